@@ -1,0 +1,59 @@
+#pragma once
+// Shows a Flaeche on screen. Paint events only copy the backing image out;
+// the owner's paint handler runs when the picture must be drawn anew (first
+// show, a size or density change, Refresh) and retained drawing is off.
+
+#include "draw/surface.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace tamblor::draw {
+
+class FlaechenWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit FlaechenWidget(QWidget* eltern = nullptr);
+
+    Flaeche& flaeche() { return m_flaeche; }
+    const Flaeche& flaeche() const { return m_flaeche; }
+
+    // The owner's paint handler.
+    std::function<void()> bei_zeichnen;
+    // A mouse button pressed, with the position in user units.
+    std::function<void(Qt::MouseButton, QPointF)> bei_maus_druck;
+    // A click (press and release over the surface with the left button).
+    std::function<void()> bei_klick;
+
+    // Retained drawing: the surface keeps what is drawn and is restored
+    // without running the paint handler.
+    void AutoRedraw(bool an) { m_retained = an; }
+    bool AutoRedraw() const { return m_retained; }
+
+    // Repaints at once: runs the paint handler unless drawing is retained.
+    void Refresh();
+
+    // Moves the widget so its top-left corner stands at a point given in
+    // the parent surface's user units.
+    void Verschieben(const Flaeche& eltern_flaeche, double x, double y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void Groesse_Angleichen();
+    void Neu_Zeichnen();
+
+    Flaeche m_flaeche;
+    bool m_retained = false;
+    bool m_neu_zeichnen = true;
+    bool m_im_handler = false;
+    bool m_links_gedrueckt = false;
+};
+
+} // namespace tamblor::draw

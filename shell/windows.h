@@ -1,0 +1,64 @@
+#pragma once
+// How the game's windows live: each secondary window exists at most once,
+// is created the first time anything refers to it, hidden by its OK button,
+// destroyed by its close box; at exit every window is closed, the one created
+// last first.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace tamblor {
+
+// A top-level window with a fixed single border and no minimise or maximise
+// button; its close box destroys it.
+class Nebenfenster : public QWidget {
+    Q_OBJECT
+public:
+    // client: the designed client area in twips.
+    Nebenfenster(QWidget* haupt, int client_breite_twips, int client_hoehe_twips);
+};
+
+// Places a window with its left edge 2700 twips left of the main window's
+// and its top at the main window's, both as outer frame positions.
+void Links_Neben_Hauptfenster(QWidget* fenster, const QWidget* haupt);
+
+// Shows the window modally and returns when it is hidden or destroyed; the
+// other windows take no input meanwhile. A window already open without
+// modality stays the one window: it is made modal and the caller waits.
+void Modal_Zeigen(QWidget* fenster);
+// Shows the window without modality and returns at once.
+void Ohne_Modalitaet_Zeigen(QWidget* fenster);
+
+// The order in which windows were created, for the exit.
+class Fensterliste {
+public:
+    void Angelegt(QWidget* fenster);
+    // Closes every window that still exists, the one created last first.
+    void Alle_Schliessen();
+    std::vector<QWidget*> Vorhandene() const;
+
+private:
+    std::vector<QPointer<QWidget>> m_fenster;
+};
+
+// A secondary window that is created on its first reference.
+template <class Fenster> class Bei_Bedarf {
+public:
+    explicit Bei_Bedarf(std::function<Fenster*()> erzeugen) : m_erzeugen(std::move(erzeugen)) {}
+
+    Fenster& operator()() {
+        if (!m_fenster)
+            m_fenster = m_erzeugen();
+        return *m_fenster;
+    }
+    Fenster* Falls_Vorhanden() const { return m_fenster.data(); }
+
+private:
+    std::function<Fenster*()> m_erzeugen;
+    QPointer<Fenster> m_fenster;
+};
+
+} // namespace tamblor
