@@ -98,6 +98,27 @@ QPen Stift(const QColor& farbe, int breite, qreal dpr) {
     stift.setJoinStyle(Qt::MiterJoin);
     return stift;
 }
+
+// A box's corners on whole device pixels. The outline pen is centred on the
+// corners, so a box reaching to just short of a pixel would otherwise cover
+// that pixel too: a filled box set a few units inside a grid line painted
+// over the line.
+QRectF Pixelgenaues_Rechteck(QPointF a, QPointF b, qreal dpr) {
+    auto runden = [dpr](QPointF p) {
+        return QPointF(std::round(p.x() * dpr) / dpr, std::round(p.y() * dpr) / dpr);
+    };
+    return QRectF(runden(a), runden(b)).normalized();
+}
+
+// A box whose corners meet in a point or lie on one line has no inside; its
+// outline is then the pen's mark along that line or on that point, as a box
+// on screen of no size still shows.
+void Rechteck_Zeichnen(QPainter& p, const QRectF& r) {
+    if (r.width() == 0 || r.height() == 0)
+        p.drawLine(r.topLeft(), r.bottomRight());
+    else
+        p.drawRect(r);
+}
 } // namespace
 
 void Flaeche::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, ForeColor); }
@@ -115,7 +136,7 @@ void Flaeche::Box(double x1, double y1, double x2, double y2, const QColor& farb
     QPainter p(&m_bild);
     p.setPen(Stift(farbe, DrawWidth, m_dpr));
     p.setBrush(FillStyle == Fuellstil::Solid ? QBrush(FillColor) : QBrush(Qt::NoBrush));
-    p.drawRect(QRectF(Nach_Pixel(x1, y1), Nach_Pixel(x2, y2)).normalized());
+    Rechteck_Zeichnen(p, Pixelgenaues_Rechteck(Nach_Pixel(x1, y1), Nach_Pixel(x2, y2), m_dpr));
     CurrentX = x2;
     CurrentY = y2;
     Geaendert();
@@ -125,7 +146,7 @@ void Flaeche::Gefuellte_Box(double x1, double y1, double x2, double y2, const QC
     QPainter p(&m_bild);
     p.setPen(Stift(farbe, DrawWidth, m_dpr));
     p.setBrush(farbe);
-    p.drawRect(QRectF(Nach_Pixel(x1, y1), Nach_Pixel(x2, y2)).normalized());
+    Rechteck_Zeichnen(p, Pixelgenaues_Rechteck(Nach_Pixel(x1, y1), Nach_Pixel(x2, y2), m_dpr));
     CurrentX = x2;
     CurrentY = y2;
     Geaendert();

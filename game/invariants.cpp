@@ -3,18 +3,22 @@
 namespace tamblor {
 
 namespace {
-bool Am_Rand(int i) { return i == 0 || i == 10; }
+bool Am_Rand(int i) {
+    return i == 0 || i == 10;
+}
 
 std::string Zelle_Pruefen(const Spielzustand& s, int r, int k) {
     const int rot = s.Rot[r][k];
     const int blau = s.Blau[r][k];
-    const std::string wo = " at row " + std::to_string(r) + ", column " + std::to_string(k);
+    // The position is spelled out only for a fault: this runs for every
+    // cell after every change in checked builds.
+    auto wo = [r, k] { return " at row " + std::to_string(r) + ", column " + std::to_string(k); };
     if ((rot != 0 && rot != 1) || (blau != 0 && blau != 1))
-        return "cell value other than 0 or 1" + wo;
+        return "cell value other than 0 or 1" + wo();
     if (rot && blau)
-        return "cell holds both colours" + wo;
+        return "cell holds both colours" + wo();
     if ((Am_Rand(r) || Am_Rand(k)) && (rot || blau))
-        return "stone in the border ring" + wo;
+        return "stone in the border ring" + wo();
     return {};
 }
 } // namespace

@@ -1,6 +1,42 @@
+// Tamblor: red stones against three special dice.
+
+#include "draw/window_icon.h"
+#include "shell/main_window.h"
+
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QIcon>
+#include <QPixmap>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// The exit routine has saved the record and closed every window. From the
+// main event loop the program simply returns from it; from inside a nested
+// loop (a capture animation, a modal window) no further step of the
+// interrupted handler may run, so the process ends at once.
+void Prozess_Beenden(int code) {
+    if (QThread::currentThread()->loopLevel() <= 1) {
+        QCoreApplication::exit(code);
+        return;
+    }
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Tamblor"));
+    QApplication::setDesktopFileName(QStringLiteral("tamblor"));
+    QApplication::setWindowIcon(tamblor::Fenstersymbol_Satz());
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    tamblor::HauptFenster fenster({nullptr, QDir::currentPath(), Prozess_Beenden});
+    fenster.Laden();
+    fenster.show();
+    return QApplication::exec();
 }

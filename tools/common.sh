@@ -5,6 +5,14 @@
 TAMBLOR_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-qpa-plugins
     libgtest-dev fonts-dejavu-core)
 
+# Debian packages that only ./test needs: a private X server with a window
+# manager and the tools that drive and photograph the real program, and
+# clang with its runtimes for the fuzzer.
+TAMBLOR_TEST_PACKAGES=(xvfb openbox xdotool wmctrl imagemagick clang libclang-rt-14-dev)
+
+# What the hand-run benchmarks need on top (bench/run).
+TAMBLOR_BENCH_PACKAGES=(libbenchmark-dev xvfb openbox wmctrl)
+
 tamblor_say() { echo "tamblor: $*" >&2; }
 
 tamblor_missing_packages() {

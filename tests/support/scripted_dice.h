@@ -3,6 +3,7 @@
 
 #include "game/dice.h"
 
+#include <cstddef>
 #include <deque>
 #include <stdexcept>
 
@@ -16,7 +17,9 @@ public:
             m_werte.push_back((f - 1 + 0.5) / 6.0);
     }
     // Queues a throw that shows the numbers a, b, c on die 1, 2, 3.
-    void Wurf(int a, int b, int c) { Flaechen(Flaeche_Von(1, a), Flaeche_Von(2, b), Flaeche_Von(3, c)); }
+    void Wurf(int a, int b, int c) {
+        Flaechen(Flaeche_Von(1, a), Flaeche_Von(2, b), Flaeche_Von(3, c));
+    }
     void Roh(double r) { m_werte.push_back(r); }
 
     double Rnd() override {
@@ -27,6 +30,8 @@ public:
         return r;
     }
     bool Leer() const { return m_werte.empty(); }
+    // How many queued numbers have not been drawn yet.
+    std::size_t Rest() const { return m_werte.size(); }
 
     static int Flaeche_Von(int wuerfel, int zahl) {
         for (int f = 1; f <= 6; ++f)

@@ -1,0 +1,21 @@
+// The floor for the start-up, idle and memory measurements: a bare Qt 6
+// window of the main window's size and colour with nothing in it, built
+// the same way as the game.
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget fenster;
+    fenster.setWindowTitle(QStringLiteral("Leeres Fenster"));
+    QPalette farben = fenster.palette();
+    farben.setColor(QPalette::Window, QColor(0, 255, 0));
+    fenster.setPalette(farben);
+    fenster.setAutoFillBackground(true);
+    // 7395 x 6345 twips, the game's client area.
+    fenster.setFixedSize(493, 423);
+    fenster.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,169 @@
+// In-process measurements: the rules engine alone (random games per
+// second, with a screen that draws nothing), the board paint, the throw
+// display, and the CPU a capture animation costs over its wall time.
+
+#include "draw/board_picture.h"
+#include "draw/side_panel.h"
+#include "game/dice.h"
+#include "game/rules.h"
+#include "game/screen.h"
+#include "game/state.h"
+#include "shell/main_window.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace tamblor;
+
+// A screen that shows nothing; it only notices the end of each game.
+class Stumm final : public Anzeige {
+public:
+    void Beschriftung(Label, const std::string&) override {}
+    void Geld_Menue_Freigeben(bool) override {}
+    void Stein_Zeichnen(int, int, Steinart) override {}
+    void Bild_Neu_Zeichnen() override {}
+    void Cls() override {}
+    void Wurf_Anzeigen() override {}
+    void Logo_Zeichnen(float, float, float, int, int, int) override {}
+    void Statistik_Zeigen() override { ++partien; }
+    bool Einsatz_Pruefen() override { return true; }
+    void Einsatz_Abrechnen() override {}
+
+    long long partien = 0;
+};
+
+// A random player: throws when the dice are due, else presses a random cell
+// the rules allow.
+void Zug(Regeln& regeln, const Spielzustand& s, std::mt19937& wahl) {
+    if (!s.Spieler) {
+        regeln.Wuerfeln();
+        return;
+    }
+    std::vector<std::pair<int, int>> erlaubt;
+    for (int r = 1; r <= 9; ++r)
+        for (int k = 1; k <= 9; ++k) {
+            if (s.Rot[r][k] || s.Blau[r][k])
+                continue;
+            const bool nachbar = s.Rot[r + 1][k] || s.Rot[r - 1][k] || s.Rot[r][k + 1] ||
+                                 s.Rot[r][k - 1];
+            if (s.Erster_Stein || nachbar)
+                erlaubt.emplace_back(k, r);
+        }
+    const auto [k, r] = erlaubt[std::uniform_int_distribution<std::size_t>(
+        0, erlaubt.size() - 1)(wahl)];
+    regeln.Bild_Druecken((k - 0.5) * Feldgroesse, (r - 0.5) * Feldgroesse);
+}
+
+void BM_Zufallspartien(benchmark::State& state) {
+    Spielzustand s;
+    Stumm anzeige;
+    Uhrzufall zufall(42);
+    Regeln regeln(s, anzeige, zufall);
+    regeln.Starten([] {}, [] {});
+    std::mt19937 wahl(7);
+    for (auto _ : state) {
+        const long long vorher = anzeige.partien;
+        while (anzeige.partien == vorher)
+            Zug(regeln, s, wahl);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Zufallspartien)->Unit(benchmark::kMicrosecond);
+
+// The real main window, shown, for the drawing measurements.
+struct Fenster {
+    QTemporaryDir verzeichnis;
+    Uhrzufall zufall{42};
+    std::unique_ptr<HauptFenster> haupt;
+
+    Fenster() {
+        haupt = std::make_unique<HauptFenster>(
+            HauptFenster::Optionen{&zufall, verzeichnis.path(), [](int) {}});
+        haupt->Laden();
+        haupt->show();
+        QApplication::processEvents();
+    }
+    static Fenster& Eines() {
+        static Fenster f;
+        return f;
+    }
+};
+
+// A board in the middle of a game: 20 red stones and 20 blue ones.
+void Mittelspiel(Spielzustand& s) {
+    for (auto& zeile : s.Rot)
+        zeile.fill(0);
+    for (auto& zeile : s.Blau)
+        zeile.fill(0);
+    for (int i = 0; i < 40; ++i) {
+        const int r = 1 + (i * 7) % 9;
+        const int k = 1 + (i * 4 + i / 9) % 9;
+        (i % 2 ? s.Blau : s.Rot)[r][k] = !(s.Rot[r][k] || s.Blau[r][k]);
+    }
+}
+
+void BM_Brett_Zeichnen(benchmark::State& state) {
+    Fenster& f = Fenster::Eines();
+    Mittelspiel(f.haupt->Zustand());
+    for (auto _ : state)
+        draw::Bild_Zeichnen(*f.haupt->Bild(), *f.haupt->Zeichenflaeche(), f.haupt->Zustand());
+}
+BENCHMARK(BM_Brett_Zeichnen)->Unit(benchmark::kMicrosecond);
+
+void BM_Wurf_Anzeigen(benchmark::State& state) {
+    Fenster& f = Fenster::Eines();
+    Spielzustand& s = f.haupt->Zustand();
+    int i = 0;
+    for (auto _ : state) {
+        s.Wurf[1] = Wuerfel_Flaechen[1][1 + i % 6];
+        s.Wurf[2] = Wuerfel_Flaechen[2][1 + (i / 6) % 6];
+        s.Wurf[3] = Wuerfel_Flaechen[3][1 + (i / 36) % 6];
+        ++i;
+        draw::Wurf_Anzeigen(f.haupt->Zeichenflaeche()->flaeche(), s);
+    }
+}
+BENCHMARK(BM_Wurf_Anzeigen)->Unit(benchmark::kMicrosecond);
+
+// One blue stone enclosed by four red ones in the shown window; the capture
+// pass blinks it away. Process CPU time against wall time gives the share
+// of a core the animation keeps busy while it waits (the X server's own
+// drawing not included).
+void BM_Fanganimation(benchmark::State& state) {
+    Fenster& f = Fenster::Eines();
+    Spielzustand& s = f.haupt->Zustand();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.haupt->Spiel().Neues_Spiel();
+        s.Blau[5][5] = 1;
+        s.Rot[4][5] = s.Rot[6][5] = s.Rot[5][4] = s.Rot[5][6] = 1;
+        f.haupt->Bild()->Refresh();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        f.haupt->Spiel().Fangen();
+    }
+}
+BENCHMARK(BM_Fanganimation)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The board picture: a 9 x 9 grid in 4500 x 4500 board units, the shaded
+// cells that show how likely the dice are to reach them, and the stones.
+
+#include "draw/surface.h"
+#include "draw/surface_widget.h"
+#include "game/screen.h"
+#include "game/state.h"
+
+#include <QColor>
+
+#include <array>
+
+namespace tamblor::draw {
+
+// A light-grey cell and how far its box stays inside the cell's edges, as a
+// fraction of a cell's side.
+struct Schattiertes_Feld {
+    int reihe;
+    int spalte;
+    double einzug;
+};
+
+// The 18 cells that a throw reaches with the odds 6 in 108, in the order the
+// paint shades them: the six on the board's edge keep a narrow margin, the
+// twelve inner ones a wider one.
+inline constexpr std::array<Schattiertes_Feld, 18> Hellgraue_Felder = {{
+    {5, 1, 0.01},
+    {1, 5, 0.01},
+    {9, 1, 0.01},
+    {1, 9, 0.01},
+    {9, 5, 0.01},
+    {5, 9, 0.01},
+    {6, 2, 0.03},
+    {2, 6, 0.03},
+    {7, 2, 0.03},
+    {2, 7, 0.03},
+    {7, 6, 0.03},
+    {6, 7, 0.03},
+    {4, 3, 0.03},
+    {3, 4, 0.03},
+    {8, 3, 0.03},
+    {3, 8, 0.03},
+    {8, 4, 0.03},
+    {4, 8, 0.03},
+}};
+
+// Radius of a stone and of the capture animation's circles, in board units.
+inline constexpr double Steinradius = 180;
+
+bool Ist_Hellgrau(int reihe, int spalte);
+
+// The colour an empty cell shows: dark grey on the diagonal, light grey on
+// the 18 shaded cells, the board's own grey elsewhere.
+QColor Grundfarbe(int reihe, int spalte);
+
+// Paint handler of the board picture: draws the board anew from the grids.
+// Also fixes the board's place on the main window, switches the main window
+// to retained drawing and stores the board's scale in the record.
+void Bild_Zeichnen(FlaechenWidget& bild, FlaechenWidget& haupt, Spielzustand& s);
+
+// Every stone the grids hold, column by column, each from the top.
+void Steine_Zeichnen(Flaeche& bild, const Spielzustand& s);
+
+// A red or blue stone, or (Entfernen) the capture animation followed by a
+// disc in the cell's ground colour. Returns when the animation is over.
+void Stein_Zeichnen(Flaeche& bild, int spalte, int reihe, Steinart art);
+
+// Covers the stone in a cell with a disc in the cell's ground colour, with
+// the surface's current fill style: the last step of removing a stone.
+void Feld_Freimachen(Flaeche& bild, int spalte, int reihe);
+
+// The capture animation: three cycles of a blue then a red circle, 0.1 s
+// each, filled with whatever FillColor the board holds. Other handlers may
+// run during its waits.
+void Blinken(Flaeche& bild, int spalte, int reihe);
+
+} // namespace tamblor::draw

@@ -1,0 +1,10 @@
+#pragma once
+// The one indentation step of the printed text windows (the stake rules and
+// the dice information): every indented line starts this far from the left.
+
+namespace tamblor::draw {
+
+// Logical pixels.
+inline constexpr double Texteinzug_Pixel = 16;
+
+} // namespace tamblor::draw

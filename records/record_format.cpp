@@ -1,0 +1,162 @@
+#include "records/record_format.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+#include <system_error>
+
+namespace tamblor {
+
+namespace {
+
+constexpr int Zeilenzahl = 7;
+
+struct Bereich {
+    std::int64_t kleinster;
+    std::int64_t groesster;
+};
+
+constexpr Bereich Zaehlerbereich{-Groesste_Partienzahl, Groesste_Partienzahl};
+constexpr Bereich Betragsbereich{std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max()};
+
+// Lines 1 to 4 are game counters, 5 to 7 the 32-bit amounts.
+constexpr std::array<Bereich, Zeilenzahl> Bereiche{Zaehlerbereich, Zaehlerbereich, Zaehlerbereich,
+                                                   Zaehlerbereich, Betragsbereich, Betragsbereich,
+                                                   Betragsbereich};
+
+bool Ist_Leerraum(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Ohne_Leerraum(std::string_view text) {
+    while (!text.empty() && Ist_Leerraum(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && Ist_Leerraum(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string Zeile(int nummer) {
+    return "line " + std::to_string(nummer);
+}
+
+Leseergebnis Fehler(std::string grund) {
+    return Leseergebnis{std::nullopt, std::move(grund)};
+}
+
+// One value: an optional minus sign and decimal digits, within its range.
+std::optional<std::int64_t> Wert_Lesen(std::string_view zeile, const Bereich& bereich, int nummer,
+                                       std::string& fehler) {
+    const std::string_view text = Ohne_Leerraum(zeile);
+    if (text.empty()) {
+        fehler = Zeile(nummer) + " is empty";
+        return std::nullopt;
+    }
+    std::int64_t wert = 0;
+    const auto [ende, ec] = std::from_chars(text.data(), text.data() + text.size(), wert, 10);
+    if (ec == std::errc::result_out_of_range) {
+        fehler = Zeile(nummer) + " is out of range";
+        return std::nullopt;
+    }
+    if (ec != std::errc() || ende != text.data() + text.size()) {
+        fehler = Zeile(nummer) + " is not a whole number";
+        return std::nullopt;
+    }
+    if (wert < bereich.kleinster || wert > bereich.groesster) {
+        fehler = Zeile(nummer) + " is out of range";
+        return std::nullopt;
+    }
+    return wert;
+}
+
+} // namespace
+
+Datensatz Reset_Datensatz() {
+    return Datensatz{0, 0, 0, 0, 0, 5000, 0};
+}
+
+std::string Kodieren(const Datensatz& satz) {
+    std::string text;
+    auto zeile = [&text](std::int64_t wert) {
+        text += std::to_string(wert);
+        text += "\r\n";
+    };
+    zeile(satz.gewonnen);
+    zeile(satz.verloren);
+    zeile(satz.remis);
+    zeile(satz.gesamt);
+    zeile(satz.einsatz);
+    zeile(satz.kredit);
+    zeile(satz.punkte);
+    return text;
+}
+
+Leseergebnis Dekodieren(std::string_view bytes) {
+    if (bytes.size() > Groesste_Dateigroesse)
+        return Fehler("the file is larger than " + std::to_string(Groesste_Dateigroesse) +
+                      " bytes");
+    if (bytes.empty())
+        return Fehler("the file is empty");
+
+    std::array<std::int64_t, Zeilenzahl> werte{};
+    std::size_t pos = 0;
+    for (int i = 0; i < Zeilenzahl; ++i) {
+        const int nummer = i + 1;
+        if (pos >= bytes.size())
+            return Fehler("the file ends after " + std::to_string(i) + " lines");
+        const std::size_t lf = bytes.find('\n', pos);
+        std::string_view zeile;
+        if (lf == std::string_view::npos) {
+            // Only the last value may go without its line end.
+            if (nummer != Zeilenzahl)
+                return Fehler("the file ends after " + std::to_string(i) + " lines");
+            zeile = bytes.substr(pos);
+            pos = bytes.size();
+        } else {
+            zeile = bytes.substr(pos, lf - pos);
+            if (!zeile.empty() && zeile.back() == '\r')
+                zeile.remove_suffix(1);
+            pos = lf + 1;
+        }
+        std::string fehler;
+        const auto wert = Wert_Lesen(zeile, Bereiche[i], nummer, fehler);
+        if (!wert)
+            return Fehler(std::move(fehler));
+        werte[i] = *wert;
+    }
+    if (pos != bytes.size())
+        return Fehler("more follows line " + std::to_string(Zeilenzahl));
+
+    Datensatz satz;
+    satz.gewonnen = werte[0];
+    satz.verloren = werte[1];
+    satz.remis = werte[2];
+    satz.gesamt = werte[3];
+    satz.einsatz = static_cast<std::int32_t>(werte[4]);
+    satz.kredit = static_cast<std::int32_t>(werte[5]);
+    satz.punkte = static_cast<std::int32_t>(werte[6]);
+    return Leseergebnis{satz, {}};
+}
+
+Datensatz Aus_Zustand(const Spielzustand& s) {
+    return Datensatz{s.gewonnene_partien,
+                     s.verlorene_partien,
+                     s.remis_partien,
+                     s.gesamte_partien,
+                     s.Einsatz,
+                     s.Kredit,
+                     s.Punkte};
+}
+
+void In_Zustand(const Datensatz& satz, Spielzustand& s) {
+    s.gewonnene_partien = satz.gewonnen;
+    s.verlorene_partien = satz.verloren;
+    s.remis_partien = satz.remis;
+    s.gesamte_partien = satz.gesamt;
+    s.Einsatz = satz.einsatz;
+    s.Kredit = satz.kredit;
+    s.Punkte = satz.punkte;
+}
+
+} // namespace tamblor

@@ -1,0 +1,209 @@
+#include "records/statistics_window.h"
+
+#include "draw/colours.h"
+#include "draw/fonts.h"
+#include "draw/twips.h"
+#include "records/statistics_numbers.h"
+
+#include <QPalette>
+
+namespace tamblor {
+
+namespace {
+
+// The five rows of the window: caption on the left, value on the right.
+constexpr std::array<int, 5> Zeile_Oben{120, 360, 600, 960, 1440};
+constexpr std::array<bool, 5> Zeile_Fett{true, true, true, true, false};
+constexpr int Zeilenhoehe = 255;
+constexpr int Beschriftung_Links = 120;
+constexpr int Beschriftung_Breite = 1095;
+constexpr int Wert_Links = 1320;
+constexpr int Wert_Breite = 735;
+
+QFont Schrift_Fuer(bool fett) {
+    return fett ? draw::Schrift(9.75, true) : draw::Schrift(8.25);
+}
+
+QLabel* Label_Anlegen(QWidget* eltern, const QString& name, const QRect& lage, const QString& text,
+                      const QColor& farbe, bool fett, Qt::Alignment ausrichtung) {
+    auto* label = new QLabel(text, eltern);
+    label->setObjectName(name);
+    label->setGeometry(lage);
+    label->setFont(Schrift_Fuer(fett));
+    label->setAlignment(ausrichtung);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, farbe);
+    label->setPalette(palette);
+    return label;
+}
+
+QPushButton* Knopf_Anlegen(QWidget* eltern, const QString& name, const QRect& lage,
+                           const QString& text, bool fett) {
+    auto* knopf = new QPushButton(text, eltern);
+    knopf->setObjectName(name);
+    knopf->setGeometry(lage);
+    knopf->setFont(Schrift_Fuer(fett));
+    return knopf;
+}
+
+float Anteil(Partienzahl zahl, Partienzahl gesamt) {
+    return static_cast<float>(static_cast<double>(zahl) / static_cast<double>(gesamt));
+}
+
+} // namespace
+
+StatistikFenster::StatistikFenster(QWidget* haupt, Spielzustand& s,
+                                   std::function<void()> datei_schreiben)
+    : Nebenfenster(haupt, 5265, 2325), m_s(s), m_datei_schreiben(std::move(datei_schreiben)) {
+    setObjectName(QStringLiteral("frm_Statistik"));
+    setWindowTitle(QStringLiteral("Statistik"));
+    setFont(draw::Dialogschrift());
+    Beschriftungen_Anlegen();
+    Knoepfe_Anlegen();
+    Diagramm_Anlegen();
+    setTabOrder(m_ok, m_loeschen);
+    setTabOrder(m_loeschen, m_bild);
+    m_ok->setFocus();
+}
+
+void StatistikFenster::Beschriftungen_Anlegen() {
+    const std::array<QString, 5> texte{QStringLiteral("gewonnen:"), QStringLiteral("verloren:"),
+                                       QStringLiteral("remis:"), QStringLiteral("Spiele:"),
+                                       QStringLiteral("Prozent:")};
+    const std::array<QColor, 5> farben_links{farbe::Statistik_Gewonnen, farbe::Statistik_Verloren,
+                                             farbe::Text, farbe::Statistik_Spiele, farbe::Text};
+    const std::array<QColor, 5> farben_rechts{farbe::Statistik_Gewonnen, farbe::Statistik_Verloren,
+                                              farbe::Text, farbe::Statistik_Gesamt, farbe::Text};
+    for (std::size_t i = 0; i < 5; ++i) {
+        m_spiele[i] =
+            Label_Anlegen(this, QStringLiteral("lbl_Spiele(%1)").arg(i + 1),
+                          draw::Twips_Rechteck(Beschriftung_Links, Zeile_Oben[i],
+                                               Beschriftung_Breite, Zeilenhoehe),
+                          texte[i], farben_links[i], Zeile_Fett[i], Qt::AlignLeft | Qt::AlignTop);
+        m_anzahl[i] = Label_Anlegen(
+            this, QStringLiteral("lbl_Anzahl(%1)").arg(i),
+            draw::Twips_Rechteck(Wert_Links, Zeile_Oben[i], Wert_Breite, Zeilenhoehe), QString(),
+            farben_rechts[i], Zeile_Fett[i], Qt::AlignRight | Qt::AlignTop);
+    }
+    // Separates the total from the percentage: from (120, 1320) to (2160, 1320).
+    m_line1 = new QFrame(this);
+    m_line1->setObjectName(QStringLiteral("Line1"));
+    m_line1->setFrameShape(QFrame::HLine);
+    m_line1->setFrameShadow(QFrame::Plain);
+    m_line1->setLineWidth(1);
+    m_line1->setGeometry(draw::Px(120), draw::Px(1320), draw::Px(2160) - draw::Px(120) + 1, 1);
+    QPalette palette = m_line1->palette();
+    palette.setColor(QPalette::WindowText, farbe::Text);
+    m_line1->setPalette(palette);
+}
+
+void StatistikFenster::Knoepfe_Anlegen() {
+    m_ok = Knopf_Anlegen(this, QStringLiteral("cmd_OK"), draw::Twips_Rechteck(120, 1680, 1095, 495),
+                         QStringLiteral("&OK"), true);
+    m_loeschen = Knopf_Anlegen(this, QStringLiteral("cmd_loeschen"),
+                               draw::Twips_Rechteck(1320, 1680, 855, 495),
+                               QStringLiteral("&Löschen"), false);
+    connect(m_ok, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_loeschen, &QPushButton::clicked, this, &StatistikFenster::Loeschen);
+}
+
+void StatistikFenster::Diagramm_Anlegen() {
+    m_bild = new draw::FlaechenWidget(this);
+    m_bild->setObjectName(QStringLiteral("Bild"));
+    m_bild->setGeometry(draw::Twips_Rechteck(2280, 120, 2895, 2055));
+    m_bild->setFocusPolicy(Qt::StrongFocus);
+    m_bild->flaeche().BackColor = farbe::Statistik_Diagramm;
+    m_bild->flaeche().Hintergrund_Fuellen();
+    m_bild->bei_zeichnen = [this] { Diagramm_Zeichnen(); };
+}
+
+void StatistikFenster::Gesamt_Berechnen() {
+    m_s.gesamte_partien = m_s.gewonnene_partien + m_s.verlorene_partien + m_s.remis_partien;
+}
+
+void StatistikFenster::Werte_Zeigen() {
+    Gesamt_Berechnen();
+    m_anzahl[0]->setText(Mit_Vorzeichenstelle(m_s.gewonnene_partien));
+    m_anzahl[1]->setText(Mit_Vorzeichenstelle(m_s.verlorene_partien));
+    m_anzahl[2]->setText(Mit_Vorzeichenstelle(m_s.remis_partien));
+    m_anzahl[3]->setText(Mit_Vorzeichenstelle(m_s.gesamte_partien));
+    m_anzahl[4]->setText(Prozent_Text(
+        Erfolgsprozent(m_s.gewonnene_partien, m_s.remis_partien, m_s.gesamte_partien)));
+    if (m_gezeichnet && *m_gezeichnet != Zaehlerstand())
+        m_bild->Refresh();
+}
+
+std::array<Partienzahl, 3> StatistikFenster::Zaehlerstand() const {
+    return {m_s.gewonnene_partien, m_s.verlorene_partien, m_s.remis_partien};
+}
+
+void StatistikFenster::Diagramm_Zeichnen() {
+    Gesamt_Berechnen();
+    m_gezeichnet = Zaehlerstand();
+    draw::Flaeche& f = m_bild->flaeche();
+    if (m_s.gesamte_partien == 0) {
+        f.Cls();
+        return;
+    }
+    const Partienzahl gesamt = m_s.gesamte_partien;
+    f.Scale(-0.8, 1.1, 3.5, -0.1);
+    f.FillStyle = draw::Fuellstil::Solid;
+    f.FillColor = farbe::Balken_Gewonnen;
+    f.Box(0, 0, 1, Anteil(m_s.gewonnene_partien, gesamt));
+    f.FillColor = farbe::Balken_Verloren;
+    f.Box(1, 0, 2, Anteil(m_s.verlorene_partien, gesamt));
+    f.Line(1, 0, 1, 1);
+    f.FillColor = farbe::Balken_Remis;
+    f.Box(2, 0, 3, Anteil(m_s.remis_partien, gesamt));
+    f.Line(2, 0, 2, 1);
+    Skala_Zeichnen();
+}
+
+// Quarter lines with their labels, a scale centred on the divider at x = 1,
+// and marks at one and two thirds on both sides of it.
+void StatistikFenster::Skala_Zeichnen() {
+    draw::Flaeche& f = m_bild->flaeche();
+    f.CurrentX = -0.7;
+    f.CurrentY = 0.3;
+    f.Print(QStringLiteral("1/4"));
+    f.Line(0, 0.25, 2, 0.25);
+    f.CurrentX = -0.7;
+    f.CurrentY = 0.8;
+    f.Print(QStringLiteral("3/4"));
+    f.Line(0, 0.75, 2, 0.75);
+    f.Line(0.6, 1, 1.4, 1);
+    f.Line(0.6, 0.5, 1.4, 0.5);
+    for (int achtel = 1; achtel < 8; achtel += 2)
+        f.Line(0.8, achtel / 8.0, 1.2, achtel / 8.0);
+    for (int sechzehntel = 1; sechzehntel < 16; sechzehntel += 2)
+        f.Line(0.9, sechzehntel / 16.0, 1.1, sechzehntel / 16.0);
+    f.Line(0, 1.0 / 3, 0.5, 1.0 / 3);
+    f.Line(1.5, 1.0 / 3, 2, 1.0 / 3);
+    f.Line(0, 2.0 / 3, 0.5, 2.0 / 3);
+    f.Line(1.5, 2.0 / 3, 2, 2.0 / 3);
+}
+
+void StatistikFenster::Loeschen() {
+    m_s.gewonnene_partien = 0;
+    m_s.verlorene_partien = 0;
+    m_s.remis_partien = 0;
+    m_s.gesamte_partien = 0;
+    m_s.Punkte = 0;
+    if (m_datei_schreiben)
+        m_datei_schreiben();
+    Werte_Zeigen();
+    m_bild->Refresh();
+    if (isVisible())
+        repaint();
+}
+
+void StatistikFenster::paintEvent(QPaintEvent*) {
+    Werte_Zeigen();
+}
+
+void StatistikFenster::showEvent(QShowEvent* event) {
+    Werte_Zeigen();
+    Nebenfenster::showEvent(event);
+}
+
+} // namespace tamblor

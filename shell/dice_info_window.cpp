@@ -1,0 +1,61 @@
+#include "shell/dice_info_window.h"
+
+#include "draw/colours.h"
+#include "draw/fonts.h"
+#include "draw/surface_widget.h"
+#include "draw/text_indent.h"
+#include "draw/twips.h"
+#include "game/state.h"
+#include "shell/captions.h"
+#include "shell/dice_info.h"
+
+#include <QEvent>
+
+namespace tamblor {
+
+namespace {
+constexpr int Client_Breite = 6555;
+constexpr int Client_Hoehe = 5550;
+} // namespace
+
+WuerfelinfoFenster::WuerfelinfoFenster(QWidget* haupt, const Spielzustand& zustand)
+    : Nebenfenster(haupt, Client_Breite, Client_Hoehe), m_s(zustand),
+      m_flaeche(new draw::FlaechenWidget(this)) {
+    setObjectName(QStringLiteral("frm_KDX"));
+    setWindowTitle(QString::fromUtf8(Entwurfstext(Ziel::frm_KDX)));
+    // The window keeps the platform's default position: nothing moves it.
+
+    m_flaeche->setGeometry(QRect(QPoint(0, 0), draw::Twips_Groesse(Client_Breite, Client_Hoehe)));
+    m_flaeche->bei_zeichnen = [this] { Info_Drucken(); };
+    m_flaeche->installEventFilter(this);
+}
+
+void WuerfelinfoFenster::Info_Drucken() {
+    draw::Flaeche& f = m_flaeche->flaeche();
+    f.BackColor = palette().color(QPalette::Window);
+    f.ForeColor = farbe::Text;
+    f.Schrift_Setzen(draw::Dialogschrift());
+    f.Cls();
+    const double einzug = draw::Texteinzug_Pixel / f.Pixel_Pro_Einheit_X();
+    for (const char* zeile : Wuerfelinfo(m_s.Tysk)) {
+        if (*zeile == '\0') {
+            f.Print();
+            continue;
+        }
+        f.CurrentX = f.Scale_Links() + einzug;
+        f.Print(QString::fromUtf8(zeile));
+    }
+    m_gedruckt_tysk = m_s.Tysk;
+    m_gedruckt = true;
+}
+
+bool WuerfelinfoFenster::eventFilter(QObject* objekt, QEvent* event) {
+    // The surface paints from its kept picture; when the language has changed
+    // since the text was printed, it is printed anew before it is shown.
+    if (objekt == m_flaeche && event->type() == QEvent::Paint && m_gedruckt &&
+        m_gedruckt_tysk != m_s.Tysk)
+        m_flaeche->Refresh();
+    return Nebenfenster::eventFilter(objekt, event);
+}
+
+} // namespace tamblor

@@ -1,0 +1,57 @@
+#include "stakes/stake_account.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace tamblor {
+
+namespace {
+// Stake and credit come from the data file and may stand anywhere in the
+// 32-bit range. Every sum is formed in 64 bits and clamped (saturated) to
+// the 32-bit range, so an account at its edge stops there instead of
+// wrapping round to the other sign.
+std::int32_t Begrenzt(std::int64_t wert) {
+    constexpr std::int64_t kleinster = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t groesster = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(wert, kleinster, groesster));
+}
+} // namespace
+
+bool Einsatz_Zu_Hoch(const Spielzustand& s) {
+    return s.Einsatz > 0 && s.Einsatz > s.Kredit;
+}
+
+bool Einsatz_Erhoehen(Spielzustand& s) {
+    if (s.Einsatz > s.Kredit)
+        return false;
+    s.Einsatz = Begrenzt(std::int64_t{s.Einsatz} + Einsatzschritt);
+    return true;
+}
+
+Verringerung Einsatz_Verringern(Spielzustand& s) {
+    if (s.Einsatz < Einsatzschritt)
+        return {};
+    s.Einsatz -= Einsatzschritt;
+    return {true, !Einsatz_Zu_Hoch(s)};
+}
+
+void Einsatz_Loeschen(Spielzustand& s) {
+    s.Einsatz = 0;
+}
+
+bool Schliessen_Erlaubt(const Spielzustand& s) {
+    return !Einsatz_Zu_Hoch(s);
+}
+
+void Kredit_Abrechnen(Spielzustand& s) {
+    if (s.Gewonnen)
+        s.Kredit = Begrenzt(std::int64_t{s.Kredit} + s.Einsatz);
+    if (s.Verloren)
+        s.Kredit = Begrenzt(std::int64_t{s.Kredit} - s.Einsatz);
+}
+
+bool Ueber_Kreditgrenze(const Spielzustand& s) {
+    return s.Kredit > Kreditgrenze;
+}
+
+} // namespace tamblor

@@ -1,0 +1,50 @@
+#pragma once
+// The stake account on the game state record: raising, lowering and clearing
+// the stake, the checks that refuse a throw or the money window's OK, and the
+// settlement of a finished game. No toolkit here; the money window and the
+// two steps in stakes.h put these rules on screen.
+
+#include "game/state.h"
+
+#include <cstdint>
+
+namespace tamblor {
+
+// The stake moves in steps of this size.
+inline constexpr std::int32_t Einsatzschritt = 10;
+// Above this credit the whole record starts again from its reset values.
+inline constexpr std::int32_t Kreditgrenze = 5000000;
+// The one message of the stake account, the same in both languages (UTF-8).
+inline constexpr const char* Meldung_Einsatz_Zu_Hoch = "Einsatz zu hoch!!!";
+
+// True when a throw, or the money window's OK, must be refused: a stake
+// above 0 is set and it is greater than the credit. Without a stake nothing
+// is at risk, so a credit below 0 never locks the game.
+bool Einsatz_Zu_Hoch(const Spielzustand& s);
+
+// Raise: refused (false, stake unchanged) when the stake is greater than the
+// credit; otherwise the stake grows by one step. The test comes before the
+// addition, so a stake equal to the credit can still be raised once.
+bool Einsatz_Erhoehen(Spielzustand& s);
+
+struct Verringerung {
+    bool verringert = false;       // the stake went down by one step
+    bool meldung_loeschen = false; // the stake is no longer too high
+};
+// Lower: only from a stake of one step or more.
+Verringerung Einsatz_Verringern(Spielzustand& s);
+
+// Clear: the stake becomes 0.
+void Einsatz_Loeschen(Spielzustand& s);
+
+// Whether the money window's OK may hide the window.
+bool Schliessen_Erlaubt(const Spielzustand& s);
+
+// A won game adds the stake to the credit, a lost one takes it off, a drawn
+// one keeps it; the stake itself stays for the next game.
+void Kredit_Abrechnen(Spielzustand& s);
+
+// Strictly above the limit: a credit of exactly 5000000 is kept.
+bool Ueber_Kreditgrenze(const Spielzustand& s);
+
+} // namespace tamblor

@@ -1,0 +1,106 @@
+#include "stakes/stake_rules_window.h"
+
+#include "draw/colours.h"
+#include "draw/fonts.h"
+#include "draw/surface_widget.h"
+#include "draw/text_indent.h"
+#include "draw/twips.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace tamblor {
+
+namespace {
+constexpr int Client_Breite = 4800;
+constexpr int Client_Hoehe = 1710;
+} // namespace
+
+std::array<QString, 7> Einsatzregeln_Zeilen(bool tysk) {
+    if (tysk)
+        return {QString(),
+                QStringLiteral("Nur wenn Sie einen Einsatz geben, Spielen Sie mit!"),
+                QString(),
+                QStringLiteral("Mit der linken Maustaste erhöhen Sie den Einsatz um 10"),
+                QStringLiteral("Mit der rechten Maustaste verringern Sie den Einsatz um 10"),
+                QString(),
+                QStringLiteral("Ist Ihr Kredit erschöpft, dann...")};
+    return {QString(),
+            QStringLiteral("Only, if you give a bet, you can play this game!"),
+            QString(),
+            QStringLiteral("With the left Mouse-Click you raise the bet with 10"),
+            QStringLiteral("With the right Mouse-Click you minus the bet with 10"),
+            QString(),
+            QStringLiteral("If your credit is empty, then...")};
+}
+
+GeldRegelnFenster::GeldRegelnFenster(QWidget* haupt, Spielzustand& s, std::function<void()> zurueck)
+    : Nebenfenster(haupt, Client_Breite, Client_Hoehe), m_s(s), m_zurueck(std::move(zurueck)) {
+    setObjectName(QStringLiteral("frm_GeldRegeln"));
+    setWindowTitle(QStringLiteral("Regeln"));
+
+    m_flaeche = new draw::FlaechenWidget(this);
+    m_flaeche->setGeometry(QRect(QPoint(0, 0), draw::Twips_Groesse(Client_Breite, Client_Hoehe)));
+    m_flaeche->bei_zeichnen = [this] { Regeln_Drucken(); };
+
+    m_cmd_OK = new QPushButton(QStringLiteral("&OK"), this);
+    m_cmd_OK->setObjectName(QStringLiteral("cmd_OK"));
+    m_cmd_OK->setGeometry(draw::Twips_Rechteck(2880, 1080, 1575, 495));
+    m_cmd_OK->setFont(draw::Schrift(12, true));
+    connect(m_cmd_OK, &QPushButton::clicked, this, &GeldRegelnFenster::Zurueck);
+
+    if (haupt)
+        Links_Neben_Hauptfenster(this, haupt);
+}
+
+namespace {
+// The lines were written for a narrow face; the wider sans-serif face that
+// stands in for it would run the longest German line past the window's right
+// edge. The dialog font therefore shrinks, only as far as needed, until the
+// widest line fits with the indentation as margin on both sides.
+void Schrift_Einpassen(draw::Flaeche& f, const std::array<QString, 7>& zeilen, double einzug) {
+    f.Schrift_Setzen(draw::Dialogschrift());
+    const double platz = f.Scale_Breite() - 2 * einzug;
+    const auto breiteste = [&] {
+        double breite = 0;
+        for (const QString& zeile : zeilen)
+            breite = std::max(breite, f.TextWidth(zeile));
+        return breite;
+    };
+    double breite = breiteste();
+    if (breite <= platz || platz <= 0)
+        return;
+    f.Schriftgroesse(f.Schrift().pointSizeF() * platz / breite);
+    // Hinted widths do not shrink exactly in proportion: a few small steps
+    // more settle it.
+    for (int schritt = 0; schritt < 20 && (breite = breiteste()) > platz; ++schritt)
+        f.Schriftgroesse(f.Schrift().pointSizeF() * 0.98);
+}
+} // namespace
+
+void GeldRegelnFenster::Regeln_Drucken() {
+    draw::Flaeche& f = m_flaeche->flaeche();
+    f.BackColor = palette().color(QPalette::Window);
+    f.ForeColor = farbe::Text;
+    const double einzug = draw::Texteinzug_Pixel / f.Pixel_Pro_Einheit_X();
+    const auto zeilen = Einsatzregeln_Zeilen(m_s.Tysk);
+    Schrift_Einpassen(f, zeilen, einzug);
+    f.Cls();
+    for (const QString& zeile : zeilen) {
+        if (zeile.isEmpty()) {
+            f.Print();
+            continue;
+        }
+        f.CurrentX = f.Scale_Links() + einzug;
+        f.Print(zeile);
+    }
+}
+
+void GeldRegelnFenster::Zurueck() {
+    hide();
+    if (m_zurueck)
+        m_zurueck();
+}
+
+} // namespace tamblor

@@ -1,0 +1,39 @@
+#include "stakes/stakes.h"
+
+#include "stakes/money_window.h"
+#include "stakes/stake_account.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tamblor::stakes {
+
+bool Einsatz_Pruefen(Spielzustand& s, const std::function<void()>& geld_menue_sperren,
+                     const Geldfenster_Zugriff& geldfenster,
+                     const Geldfenster_Zeigen& ohne_modalitaet_zeigen) {
+    // The money menu is offered only until the first throw command of a
+    // game, whatever that command goes on to do.
+    geld_menue_sperren();
+    GeldFenster& fenster = geldfenster();
+    if (Einsatz_Zu_Hoch(s)) {
+        fenster.lbl_Meldg()->setText(QString::fromUtf8(Meldung_Einsatz_Zu_Hoch));
+        ohne_modalitaet_zeigen(fenster);
+        return false;
+    }
+    fenster.lbl_Meldg()->clear();
+    return true;
+}
+
+void Einsatz_Abrechnen(Spielzustand& s, GeldFenster& geldfenster,
+                       const Geldfenster_Zeigen& modal_zeigen,
+                       const std::function<void()>& datei_zuruecksetzen) {
+    if (s.Einsatz <= 0)
+        return;
+    Kredit_Abrechnen(s);
+    geldfenster.txt_Kredit()->setText(QString::number(s.Kredit));
+    modal_zeigen(geldfenster);
+    if (Ueber_Kreditgrenze(s))
+        datei_zuruecksetzen();
+}
+
+} // namespace tamblor::stakes

@@ -1,0 +1,49 @@
+#pragma once
+// The main window's drawing area with the board picture on it, wired as the
+// game wires them: each surface's paint handler draws its picture.
+
+#include "draw/board_picture.h"
+#include "draw/side_panel.h"
+#include "picture_helpers.h"
+
+#include <gtest/gtest.h>
+
+namespace tamblor::draw::test {
+
+class Brettbild : public ::testing::Test {
+protected:
+    void SetUp() override {
+        haupt.resize(Hauptgroesse);
+        Als_Hauptfenster(haupt.flaeche());
+        haupt.bei_zeichnen = [this] {
+            ++hauptbild_laeufe;
+            Hauptfenster_Zeichnen(haupt.flaeche());
+        };
+        Brett_Groesse(Brettgroesse_Px);
+        bild.bei_zeichnen = [this] { Bild_Zeichnen(bild, haupt, s); };
+    }
+
+    void Brett_Groesse(QSize groesse, qreal dpr = 1) {
+        bild.resize(groesse);
+        B().BackColor = farbe::Brett_Grund;
+        B().ForeColor = farbe::Text;
+        B().Groesse_Setzen(groesse, dpr);
+    }
+
+    // The paint handler of the board, called as the toolkit would.
+    void Malen() { Bild_Zeichnen(bild, haupt, s); }
+
+    Flaeche& B() { return bild.flaeche(); }
+
+    static double Mitte(int zelle) { return zelle * 500 - 250; }
+    QColor Mittelfarbe(int spalte, int reihe) {
+        return Farbe_Bei(B(), Mitte(spalte), Mitte(reihe));
+    }
+
+    FlaechenWidget haupt;
+    FlaechenWidget bild{&haupt};
+    Spielzustand s = Neuer_Zustand();
+    int hauptbild_laeufe = 0;
+};
+
+} // namespace tamblor::draw::test

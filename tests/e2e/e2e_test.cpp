@@ -1,0 +1,347 @@
+// The real program on a private X display, played as a person plays it:
+// clicks and keys from outside, results read from screenshots and from the
+// data file it leaves behind.
+
+#include "board.h"
+#include "game_window.h"
+#include "player.h"
+#include "x_session.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace tamblor::e2e {
+namespace {
+
+const QByteArray Reset_Datei = Datei_Inhalt({0, 0, 0, 0, 0, 5000, 0});
+
+std::optional<std::array<long long, 7>> Datei_Lesen(const QByteArray& inhalt) {
+    const QList<QByteArray> zeilen = inhalt.split('\n');
+    if (zeilen.size() != 8 || !zeilen.back().isEmpty())
+        return std::nullopt;
+    std::array<long long, 7> werte{};
+    for (int i = 0; i < 7; ++i) {
+        if (!zeilen[i].endsWith('\r'))
+            return std::nullopt;
+        bool ok = false;
+        werte[i] = zeilen[i].chopped(1).toLongLong(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    return werte;
+}
+
+class Programm : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_verzeichnis.isValid());
+        m_x = std::make_unique<XSitzung>();
+        m_fenster = std::make_unique<Spielfenster>(*m_x, m_verzeichnis.path());
+    }
+
+    void Datei_Anlegen(const QByteArray& inhalt) {
+        QFile datei(m_verzeichnis.filePath(QStringLiteral("Tamblor_.dat")));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(inhalt);
+    }
+
+    void Beenden_Und_Pruefen() {
+        m_fenster->Menue_Beenden();
+        EXPECT_EQ(m_fenster->Warten_Auf_Ende(), 0) << m_fenster->Ausgabe().toStdString();
+    }
+
+    QTemporaryDir m_verzeichnis;
+    std::unique_ptr<XSitzung> m_x;
+    std::unique_ptr<Spielfenster> m_fenster;
+};
+
+// ---- Leaving the program: the exit command and the close box ----
+
+enum class Ausweg { Menue, Schliessknopf };
+
+std::string Name(const testing::TestParamInfo<Ausweg>& info) {
+    return info.param == Ausweg::Menue ? "ExitCommand" : "CloseBox";
+}
+
+class Verlassen : public Programm, public testing::WithParamInterface<Ausweg> {
+protected:
+    void Verlassen_Ueber_Ausweg() {
+        if (GetParam() == Ausweg::Menue)
+            m_fenster->Menue_Beenden();
+        else
+            m_fenster->Schliessen_Lassen();
+        EXPECT_EQ(m_fenster->Warten_Auf_Ende(), 0) << m_fenster->Ausgabe().toStdString();
+    }
+};
+
+TEST_P(Verlassen, FirstStartCreatesTheResetRecordAndLeavingKeepsIt) {
+    m_fenster->Starten();
+    EXPECT_EQ(m_fenster->Datei(), Reset_Datei) << "written at start-up, before any exit";
+
+    Verlassen_Ueber_Ausweg();
+    EXPECT_EQ(m_fenster->Datei(), Reset_Datei);
+    EXPECT_EQ(m_fenster->Datei().size(), 24);
+}
+
+// A record in a layout no writer produces (LF only, a total that is not the
+// sum) is read as it stands and written back in the one canonical layout,
+// with the points of the throw made meanwhile: both ways out write the file.
+TEST_P(Verlassen, LeavingWritesTheRecordWithThePointsOfTheLastThrow) {
+    Datei_Anlegen("3\n1\n2\n7\n0\n4990\n-5\n");
+    m_fenster->Starten();
+    Spieler spieler(*m_fenster);
+    spieler.Anfangen();
+    ASSERT_EQ(spieler.Wuerfeln(false), Zugende::Weiter);
+    const int blau = spieler.Brett_Jetzt().Anzahl(Stein::Blau);
+    ASSERT_GE(blau, 1);
+    ASSERT_LE(blau, 6);
+
+    Verlassen_Ueber_Ausweg();
+    EXPECT_EQ(m_fenster->Datei(), Datei_Inhalt({3, 1, 2, 7, 0, 4990, -blau}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Beide, Verlassen, testing::Values(Ausweg::Menue, Ausweg::Schliessknopf),
+                         Name);
+
+// ---- Throws and presses ----
+
+std::optional<Zelle> Zelle_Ohne_Roten_Nachbarn(const Brett& b) {
+    for (int r = 1; r <= 9; ++r)
+        for (int k = 1; k <= 9; ++k)
+            if (b[{k, r}] == Stein::Leer && !Hat_Roten_Nachbarn(b, {k, r}))
+                return Zelle{k, r};
+    return std::nullopt;
+}
+
+std::optional<Zelle> Erste_Zelle(const Brett& b, Stein s) {
+    for (int r = 1; r <= 9; ++r)
+        for (int k = 1; k <= 9; ++k)
+            if (b[{k, r}] == s)
+                return Zelle{k, r};
+    return std::nullopt;
+}
+
+// Presses that the rules refuse are made right before an accepted action:
+// input runs in order, so when the accepted one has shown its result, the
+// refused one has long been handled, and the board proves it left no trace.
+TEST_F(Programm, ThrowsFollowTheDiceAndPressesTheAdjacencyRule) {
+    m_fenster->Starten();
+    Spieler spieler(*m_fenster);
+    spieler.Anfangen();
+    ASSERT_EQ(spieler.Brett_Jetzt(), Brett{}) << spieler.Brett_Jetzt().Text();
+
+    Brett vorher = spieler.Brett_Jetzt();
+    ASSERT_EQ(spieler.Wuerfeln(false), Zugende::Weiter);
+    EXPECT_EQ(Wurf_Erklaeren(vorher, spieler.Brett_Jetzt()), "");
+    EXPECT_GE(spieler.Brett_Jetzt().Anzahl(Stein::Blau), 1);
+
+    // A throw while the player is to move is ignored.
+    m_fenster->Wuerfeln_Klicken();
+    Brett erwartet = spieler.Brett_Jetzt();
+    const auto erster = Naechster_Stein(erwartet, true);
+    ASSERT_TRUE(erster);
+    Rot_Setzen(erwartet, *erster);
+    ASSERT_EQ(spieler.Setzen(*erster), Zugende::Weiter);
+    EXPECT_EQ(spieler.Brett_Jetzt(), erwartet) << "expected\n"
+                                               << erwartet.Text() << "seen\n"
+                                               << spieler.Brett_Jetzt().Text();
+
+    // The second draw: neither a cell without a red neighbour nor a blue
+    // stone is taken; a cell next to the red stone is.
+    const auto abseits = Zelle_Ohne_Roten_Nachbarn(erwartet);
+    const auto blauer = Erste_Zelle(erwartet, Stein::Blau);
+    ASSERT_TRUE(abseits && blauer);
+    m_fenster->Zelle_Klicken(*abseits);
+    m_fenster->Zelle_Klicken(*blauer);
+    const auto zweiter = Naechster_Stein(erwartet, false);
+    ASSERT_TRUE(zweiter);
+    Rot_Setzen(erwartet, *zweiter);
+    ASSERT_EQ(spieler.Setzen(*zweiter), Zugende::Weiter);
+    EXPECT_EQ(spieler.Brett_Jetzt(), erwartet) << "expected\n"
+                                               << erwartet.Text() << "seen\n"
+                                               << spieler.Brett_Jetzt().Text();
+
+    // A press while the dice are to throw is ignored: the next throw
+    // explains every change, and a throw places no red stone.
+    const auto neben_rot = Naechster_Stein(erwartet, false);
+    ASSERT_TRUE(neben_rot);
+    m_fenster->Zelle_Klicken(*neben_rot);
+    for (int zug = 0; zug < 2; ++zug) {
+        vorher = spieler.Brett_Jetzt();
+        if (spieler.Wuerfeln() == Zugende::Spielende)
+            return;
+        EXPECT_EQ(Wurf_Erklaeren(vorher, spieler.Brett_Jetzt()), "") << "throw " << zug + 2;
+        EXPECT_FALSE(Spiel_Vorbei(spieler.Brett_Jetzt()));
+        // One red stone more, and every blue stone it encloses gone.
+        for (int draw = 0; draw < 2; ++draw) {
+            erwartet = spieler.Brett_Jetzt();
+            const auto z = Naechster_Stein(erwartet, false);
+            ASSERT_TRUE(z);
+            Rot_Setzen(erwartet, *z);
+            if (spieler.Setzen(*z) == Zugende::Spielende)
+                return;
+            EXPECT_EQ(spieler.Brett_Jetzt(), erwartet) << "expected\n"
+                                                       << erwartet.Text() << "seen\n"
+                                                       << spieler.Brett_Jetzt().Text();
+        }
+    }
+}
+
+// ---- A whole game ----
+
+TEST_F(Programm, WholeGameEndsWithTheStatisticsAndIsCountedInTheRecord) {
+    m_fenster->Starten();
+    Spieler spieler(*m_fenster);
+    spieler.Anfangen();
+
+    // Captures are not visible once done; counted here from the rules, as
+    // long as the board leaves no doubt which throw it was.
+    int gefangen = 0;
+    bool faenge_sicher = true;
+    bool zu_ende = false;
+    bool erster_wurf = true;
+    int zuege = 0;
+    std::optional<Zelle> letzter_stein;
+    Brett vorher;
+    while (!zu_ende && zuege++ < 60) {
+        vorher = spieler.Brett_Jetzt();
+        letzter_stein.reset();
+        zu_ende = spieler.Wuerfeln(!erster_wurf) == Zugende::Spielende;
+        erster_wurf = false;
+        if (zu_ende)
+            break;
+        std::vector<int> faenge;
+        ASSERT_EQ(Wurf_Erklaeren(vorher, spieler.Brett_Jetzt(), &faenge), "");
+        gefangen += faenge.front();
+        faenge_sicher = faenge_sicher && faenge.size() == 1;
+        ASSERT_FALSE(Spiel_Vorbei(spieler.Brett_Jetzt())) << spieler.Brett_Jetzt().Text();
+        for (int draw = 0; draw < 2 && !zu_ende; ++draw) {
+            vorher = spieler.Brett_Jetzt();
+            letzter_stein = Naechster_Stein(vorher, spieler.Erster_Stein());
+            ASSERT_TRUE(letzter_stein) << "a running game always leaves the player a cell";
+            Brett erwartet = vorher;
+            gefangen += Rot_Setzen(erwartet, *letzter_stein);
+            zu_ende = spieler.Setzen(*letzter_stein) == Zugende::Spielende;
+            if (!zu_ende) {
+                ASSERT_EQ(spieler.Brett_Jetzt(), erwartet) << "expected\n"
+                                                           << erwartet.Text() << "seen\n"
+                                                           << spieler.Brett_Jetzt().Text();
+                ASSERT_FALSE(Spiel_Vorbei(erwartet));
+            }
+        }
+    }
+    ASSERT_TRUE(zu_ende) << "the game does not end within 60 turns";
+    ASSERT_EQ(m_fenster->Weitere_Fenster().size(), 1) << "the statistics window";
+
+    // The board the game ended with: no red stone has a free neighbour.
+    spieler.Endstand_Lesen();
+    const Brett ende = spieler.Brett_Jetzt();
+    if (letzter_stein) {
+        Brett erwartet = vorher;
+        Rot_Setzen(erwartet, *letzter_stein);
+        EXPECT_EQ(ende, erwartet) << "expected\n" << erwartet.Text() << "seen\n" << ende.Text();
+    } else {
+        std::vector<int> faenge;
+        EXPECT_EQ(Wurf_Erklaeren(vorher, ende, &faenge), "");
+        gefangen += faenge.empty() ? 0 : faenge.front();
+        faenge_sicher = faenge_sicher && faenge.size() == 1;
+    }
+    EXPECT_TRUE(Spiel_Vorbei(ende)) << ende.Text();
+
+    // Return presses the focused OK button; a new game follows.
+    const QString statistik = m_fenster->Weitere_Fenster().front();
+    ASSERT_TRUE(m_x->Ausfuehren(QStringLiteral("xdotool"),
+                                {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                 statistik})
+                    .Ok());
+    m_fenster->Tasten(QStringLiteral("Return"));
+    spieler.Neues_Spiel_Abwarten();
+
+    Beenden_Und_Pruefen();
+    const auto satz = Datei_Lesen(m_fenster->Datei());
+    ASSERT_TRUE(satz) << m_fenster->Datei().toStdString();
+    const auto [gewonnen, verloren, remis, gesamt, einsatz, kredit, punkte] = *satz;
+    EXPECT_EQ(gewonnen + verloren + remis, 1);
+    EXPECT_EQ(gesamt, 1) << "the statistics window counts the total when it shows";
+    EXPECT_EQ(einsatz, 0);
+    EXPECT_EQ(kredit, 5000);
+    EXPECT_EQ(gewonnen == 1, punkte > 0);
+    EXPECT_EQ(verloren == 1, punkte < 0);
+    EXPECT_EQ(remis == 1, punkte == 0);
+    if (faenge_sicher) {
+        EXPECT_EQ(punkte, ende.Anzahl(Stein::Rot) + gefangen - ende.Anzahl(Stein::Blau))
+            << ende.Text() << gefangen << " captured";
+    }
+}
+
+// ---- The title screen and the language switch ----
+
+double Anteil(const QImage& bild, QRgb farbe) {
+    long long treffer = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            treffer += (bild.pixel(x, y) & 0xffffff) == (farbe & 0xffffff);
+    return static_cast<double>(treffer) / (static_cast<double>(bild.width()) * bild.height());
+}
+
+TEST_F(Programm, ClickOnTheGreenAreaTurnsTheWindowDarkBlue) {
+    m_fenster->Starten();
+    const QRect flaeche = m_fenster->Flaeche();
+    const QRgb gruen = qRgb(0, 255, 0);
+    const QRgb dunkelblau = qRgb(0, 0, 128);
+    EXPECT_GT(Anteil(m_fenster->Ruhiges_Foto().copy(flaeche), gruen), 0.5);
+
+    m_fenster->Klicken(flaeche.topLeft() + QPoint(60, 100));
+    QImage bild;
+    const bool dunkel = Warten_Bis(
+        [&] {
+            bild = m_fenster->Foto().copy(flaeche);
+            return Anteil(bild, dunkelblau) > 0.5;
+        },
+        15000);
+    EXPECT_TRUE(dunkel) << "share of dark blue: " << Anteil(bild, dunkelblau);
+    bild = m_fenster->Ruhiges_Foto().copy(flaeche);
+    EXPECT_EQ(Anteil(bild, gruen), 0.0) << "no green left, the two labels included";
+}
+
+// The columns of the button that hold dark text pixels: a longer caption
+// covers more of them.
+int Schriftbreite(const QImage& knopf) {
+    int links = knopf.width(), rechts = -1;
+    for (int y = 4; y < knopf.height() - 4; ++y)
+        for (int x = 4; x < knopf.width() - 4; ++x)
+            if (qGray(knopf.pixel(x, y)) < 90) {
+                links = std::min(links, x);
+                rechts = std::max(rechts, x);
+            }
+    return rechts - links + 1;
+}
+
+TEST_F(Programm, LanguageSwitchWritesTheThrowButtonInEnglishAndBack) {
+    m_fenster->Starten();
+    const QImage deutsch = m_fenster->Wurfknopf(m_fenster->Ruhiges_Foto());
+    ASSERT_GT(Schriftbreite(deutsch), 0);
+
+    // Alt+E: "&englisch" on the menu bar.
+    m_fenster->Aktivieren();
+    m_fenster->Tasten(QStringLiteral("alt+e"));
+    ASSERT_TRUE(Warten_Bis(
+        [&] { return m_fenster->Wurfknopf(m_fenster->Foto()) != deutsch; }, 15000));
+    const QImage englisch = m_fenster->Wurfknopf(m_fenster->Ruhiges_Foto());
+    EXPECT_GT(Schriftbreite(englisch), Schriftbreite(deutsch) + 10)
+        << "\"Throw Dice\" is longer than \"Würfeln\"";
+
+    // Alt+G: "&german" switches back to the very same picture.
+    m_fenster->Tasten(QStringLiteral("alt+g"));
+    EXPECT_TRUE(Warten_Bis(
+        [&] { return m_fenster->Wurfknopf(m_fenster->Foto()) == deutsch; }, 15000));
+    Beenden_Und_Pruefen();
+}
+
+} // namespace
+} // namespace tamblor::e2e

@@ -1,0 +1,268 @@
+#include "game_window.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <utility>
+
+namespace tamblor::e2e {
+
+namespace {
+constexpr int Startzeit_ms = 60000;
+constexpr int Aktionszeit_ms = 15000;
+
+// The controls' places in the window's drawing area, in pixels (15 twips
+// each), as the window is laid out.
+const QRect Meldungsbereich(16, 344, 121, 33); // lbl_Meldungen and lbl_Zug below it
+const QRect Knopfbereich(16, 288, 121, 49);    // cmd_Wuerfeln
+const QSize Flaechengroesse(493, 423);
+
+const QRgb Fenstergruen = qRgb(0, 255, 0);
+const QRgb Diagonalgrau = qRgb(170, 170, 170);
+
+bool Ist_Rot(QRgb p) { return qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80; }
+bool Ist_Blau(QRgb p) { return qBlue(p) > 180 && qRed(p) < 80 && qGreen(p) < 80; }
+
+QString Zeilen(const QByteArray& text) { return QString::fromLocal8Bit(text).trimmed(); }
+} // namespace
+
+QString Programmpfad() {
+    const QString umgebung = qEnvironmentVariable("TAMBLOR_PROGRAMM");
+    if (!umgebung.isEmpty())
+        return umgebung;
+    return QStringLiteral(TAMBLOR_PROGRAMM_PFAD);
+}
+
+QByteArray Datei_Inhalt(const std::array<long long, 7>& werte) {
+    QByteArray inhalt;
+    for (long long w : werte)
+        inhalt += QByteArray::number(w) + "\r\n";
+    return inhalt;
+}
+
+Spielfenster::Spielfenster(const XSitzung& x, QString arbeitsverzeichnis)
+    : m_x(x), m_verzeichnis(std::move(arbeitsverzeichnis)) {}
+
+Spielfenster::~Spielfenster() {
+    if (m_prozess.state() != QProcess::NotRunning) {
+        m_prozess.kill();
+        m_prozess.waitForFinished(5000);
+    }
+}
+
+Befehlsergebnis Spielfenster::Xdotool(const QStringList& argumente) const {
+    return m_x.Ausfuehren(QStringLiteral("xdotool"), argumente);
+}
+
+void Spielfenster::Starten() {
+    m_prozess.setWorkingDirectory(m_verzeichnis);
+    m_prozess.setProcessEnvironment(m_x.Umgebung());
+    m_prozess.setProcessChannelMode(QProcess::MergedChannels);
+    m_prozess.start(Programmpfad(), {});
+    if (!m_prozess.waitForStarted(Startzeit_ms))
+        throw std::runtime_error("the program does not start: " +
+                                 m_prozess.errorString().toStdString());
+    const QString pid = QString::number(m_prozess.processId());
+    const bool gefunden = Warten_Bis(
+        [&] {
+            const auto r = Xdotool({QStringLiteral("search"), QStringLiteral("--all"),
+                                    QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid,
+                                    QStringLiteral("--name"), QStringLiteral("^Tamblor$")});
+            m_fenster = Zeilen(r.ausgabe).section(QLatin1Char('\n'), 0, 0);
+            return r.Ok() && !m_fenster.isEmpty();
+        },
+        Startzeit_ms, 100);
+    if (!gefunden)
+        throw std::runtime_error("no window named Tamblor appears; the program said: " +
+                                 Ausgabe().toStdString());
+    // The board is drawn when its grey diagonal shows and the picture holds
+    // still.
+    QImage letztes;
+    const bool gezeichnet = Warten_Bis(
+        [&] {
+            const QImage foto = Foto();
+            const bool fertig = !foto.isNull() && foto == letztes && Layout_Lernen(foto);
+            letztes = foto;
+            return fertig;
+        },
+        Startzeit_ms, 100);
+    if (!gezeichnet)
+        throw std::runtime_error("the window never shows the board; the program said: " +
+                                 Ausgabe().toStdString());
+}
+
+bool Spielfenster::Layout_Lernen(const QImage& foto) {
+    m_menue_hoehe = -1;
+    for (int y = 0; y < foto.height(); ++y)
+        if (foto.pixel(2, y) == Fenstergruen) {
+            m_menue_hoehe = y;
+            break;
+        }
+    int links = foto.width(), oben = foto.height(), rechts = -1, unten = -1;
+    for (int y = 0; y < foto.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(foto.constScanLine(y));
+        for (int x = 0; x < foto.width(); ++x)
+            if ((zeile[x] & 0xffffff) == (Diagonalgrau & 0xffffff)) {
+                links = std::min(links, x);
+                rechts = std::max(rechts, x);
+                oben = std::min(oben, y);
+                unten = std::max(unten, y);
+            }
+    }
+    m_brett = QRect(QPoint(links, oben), QPoint(rechts, unten));
+    // The nine diagonal cells span the whole board: about 297 pixels square.
+    const bool brett_plausibel = rechts > 0 && std::abs(m_brett.width() - m_brett.height()) <= 4 &&
+                                 m_brett.width() > 200 && m_brett.width() < 400;
+    return m_menue_hoehe >= 0 && brett_plausibel;
+}
+
+QImage Spielfenster::Foto() const {
+    const auto r = m_x.Ausfuehren(QStringLiteral("import"),
+                                  {QStringLiteral("-window"), m_fenster, QStringLiteral("ppm:-")});
+    if (!r.Ok())
+        return {};
+    return QImage::fromData(r.ausgabe, "PPM").convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Spielfenster::Ruhiges_Foto() const {
+    QImage letztes = Foto();
+    QImage foto;
+    Warten_Bis(
+        [&] {
+            foto = Foto();
+            const bool gleich = !foto.isNull() && foto == letztes;
+            letztes = foto;
+            return gleich;
+        },
+        Aktionszeit_ms, 50);
+    return foto;
+}
+
+QPoint Spielfenster::Zellmitte(Zelle z) const {
+    const double zelle_x = (m_brett.width() + 1) / 9.0;
+    const double zelle_y = (m_brett.height() + 1) / 9.0;
+    return {static_cast<int>(m_brett.left() + (z.spalte - 0.5) * zelle_x),
+            static_cast<int>(m_brett.top() + (z.reihe - 0.5) * zelle_y)};
+}
+
+Brett Spielfenster::Brett_Lesen(const QImage& foto) const {
+    Brett brett;
+    for (int r = 1; r <= 9; ++r)
+        for (int k = 1; k <= 9; ++k) {
+            const QPoint mitte = Zellmitte({k, r});
+            int rot = 0, blau = 0;
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx) {
+                    const QRgb p = foto.pixel(mitte + QPoint(dx, dy));
+                    rot += Ist_Rot(p);
+                    blau += Ist_Blau(p);
+                }
+            brett.feld[r][k] = rot > 40 ? Stein::Rot : blau > 40 ? Stein::Blau : Stein::Leer;
+        }
+    return brett;
+}
+
+QRect Spielfenster::Flaeche() const { return {QPoint(0, m_menue_hoehe), Flaechengroesse}; }
+
+QImage Spielfenster::Meldungen(const QImage& foto) const {
+    return foto.copy(Meldungsbereich.translated(0, m_menue_hoehe));
+}
+
+QImage Spielfenster::Wurfknopf(const QImage& foto) const {
+    return foto.copy(Knopfbereich.translated(0, m_menue_hoehe));
+}
+
+QStringList Spielfenster::Weitere_Fenster() const {
+    const auto r = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                            QStringLiteral("--pid"), QString::number(m_prozess.processId())});
+    QStringList fenster = Zeilen(r.ausgabe).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    fenster.removeAll(m_fenster);
+    return fenster;
+}
+
+void Spielfenster::Klicken(QPoint p) const {
+    const auto r = Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), m_fenster,
+                            QString::number(p.x()), QString::number(p.y()),
+                            QStringLiteral("click"), QStringLiteral("1")});
+    if (!r.Ok())
+        throw std::runtime_error("xdotool cannot click: " + r.fehler.toStdString());
+}
+
+void Spielfenster::Wuerfeln_Klicken() const {
+    Klicken(Knopfbereich.translated(0, m_menue_hoehe).center());
+}
+
+void Spielfenster::Zelle_Klicken(Zelle z) const { Klicken(Zellmitte(z)); }
+
+void Spielfenster::Wegschieben(const QString& fenster) const {
+    const int unten = m_x.Bildschirm().height() - 300;
+    Xdotool({QStringLiteral("windowmove"), fenster, QStringLiteral("0"), QString::number(unten)});
+    const bool verschoben = Warten_Bis(
+        [&] {
+            const auto r = Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
+                                    fenster});
+            const QString text = QString::fromLatin1(r.ausgabe);
+            const int x = text.section(QStringLiteral("X="), 1).section(QLatin1Char('\n'), 0, 0).toInt();
+            const int y = text.section(QStringLiteral("Y="), 1).section(QLatin1Char('\n'), 0, 0).toInt();
+            return r.Ok() && x < 50 && y > unten - 50;
+        },
+        Aktionszeit_ms, 100);
+    if (!verschoben)
+        throw std::runtime_error("the window does not move aside");
+}
+
+void Spielfenster::Aktivieren() const {
+    const bool aktiv = Warten_Bis(
+        [&] {
+            Xdotool({QStringLiteral("windowactivate"), m_fenster});
+            return Zeilen(Xdotool({QStringLiteral("getactivewindow")}).ausgabe) == m_fenster;
+        },
+        Aktionszeit_ms, 100);
+    if (!aktiv)
+        throw std::runtime_error("the main window never becomes the active window");
+}
+
+void Spielfenster::Tasten(const QString& tasten) const {
+    const auto r = Xdotool({QStringLiteral("key"), tasten});
+    if (!r.Ok())
+        throw std::runtime_error("xdotool cannot type: " + r.fehler.toStdString());
+}
+
+void Spielfenster::Menue_Beenden() const {
+    Aktivieren();
+    Tasten(QStringLiteral("alt+s"));
+    // B belongs to the open menu: wait until it shows.
+    if (!Warten_Bis([&] { return !Weitere_Fenster().isEmpty(); }, Aktionszeit_ms))
+        throw std::runtime_error("Alt+S opens no menu");
+    Tasten(QStringLiteral("b"));
+}
+
+void Spielfenster::Schliessen_Lassen() const {
+    bool ok = false;
+    const QString id = QStringLiteral("0x") + QString::number(m_fenster.toULongLong(&ok), 16);
+    const auto r = m_x.Ausfuehren(QStringLiteral("wmctrl"), {QStringLiteral("-i"),
+                                                            QStringLiteral("-c"), id});
+    if (!ok || !r.Ok())
+        throw std::runtime_error("wmctrl cannot ask the window to close: " +
+                                 r.fehler.toStdString());
+}
+
+int Spielfenster::Warten_Auf_Ende(int zeitlimit_ms) {
+    if (!m_prozess.waitForFinished(zeitlimit_ms) && m_prozess.state() != QProcess::NotRunning)
+        return -1;
+    return m_prozess.exitStatus() == QProcess::NormalExit ? m_prozess.exitCode() : -1;
+}
+
+QString Spielfenster::Ausgabe() const {
+    m_ausgabe += m_prozess.readAll();
+    return QString::fromLocal8Bit(m_ausgabe);
+}
+
+QByteArray Spielfenster::Datei() const {
+    QFile datei(QDir(m_verzeichnis).filePath(QStringLiteral("Tamblor_.dat")));
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    return datei.readAll();
+}
+
+} // namespace tamblor::e2e

@@ -1,0 +1,151 @@
+#include "records/data_file.h"
+#include "records/exit.h"
+#include "shell/windows.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tamblor;
+
+namespace {
+
+// A window that notes its close events; the main window runs the exit from
+// its close event, as the game's main window does.
+class Protokollfenster : public QWidget {
+public:
+    Protokollfenster(QString name, QStringList& protokoll, QWidget* haupt = nullptr)
+        : QWidget(haupt, haupt ? Qt::Dialog : Qt::Window), m_name(std::move(name)),
+          m_protokoll(protokoll) {
+        if (haupt)
+            setAttribute(Qt::WA_DeleteOnClose);
+    }
+
+    Beenden_Ablauf* ablauf = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        m_protokoll << QStringLiteral("close ") + m_name;
+        if (ablauf)
+            ablauf->Ausfuehren();
+        event->accept();
+    }
+
+private:
+    QString m_name;
+    QStringList& m_protokoll;
+};
+
+class Exit : public testing::Test {
+protected:
+    Exit() {
+        s.gewonnene_partien = 4;
+        s.verlorene_partien = 2;
+        s.remis_partien = 1;
+        s.gesamte_partien = 7;
+        s.Einsatz = 20;
+        s.Kredit = 4980;
+        s.Punkte = -3;
+        haupt = std::make_unique<Protokollfenster>(QStringLiteral("frm_Tamblor"), protokoll);
+        liste.Angelegt(haupt.get());
+        for (const char* name : {"frm_Statistik", "frm_Geld", "frm_Regeln"}) {
+            auto* f = new Protokollfenster(QString::fromLatin1(name), protokoll, haupt.get());
+            neben << f;
+            liste.Angelegt(f);
+        }
+        neben[1]->show();
+    }
+
+    Beenden_Ablauf Ablauf(Datendatei& datei) {
+        return Beenden_Ablauf(
+            [this, &datei] {
+                protokoll << QStringLiteral("schreiben");
+                datei.Datei_Schreiben(s);
+            },
+            [this] { liste.Alle_Schliessen(); },
+            [this](int code) { protokoll << QStringLiteral("ende %1").arg(code); });
+    }
+
+    QByteArray Inhalt() const {
+        QFile f(QDir(dir.path()).filePath(Datendatei::Dateiname));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir dir;
+    Spielzustand s;
+    QStringList protokoll;
+    Fensterliste liste;
+    std::unique_ptr<Protokollfenster> haupt;
+    QList<QPointer<QWidget>> neben;
+};
+
+const QStringList Erwarteter_Ablauf{
+    "schreiben",           "close frm_Regeln",  "close frm_Geld",
+    "close frm_Statistik", "close frm_Tamblor", "ende 0",
+};
+
+} // namespace
+
+TEST_F(Exit, SavesOnceClosesTheLastCreatedWindowFirstThenEnds) {
+    Datendatei datei(dir.path(), [](const QString&) {});
+    Beenden_Ablauf ablauf = Ablauf(datei);
+    haupt->ablauf = &ablauf;
+
+    ablauf.Ausfuehren();
+
+    // Closing the main window ran its close event, which ran the exit again.
+    EXPECT_EQ(protokoll, Erwarteter_Ablauf);
+    EXPECT_EQ(Inhalt(), QByteArray("4\r\n2\r\n1\r\n7\r\n20\r\n4980\r\n-3\r\n"));
+    EXPECT_TRUE(ablauf.Laeuft());
+    EXPECT_FALSE(haupt->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const auto& f : neben)
+        EXPECT_TRUE(f.isNull()) << "every secondary window is destroyed";
+}
+
+TEST_F(Exit, ClosingTheMainWindowRunsTheSameExitOnce) {
+    Datendatei datei(dir.path(), [](const QString&) {});
+    Beenden_Ablauf ablauf = Ablauf(datei);
+    haupt->ablauf = &ablauf;
+
+    haupt->close();
+
+    QStringList erwartet = Erwarteter_Ablauf;
+    // The close box raised the first close event; the main window, already
+    // closing, is hidden without another one.
+    erwartet.removeAll(QStringLiteral("close frm_Tamblor"));
+    erwartet.prepend(QStringLiteral("close frm_Tamblor"));
+    EXPECT_EQ(protokoll, erwartet);
+    EXPECT_EQ(Inhalt(), QByteArray("4\r\n2\r\n1\r\n7\r\n20\r\n4980\r\n-3\r\n"));
+}
+
+TEST_F(Exit, ALaterCallDoesNothing) {
+    Datendatei datei(dir.path(), [](const QString&) {});
+    Beenden_Ablauf ablauf = Ablauf(datei);
+    ablauf.Ausfuehren();
+    protokoll.clear();
+    ablauf.Ausfuehren();
+    EXPECT_TRUE(protokoll.isEmpty()) << protokoll.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(Exit, AFailedSaveIsReportedAndTheExitStillClosesAndEnds) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(Datendatei::Dateiname));
+    QStringList meldungen;
+    Datendatei datei(dir.path(), [&meldungen](const QString& zeile) { meldungen << zeile; });
+    Beenden_Ablauf ablauf = Ablauf(datei);
+    haupt->ablauf = &ablauf;
+
+    ablauf.Ausfuehren();
+
+    EXPECT_EQ(protokoll, Erwarteter_Ablauf);
+    EXPECT_EQ(meldungen.size(), 1);
+}

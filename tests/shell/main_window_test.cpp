@@ -1,0 +1,232 @@
+#include "main_window_fixture.h"
+
+#include "draw/twips.h"
+#include "records/statistics_window.h"
+#include "shell/dice_info_window.h"
+#include "shell/rules_window.h"
+#include "stakes/money_window.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace tamblor;
+using test::Hauptfenster_Test;
+
+namespace {
+QString Menutexte(const HauptFenster& f) {
+    QStringList texte;
+    for (QAction* a : f.menuBar()->actions()) {
+        texte << a->text();
+        if (a->menu())
+            for (QAction* b : a->menu()->actions())
+                texte << "  " + b->text();
+    }
+    return texte.join('|');
+}
+} // namespace
+
+TEST_F(Hauptfenster_Test, StartsWithOpeningMessageEmptyLabelsAndDesignMenus) {
+    EXPECT_EQ(fenster->windowTitle(), "Tamblor");
+    EXPECT_EQ(fenster->lbl_Meldungen()->text(), "Würfeln Sie endlich");
+    for (QLabel* l : {fenster->lbl_Zug(), fenster->lbl_Punkte(), fenster->lbl_Tamblor(),
+                      fenster->lbl_Stein_Anz()})
+        EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
+    EXPECT_TRUE(fenster->mnu_Geld()->isEnabled());
+    EXPECT_EQ(fenster->cmd_Wuerfeln()->text(), "Würfeln");
+    EXPECT_EQ(Menutexte(*fenster), "&Spiel|  &neu|  &beenden|&Optionen|  &Statistik|&Regeln|"
+                                   "&Nerik'sche Würfel|&Geld|&englisch");
+    EXPECT_TRUE(s().Tysk);
+    EXPECT_EQ(s().Kredit, 5000);
+}
+
+TEST_F(Hauptfenster_Test, ClientAreaAndBoardHaveTheirDesignedSizes) {
+    EXPECT_EQ(fenster->Zeichenflaeche()->size(), QSize(493, 423));
+    EXPECT_EQ(fenster->Bild()->size(), QSize(297, 297));
+    // (168, 40) in the 500 x 420 scale of the window.
+    EXPECT_EQ(fenster->Bild()->pos(), QPoint(166, 40));
+    EXPECT_EQ(s().Bild_Hoehe, 4500);
+    EXPECT_EQ(s().Bild_Breite, 4500);
+}
+
+TEST_F(Hauptfenster_Test, OneSwitchTurnsEveryCaptionEnglishAndTwoTurnThemGermanAgain) {
+    fenster->Sprache_Wechseln();
+    EXPECT_EQ(Menutexte(*fenster), "&game|  &new|  &exit|&options|  &statistics|&rules|"
+                                   "&Nerik'ian Dice|&Money|&german");
+    EXPECT_EQ(fenster->cmd_Wuerfeln()->text(), "Throw Dice");
+    EXPECT_EQ(fenster->lbl_Meldungen()->text(), "Play dice");
+    EXPECT_EQ(fenster->windowTitle(), "Tamblor");
+    auto& statistik = fenster->frm_Statistik();
+    EXPECT_EQ(statistik.windowTitle(), "statistics");
+    EXPECT_EQ(statistik.lbl_Spiele(4)->text(), "total");
+    EXPECT_EQ(statistik.cmd_loeschen()->text(), "&Clear");
+    EXPECT_EQ(fenster->frm_Regeln().windowTitle(), "rules");
+    EXPECT_EQ(fenster->frm_KDX().windowTitle(), "Nerik'ian Dice");
+    EXPECT_EQ(fenster->frm_Geld().cmd_Einsatz()->text(), "click");
+    EXPECT_FALSE(fenster->frm_Statistik().isVisible());
+
+    fenster->Sprache_Wechseln();
+    EXPECT_EQ(Menutexte(*fenster), "&Spiel|  &neu|  &Beenden|&Optionen|  &Statistik|&Regeln|"
+                                   "&Nerik'sche Würfel|&Geld|&englisch");
+    EXPECT_EQ(statistik.lbl_Spiele(1)->text(), "gewonnen");
+    EXPECT_EQ(statistik.cmd_loeschen()->text(), "&löschen");
+    EXPECT_EQ(fenster->lbl_Meldungen()->text(), "Würfeln Sie endlich");
+}
+
+TEST_F(Hauptfenster_Test, SecondaryWindowsOpenLeftOfTheMainWindowWhereverItStands) {
+    struct Fall {
+        int haupt_links;
+        int erwartet;
+    };
+    for (Fall fall : {Fall{200, 200 - draw::Px(2700)}, Fall{100, 100 - draw::Px(2700)}}) {
+        fenster->move(fall.haupt_links, 50);
+        auto& statistik = fenster->frm_Statistik();
+        EXPECT_EQ(statistik.pos(), QPoint(fall.erwartet, 50));
+        statistik.close(); // the close box destroys it; the next use places it anew
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(fenster->Statistik_Falls_Vorhanden(), nullptr);
+    }
+}
+
+TEST_F(Hauptfenster_Test, OkHidesAndKeepsCaptionsWhileTheCloseBoxDestroysThem) {
+    fenster->Sprache_Wechseln();
+    auto& statistik = fenster->frm_Statistik();
+    Mit_Modalem_Fenster([&] { fenster->Statistik_Befehl(); },
+                        [](QWidget* w) {
+                            auto* f = qobject_cast<StatistikFenster*>(w);
+                            ASSERT_NE(f, nullptr);
+                            f->cmd_OK()->click();
+                        });
+    ASSERT_EQ(fenster->Statistik_Falls_Vorhanden(), &statistik);
+    EXPECT_EQ(statistik.windowTitle(), "statistics");
+
+    Mit_Modalem_Fenster([&] { fenster->Statistik_Befehl(); }, [](QWidget* w) { w->close(); });
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fenster->Statistik_Falls_Vorhanden(), nullptr);
+    EXPECT_EQ(fenster->frm_Statistik().windowTitle(), "Statistik");
+    EXPECT_EQ(fenster->frm_Statistik().lbl_Spiele(1)->text(), "gewonnen:");
+}
+
+TEST_F(Hauptfenster_Test, ClosingRulesDiceOrMoneyWindowRewritesTheMessagesButNotStatistics) {
+    struct Fall {
+        const char* name;
+        void (HauptFenster::*befehl)();
+        bool meldung_danach;
+    };
+    const Fall faelle[] = {
+        {"rules", &HauptFenster::Regeln_Befehl, true},
+        {"dice information", &HauptFenster::NerikWuerfel_Befehl, true},
+        {"money", &HauptFenster::Geld_Befehl, true},
+        {"statistics", &HauptFenster::Statistik_Befehl, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fenster->lbl_Meldungen()->setText("sentinel");
+        bool war_modal = false;
+        Mit_Modalem_Fenster([&] { (fenster.get()->*fall.befehl)(); },
+                            [&](QWidget* w) {
+                                war_modal = w->windowModality() == Qt::ApplicationModal;
+                                w->close();
+                            });
+        EXPECT_TRUE(war_modal);
+        EXPECT_EQ(fenster->lbl_Meldungen()->text(),
+                  fall.meldung_danach ? "Würfeln Sie endlich" : "sentinel");
+    }
+}
+
+TEST_F(Hauptfenster_Test, NewGameFromTheMenuKeepsTheRecordAndReopensTheMoneyMenu) {
+    wuerfel.Wurf(1, 3, 2);
+    fenster->cmd_Wuerfeln()->click();
+    EXPECT_FALSE(fenster->mnu_Geld()->isEnabled());
+    s().gewonnene_partien = 4;
+    fenster->mnu_neu()->trigger();
+    EXPECT_TRUE(fenster->mnu_Geld()->isEnabled());
+    EXPECT_EQ(s().gewonnene_partien, 4);
+    for (const auto& reihe : s().Blau)
+        for (auto zelle : reihe)
+            EXPECT_EQ(zelle, 0);
+}
+
+namespace {
+// A board where the player's next stone at (row 5, column 6) closes a trap
+// around a blue stone at (row 5, column 5).
+void Falle_Aufbauen(Spielzustand& s) {
+    s.Blau[5][5] = 1;
+    s.Rot[4][5] = s.Rot[6][5] = s.Rot[5][4] = 1;
+    s.Rot[4][6] = 1;
+    s.Spieler = true;
+    s.Erster_Stein = false;
+    s.Zweiter_Zug = false;
+}
+
+QPointF Zellmitte(int spalte, int reihe) {
+    return QPointF(spalte * 500 - 250, reihe * 500 - 250);
+}
+} // namespace
+
+TEST_F(Hauptfenster_Test, InputDuringACaptureIsRefusedInsteadOfNested) {
+    struct Fall {
+        const char* name;
+        std::function<void(HauptFenster&)> eingabe;
+    };
+    const Fall faelle[] = {
+        {"press", [](HauptFenster& f) { f.Spiel().Bild_Druecken(6 * 500 - 250, 3 * 500 - 250); }},
+        {"throw", [](HauptFenster& f) { f.cmd_Wuerfeln()->click(); }},
+        {"new game", [](HauptFenster& f) { f.mnu_neu()->trigger(); }},
+        {"language", [](HauptFenster& f) { f.mnu_Sprache()->trigger(); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fenster->Spiel().Neues_Spiel();
+        Falle_Aufbauen(s());
+        const auto vorher = s().gewonnene_partien + s().verlorene_partien + s().remis_partien;
+        bool eingegeben = false;
+        QTimer::singleShot(150, fenster.get(), [&] {
+            eingegeben = fenster->Spiel().Zug_Laeuft();
+            fall.eingabe(*fenster);
+        });
+        const QPointF mitte = Zellmitte(6, 5);
+        fenster->Spiel().Bild_Druecken(mitte.x(), mitte.y());
+        EXPECT_TRUE(eingegeben);
+        EXPECT_EQ(s().Gefangen, 1);
+        EXPECT_EQ(s().Rot[3][6], 0);
+        EXPECT_TRUE(s().Spieler);
+        EXPECT_TRUE(s().Zweiter_Zug);
+        EXPECT_TRUE(s().Tysk);
+        EXPECT_EQ(s().gewonnene_partien + s().verlorene_partien + s().remis_partien, vorher);
+        EXPECT_EQ(fenster->lbl_Zug()->text(), "Zweiter Zug");
+    }
+}
+
+namespace {
+QByteArray Beenden_Und_Lesen(const std::function<void(HauptFenster&)>& weg) {
+    QTemporaryDir verzeichnis;
+    test::Skriptwuerfel wuerfel;
+    int beendet = 0;
+    {
+        HauptFenster f({&wuerfel, verzeichnis.path(), [&](int) { ++beendet; }});
+        f.Laden();
+        f.show();
+        f.Zustand().Punkte = -7;
+        f.Zustand().remis_partien = 3;
+        f.frm_Statistik(); // a secondary window exists and is closed too
+        weg(f);
+        EXPECT_FALSE(f.isVisible());
+        if (StatistikFenster* statistik = f.Statistik_Falls_Vorhanden()) {
+            EXPECT_FALSE(statistik->isVisible());
+        }
+    }
+    EXPECT_EQ(beendet, 1);
+    QFile datei(verzeichnis.filePath("Tamblor_.dat"));
+    EXPECT_TRUE(datei.open(QIODevice::ReadOnly));
+    return datei.readAll();
+}
+} // namespace
+
+TEST(Hauptfenster_Beenden, MenuAndCloseBoxEndTheProcessOnceAndWriteTheSameBytes) {
+    const QByteArray erwartet("0\r\n0\r\n3\r\n0\r\n0\r\n5000\r\n-7\r\n");
+    EXPECT_EQ(Beenden_Und_Lesen([](HauptFenster& f) { f.mnu_exit()->trigger(); }), erwartet);
+    EXPECT_EQ(Beenden_Und_Lesen([](HauptFenster& f) { f.close(); }), erwartet);
+}

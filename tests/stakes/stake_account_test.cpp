@@ -1,0 +1,154 @@
+// The stake rules on the record alone: raising, lowering, the refusals and
+// the settlement arithmetic, including values at the edge of the 32-bit
+// range that a data file may hold.
+
+#include "stakes/stake_account.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace tamblor;
+
+namespace {
+constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
+
+Spielzustand Konto(std::int32_t einsatz, std::int32_t kredit) {
+    Spielzustand s;
+    s.Einsatz = einsatz;
+    s.Kredit = kredit;
+    return s;
+}
+} // namespace
+
+namespace {
+struct ZuHochFall {
+    std::int32_t einsatz;
+    std::int32_t kredit;
+    bool zu_hoch;
+};
+
+class EinsatzZuHoch : public testing::TestWithParam<ZuHochFall> {};
+} // namespace
+
+TEST_P(EinsatzZuHoch, RefusesOnlyAPositiveStakeAboveTheCredit) {
+    const auto fall = GetParam();
+    const Spielzustand s = Konto(fall.einsatz, fall.kredit);
+    EXPECT_EQ(Einsatz_Zu_Hoch(s), fall.zu_hoch) << fall.einsatz << " against " << fall.kredit;
+    EXPECT_EQ(Schliessen_Erlaubt(s), !fall.zu_hoch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EinsatzZuHoch,
+                         testing::Values(ZuHochFall{0, 5000, false}, ZuHochFall{5000, 5000, false},
+                                         ZuHochFall{5010, 5000, true}, ZuHochFall{0, 0, false},
+                                         ZuHochFall{10, 0, true},
+                                         // A credit below 0 does not lock the game
+                                         // once the stake is cleared.
+                                         ZuHochFall{0, -100, false}, ZuHochFall{0, Min32, false},
+                                         ZuHochFall{10, -100, true},
+                                         ZuHochFall{Max32, Max32 - 1, true}));
+
+TEST(EinsatzErhoehen, StakeEqualToCreditRisesOnceMoreThenIsRefused) {
+    Spielzustand s = Konto(5000, 5000);
+    EXPECT_TRUE(Einsatz_Erhoehen(s));
+    EXPECT_EQ(s.Einsatz, 5010);
+    EXPECT_FALSE(Einsatz_Erhoehen(s));
+    EXPECT_EQ(s.Einsatz, 5010);
+}
+
+TEST(EinsatzErhoehen, StopsAtTheLargestValueInsteadOfWrapping) {
+    Spielzustand s = Konto(Max32 - 5, Max32);
+    EXPECT_TRUE(Einsatz_Erhoehen(s));
+    EXPECT_EQ(s.Einsatz, Max32);
+    // Stake equal to credit may still be raised; it stays at the edge.
+    EXPECT_TRUE(Einsatz_Erhoehen(s));
+    EXPECT_EQ(s.Einsatz, Max32);
+}
+
+TEST(EinsatzErhoehen, CannotRaiseAboveANegativeCredit) {
+    Spielzustand s = Konto(0, -10);
+    EXPECT_FALSE(Einsatz_Erhoehen(s));
+    EXPECT_EQ(s.Einsatz, 0);
+}
+
+namespace {
+struct VerringernFall {
+    std::int32_t einsatz;
+    std::int32_t kredit;
+    std::int32_t danach;
+    bool verringert;
+    bool meldung_loeschen;
+};
+
+class EinsatzVerringern : public testing::TestWithParam<VerringernFall> {};
+} // namespace
+
+TEST_P(EinsatzVerringern, LowersByOneStepFromTenUpwards) {
+    const auto fall = GetParam();
+    Spielzustand s = Konto(fall.einsatz, fall.kredit);
+    const Verringerung v = Einsatz_Verringern(s);
+    EXPECT_EQ(s.Einsatz, fall.danach);
+    EXPECT_EQ(v.verringert, fall.verringert);
+    EXPECT_EQ(v.meldung_loeschen, fall.meldung_loeschen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EinsatzVerringern,
+    testing::Values(VerringernFall{10, 0, 0, true, true}, VerringernFall{0, 0, 0, false, false},
+                    VerringernFall{9, 0, 9, false, false},
+                    // Down to the credit clears the message; still above it keeps it.
+                    VerringernFall{5010, 5000, 5000, true, true},
+                    VerringernFall{5020, 5000, 5010, true, false},
+                    // With a credit below 0 the cleared stake is no longer too high.
+                    VerringernFall{10, -50, 0, true, true},
+                    VerringernFall{30, -50, 20, true, false}));
+
+TEST(EinsatzLoeschen, SetsTheStakeToZero) {
+    Spielzustand s = Konto(120, 5000);
+    Einsatz_Loeschen(s);
+    EXPECT_EQ(s.Einsatz, 0);
+}
+
+namespace {
+enum class Ausgang { Gewonnen, Verloren, Remis };
+
+struct AbrechnungsFall {
+    std::int32_t kredit;
+    std::int32_t einsatz;
+    Ausgang ausgang;
+    std::int32_t kredit_danach;
+};
+
+class KreditAbrechnen : public testing::TestWithParam<AbrechnungsFall> {};
+} // namespace
+
+TEST_P(KreditAbrechnen, BooksTheOutcomeOnTheCreditAndKeepsTheStake) {
+    const auto fall = GetParam();
+    Spielzustand s = Konto(fall.einsatz, fall.kredit);
+    s.Gewonnen = fall.ausgang == Ausgang::Gewonnen;
+    s.Verloren = fall.ausgang == Ausgang::Verloren;
+    s.Remis = fall.ausgang == Ausgang::Remis;
+    Kredit_Abrechnen(s);
+    EXPECT_EQ(s.Kredit, fall.kredit_danach);
+    EXPECT_EQ(s.Einsatz, fall.einsatz);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KreditAbrechnen,
+    testing::Values(AbrechnungsFall{5000, 50, Ausgang::Gewonnen, 5050},
+                    AbrechnungsFall{5000, 50, Ausgang::Verloren, 4950},
+                    AbrechnungsFall{5000, 50, Ausgang::Remis, 5000},
+                    AbrechnungsFall{40, 50, Ausgang::Verloren, -10},
+                    // Values near the 32-bit limits saturate instead of wrapping.
+                    AbrechnungsFall{Max32 - 10, 50, Ausgang::Gewonnen, Max32},
+                    AbrechnungsFall{Max32, Max32, Ausgang::Gewonnen, Max32},
+                    AbrechnungsFall{Min32 + 10, 50, Ausgang::Verloren, Min32},
+                    AbrechnungsFall{-Max32, Max32, Ausgang::Verloren, Min32}));
+
+TEST(UeberKreditgrenze, OnlyStrictlyAboveFiveMillion) {
+    EXPECT_FALSE(Ueber_Kreditgrenze(Konto(0, 5000000)));
+    EXPECT_TRUE(Ueber_Kreditgrenze(Konto(0, 5000001)));
+    EXPECT_TRUE(Ueber_Kreditgrenze(Konto(0, Max32)));
+    EXPECT_FALSE(Ueber_Kreditgrenze(Konto(0, Min32)));
+}
