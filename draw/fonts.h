@@ -1,5 +1,6 @@
 #pragma once
-// The system's sans-serif face stands in for the designed "MS Sans Serif".
+// A sans-serif face stands in for the designed "MS Sans Serif": Liberation Sans,
+// whose widths are close to it, or the system's sans-serif.
 
 #include <QFont>
 

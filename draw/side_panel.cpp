@@ -4,26 +4,28 @@
 #include "draw/emblem.h"
 
 #include <array>
-#include <initializer_list>
-#include <utility>
 
 namespace tamblor::draw {
 
 namespace {
-using Auge = std::pair<int, int>;
+struct Auge {
+    int dx;
+    int dy;
+};
 
-// Offsets of the pips from a face's reference point, in drawing order.
-const std::array<std::initializer_list<Auge>, 10> Augen = {{
+// Offsets of the pips from a face's reference point, in drawing order. A
+// face showing n has n pips.
+constexpr std::array<std::array<Auge, 9>, 10> Augen = {{
     {},
-    {{25, 25}},
-    {{20, 20}, {30, 30}},
-    {{20, 28}, {25, 20}, {30, 28}},
-    {{25, 17}, {17, 25}, {25, 33}, {33, 25}},
-    {{25, 17}, {17, 25}, {25, 25}, {33, 25}, {25, 33}},
-    {{17, 21}, {25, 17}, {33, 21}, {17, 29}, {25, 33}, {33, 29}},
-    {{17, 21}, {25, 17}, {33, 21}, {17, 29}, {25, 25}, {33, 29}, {25, 33}},
-    {{17, 17}, {25, 17}, {33, 17}, {17, 25}, {33, 25}, {17, 33}, {25, 33}, {33, 33}},
-    {{17, 17}, {25, 17}, {33, 17}, {17, 25}, {25, 25}, {33, 25}, {17, 33}, {25, 33}, {33, 33}},
+    {{{25, 25}}},
+    {{{20, 20}, {30, 30}}},
+    {{{20, 28}, {25, 20}, {30, 28}}},
+    {{{25, 17}, {17, 25}, {25, 33}, {33, 25}}},
+    {{{25, 17}, {17, 25}, {25, 25}, {33, 25}, {25, 33}}},
+    {{{17, 21}, {25, 17}, {33, 21}, {17, 29}, {25, 33}, {33, 29}}},
+    {{{17, 21}, {25, 17}, {33, 21}, {17, 29}, {25, 25}, {33, 29}, {25, 33}}},
+    {{{17, 17}, {25, 17}, {33, 17}, {17, 25}, {33, 25}, {17, 33}, {25, 33}, {33, 33}}},
+    {{{17, 17}, {25, 17}, {33, 17}, {17, 25}, {25, 25}, {33, 25}, {17, 33}, {25, 33}, {33, 33}}},
 }};
 
 constexpr double Augenradius = 2;
@@ -127,8 +129,8 @@ void Wuerfel_Zeichnen(Flaeche& haupt, int wert, double x, double y, const QColor
     haupt.DrawWidth = 1;
     if (!Ist_Augenzahl(wert))
         return;
-    for (const Auge& auge : Augen[wert])
-        haupt.Circle(x + auge.first, y + auge.second, Augenradius, farbe);
+    for (int i = 0; i < wert; ++i)
+        haupt.Circle(x + Augen[wert][i].dx, y + Augen[wert][i].dy, Augenradius, farbe);
     haupt.FillStyle = Fuellstil::Transparent;
     haupt.Box(x + 11, y + 11, x + 39, y + 39, farbe);
 }

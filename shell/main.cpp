@@ -1,5 +1,6 @@
 // Tamblor: red stones against three special dice.
 
+#include "draw/fonts.h"
 #include "draw/window_icon.h"
 #include "shell/main_window.h"
 
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("tamblor"));
     QApplication::setWindowIcon(tamblor::Fenstersymbol_Satz());
     QApplication::setQuitOnLastWindowClosed(false);
+    // Windows and controls without a font of their own use the dialog font.
+    QApplication::setFont(tamblor::draw::Dialogschrift());
 
     tamblor::HauptFenster fenster({nullptr, QDir::currentPath(), Prozess_Beenden});
     fenster.Laden();

@@ -125,6 +125,7 @@ void HauptFenster::Steuerelemente_Anlegen() {
     m_cmd_wuerfeln->setObjectName(QStringLiteral("cmd_Wuerfeln"));
     m_cmd_wuerfeln->setGeometry(draw::Twips_Rechteck(240, 4320, 1815, 735));
     m_cmd_wuerfeln->setFont(draw::Schrift(8.25));
+    Eingabetaste_Klickt(m_cmd_wuerfeln);
     connect(m_cmd_wuerfeln, &QPushButton::clicked, this, [this] { m_regeln->Wuerfeln(); });
 
     m_lbl_meldungen = Label_Anlegen("lbl_Meldungen", 240, 5160, 1815, 255);
@@ -192,6 +193,8 @@ QAction* HauptFenster::mnu_Optionen() const {
 
 void HauptFenster::Laden() {
     m_regeln->Starten([this] { m_datei.Datei_Laden(m_s); }, [this] { Fenster_Einrichten(); });
+    // The board is first in the focus order, before the throw button.
+    m_bild->setFocus();
 }
 
 void HauptFenster::Fenster_Einrichten() {

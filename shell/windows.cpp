@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QEventLoop>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -14,6 +15,18 @@ Nebenfenster::Nebenfenster(QWidget* haupt, int client_breite_twips, int client_h
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(draw::Twips_Groesse(client_breite_twips, client_hoehe_twips));
+}
+
+bool Nebenfenster::event(QEvent* event) {
+    if (event->type() == QEvent::Show)
+        for (QPushButton* knopf : findChildren<QPushButton*>())
+            Eingabetaste_Klickt(knopf);
+    return QWidget::event(event);
+}
+
+void Eingabetaste_Klickt(QObject* knopf) {
+    if (auto* k = qobject_cast<QPushButton*>(knopf))
+        k->setAutoDefault(true);
 }
 
 void Links_Neben_Hauptfenster(QWidget* fenster, const QWidget* haupt) {

@@ -19,7 +19,14 @@ class Nebenfenster : public QWidget {
 public:
     // client: the designed client area in twips.
     Nebenfenster(QWidget* haupt, int client_breite_twips, int client_hoehe_twips);
+
+protected:
+    bool event(QEvent* event) override;
 };
+
+// Lets the Return key click a push button that has the focus, as it does in
+// the game's dialogs; plain windows leave Return to default buttons only.
+void Eingabetaste_Klickt(QObject* knopf);
 
 // Places a window with its left edge 2700 twips left of the main window's
 // and its top at the main window's, both as outer frame positions.

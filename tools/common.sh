@@ -3,7 +3,7 @@
 
 # Debian packages needed to build and play.
 TAMBLOR_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-qpa-plugins
-    libgtest-dev fonts-dejavu-core)
+    libgtest-dev fonts-dejavu-core fonts-liberation2)
 
 # Debian packages that only ./test needs: a private X server with a window
 # manager and the tools that drive and photograph the real program, and

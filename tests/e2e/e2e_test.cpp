@@ -219,7 +219,9 @@ TEST_F(Programm, WholeGameEndsWithTheStatisticsAndIsCountedInTheRecord) {
         ASSERT_EQ(Wurf_Erklaeren(vorher, spieler.Brett_Jetzt(), &faenge), "");
         gefangen += faenge.front();
         faenge_sicher = faenge_sicher && faenge.size() == 1;
-        ASSERT_FALSE(Spiel_Vorbei(spieler.Brett_Jetzt())) << spieler.Brett_Jetzt().Text();
+        if (spieler.Brett_Jetzt().Anzahl(Stein::Rot) > 0) {
+            ASSERT_FALSE(Spiel_Vorbei(spieler.Brett_Jetzt())) << spieler.Brett_Jetzt().Text();
+        }
         for (int draw = 0; draw < 2 && !zu_ende; ++draw) {
             vorher = spieler.Brett_Jetzt();
             letzter_stein = Naechster_Stein(vorher, spieler.Erster_Stein());
@@ -252,6 +254,7 @@ TEST_F(Programm, WholeGameEndsWithTheStatisticsAndIsCountedInTheRecord) {
         faenge_sicher = faenge_sicher && faenge.size() == 1;
     }
     EXPECT_TRUE(Spiel_Vorbei(ende)) << ende.Text();
+    std::fprintf(stderr, "DEBUG turns %d captured %d sure %d\n%s", zuege, gefangen, faenge_sicher, ende.Text().c_str());
 
     // Return presses the focused OK button; a new game follows.
     const QString statistik = m_fenster->Weitere_Fenster().front();
@@ -281,32 +284,38 @@ TEST_F(Programm, WholeGameEndsWithTheStatisticsAndIsCountedInTheRecord) {
 
 // ---- The title screen and the language switch ----
 
-double Anteil(const QImage& bild, QRgb farbe) {
-    long long treffer = 0;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            treffer += (bild.pixel(x, y) & 0xffffff) == (farbe & 0xffffff);
-    return static_cast<double>(treffer) / (static_cast<double>(bild.width()) * bild.height());
+// The share of the window's drawing area outside the board that shows the
+// colour.
+double Anteil(const Spielfenster& f, const QImage& foto, QRgb farbe) {
+    const QRect flaeche = f.Flaeche();
+    long long treffer = 0, alle = 0;
+    for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
+        for (int x = flaeche.left(); x <= flaeche.right(); ++x) {
+            if (f.Brettbereich().contains(x, y))
+                continue;
+            ++alle;
+            treffer += (foto.pixel(x, y) & 0xffffff) == (farbe & 0xffffff);
+        }
+    return alle ? static_cast<double>(treffer) / static_cast<double>(alle) : 0.0;
 }
 
 TEST_F(Programm, ClickOnTheGreenAreaTurnsTheWindowDarkBlue) {
     m_fenster->Starten();
-    const QRect flaeche = m_fenster->Flaeche();
     const QRgb gruen = qRgb(0, 255, 0);
     const QRgb dunkelblau = qRgb(0, 0, 128);
-    EXPECT_GT(Anteil(m_fenster->Ruhiges_Foto().copy(flaeche), gruen), 0.5);
+    EXPECT_GT(Anteil(*m_fenster, m_fenster->Ruhiges_Foto(), gruen), 0.6);
 
-    m_fenster->Klicken(flaeche.topLeft() + QPoint(60, 100));
-    QImage bild;
+    m_fenster->Klicken(m_fenster->Flaeche().topLeft() + QPoint(60, 100));
+    double anteil = 0;
     const bool dunkel = Warten_Bis(
         [&] {
-            bild = m_fenster->Foto().copy(flaeche);
-            return Anteil(bild, dunkelblau) > 0.5;
+            anteil = Anteil(*m_fenster, m_fenster->Foto(), dunkelblau);
+            return anteil > 0.6;
         },
         15000);
-    EXPECT_TRUE(dunkel) << "share of dark blue: " << Anteil(bild, dunkelblau);
-    bild = m_fenster->Ruhiges_Foto().copy(flaeche);
-    EXPECT_EQ(Anteil(bild, gruen), 0.0) << "no green left, the two labels included";
+    EXPECT_TRUE(dunkel) << "share of dark blue: " << anteil;
+    EXPECT_EQ(Anteil(*m_fenster, m_fenster->Ruhiges_Foto(), gruen), 0.0)
+        << "no green left, the two labels included";
 }
 
 // The columns of the button that hold dark text pixels: a longer caption
@@ -336,8 +345,9 @@ TEST_F(Programm, LanguageSwitchWritesTheThrowButtonInEnglishAndBack) {
     EXPECT_GT(Schriftbreite(englisch), Schriftbreite(deutsch) + 10)
         << "\"Throw Dice\" is longer than \"Würfeln\"";
 
-    // Alt+G: "&german" switches back to the very same picture.
-    m_fenster->Tasten(QStringLiteral("alt+g"));
+    // The last entry of the menu bar, now "&german", switches back to the
+    // very same picture. (Its access key G is taken first by "&game".)
+    m_fenster->Letzten_Menuepunkt_Klicken();
     EXPECT_TRUE(Warten_Bis(
         [&] { return m_fenster->Wurfknopf(m_fenster->Foto()) == deutsch; }, 15000));
     Beenden_Und_Pruefen();

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <vector>
+
 #include <utility>
 
 namespace tamblor::e2e {
@@ -98,27 +100,42 @@ bool Spielfenster::Layout_Lernen(const QImage& foto) {
             m_menue_hoehe = y;
             break;
         }
-    int links = foto.width(), oben = foto.height(), rechts = -1, unten = -1;
-    for (int y = 0; y < foto.height(); ++y) {
+    if (m_menue_hoehe < 0)
+        return false;
+    // The diagonal cells' grey fills more than a few pixels of every row and
+    // column the board spans; the anti-aliased text elsewhere never does.
+    std::vector<int> je_zeile(foto.height()), je_spalte(foto.width());
+    for (int y = m_menue_hoehe; y < foto.height(); ++y) {
         const auto* zeile = reinterpret_cast<const QRgb*>(foto.constScanLine(y));
         for (int x = 0; x < foto.width(); ++x)
             if ((zeile[x] & 0xffffff) == (Diagonalgrau & 0xffffff)) {
-                links = std::min(links, x);
-                rechts = std::max(rechts, x);
-                oben = std::min(oben, y);
-                unten = std::max(unten, y);
+                ++je_zeile[y];
+                ++je_spalte[x];
             }
     }
-    m_brett = QRect(QPoint(links, oben), QPoint(rechts, unten));
-    // The nine diagonal cells span the whole board: about 297 pixels square.
-    const bool brett_plausibel = rechts > 0 && std::abs(m_brett.width() - m_brett.height()) <= 4 &&
-                                 m_brett.width() > 200 && m_brett.width() < 400;
-    return m_menue_hoehe >= 0 && brett_plausibel;
+    auto bereich = [](const std::vector<int>& anzahl) {
+        int erster = -1, letzter = -1;
+        for (int i = 0; i < static_cast<int>(anzahl.size()); ++i)
+            if (anzahl[i] >= 15) {
+                erster = erster < 0 ? i : erster;
+                letzter = i;
+            }
+        return std::pair(erster, letzter);
+    };
+    const auto [oben, unten] = bereich(je_zeile);
+    const auto [links, rechts] = bereich(je_spalte);
+    // The grey stays 2 pixels inside the board's frame (the frame and the
+    // cells' outlines).
+    m_brett = QRect(QPoint(links, oben), QPoint(rechts, unten)).adjusted(-2, -2, 2, 2);
+    // Nine cells of 33 pixels.
+    return links >= 0 && oben >= 0 && std::abs(m_brett.width() - 297) <= 6 &&
+           std::abs(m_brett.height() - 297) <= 6;
 }
 
 QImage Spielfenster::Foto() const {
     const auto r = m_x.Ausfuehren(QStringLiteral("import"),
-                                  {QStringLiteral("-window"), m_fenster, QStringLiteral("ppm:-")});
+                                  {QStringLiteral("-window"), m_fenster, QStringLiteral("-depth"),
+                                   QStringLiteral("8"), QStringLiteral("ppm:-")});
     if (!r.Ok())
         return {};
     return QImage::fromData(r.ausgabe, "PPM").convertToFormat(QImage::Format_RGB32);
@@ -139,8 +156,8 @@ QImage Spielfenster::Ruhiges_Foto() const {
 }
 
 QPoint Spielfenster::Zellmitte(Zelle z) const {
-    const double zelle_x = (m_brett.width() + 1) / 9.0;
-    const double zelle_y = (m_brett.height() + 1) / 9.0;
+    const double zelle_x = m_brett.width() / 9.0;
+    const double zelle_y = m_brett.height() / 9.0;
     return {static_cast<int>(m_brett.left() + (z.spalte - 0.5) * zelle_x),
             static_cast<int>(m_brett.top() + (z.reihe - 0.5) * zelle_y)};
 }
@@ -193,6 +210,20 @@ void Spielfenster::Wuerfeln_Klicken() const {
 }
 
 void Spielfenster::Zelle_Klicken(Zelle z) const { Klicken(Zellmitte(z)); }
+
+void Spielfenster::Letzten_Menuepunkt_Klicken() const {
+    // The rightmost dark text pixel of the menu bar belongs to its last
+    // entry; a click just left of it, half-way down the bar, hits it.
+    const QImage foto = Ruhiges_Foto();
+    int rechts = -1;
+    for (int y = 0; y < m_menue_hoehe; ++y)
+        for (int x = 0; x < foto.width(); ++x)
+            if (qGray(foto.pixel(x, y)) < 100)
+                rechts = std::max(rechts, x);
+    if (rechts < 0)
+        throw std::runtime_error("no text on the menu bar");
+    Klicken({rechts - 5, m_menue_hoehe / 2});
+}
 
 void Spielfenster::Wegschieben(const QString& fenster) const {
     const int unten = m_x.Bildschirm().height() - 300;

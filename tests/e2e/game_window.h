@@ -43,6 +43,7 @@ public:
     QImage Meldungen(const QImage& foto) const; // the message line and the draw label
     QImage Wurfknopf(const QImage& foto) const;
     QRect Flaeche() const; // the window's own drawing area below the menu bar
+    QRect Brettbereich() const { return m_brett; }
     // The program's visible windows other than the main window.
     QStringList Weitere_Fenster() const;
     QString Fenster() const { return m_fenster; }
@@ -50,6 +51,8 @@ public:
     // ---- Acting ----
     void Klicken(QPoint im_fenster) const;
     void Wuerfeln_Klicken() const;
+    // A click on the last entry of the menu bar (the language switch).
+    void Letzten_Menuepunkt_Klicken() const;
     void Zelle_Klicken(Zelle z) const;
     // Moves another window of the program to the bottom left of the screen,
     // clear of the main window, as a person would drag it aside.

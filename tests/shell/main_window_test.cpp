@@ -7,6 +7,7 @@
 #include "stakes/money_window.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -229,4 +230,20 @@ TEST(Hauptfenster_Beenden, MenuAndCloseBoxEndTheProcessOnceAndWriteTheSameBytes)
     const QByteArray erwartet("0\r\n0\r\n3\r\n0\r\n0\r\n5000\r\n-7\r\n");
     EXPECT_EQ(Beenden_Und_Lesen([](HauptFenster& f) { f.mnu_exit()->trigger(); }), erwartet);
     EXPECT_EQ(Beenden_Und_Lesen([](HauptFenster& f) { f.close(); }), erwartet);
+}
+
+TEST_F(Hauptfenster_Test, ReturnClicksTheFocusedButtonOfTheStatisticsWindow) {
+    bool geschlossen = false;
+    Mit_Modalem_Fenster([&] { fenster->Statistik_Befehl(); },
+                        [&](QWidget* w) {
+                            auto* f = qobject_cast<StatistikFenster*>(w);
+                            ASSERT_NE(f, nullptr);
+                            f->cmd_OK()->setFocus();
+                            QKeyEvent druck(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                            QApplication::sendEvent(f->cmd_OK(), &druck);
+                            geschlossen = !f->isVisible();
+                            if (!geschlossen)
+                                f->hide();
+                        });
+    EXPECT_TRUE(geschlossen);
 }
