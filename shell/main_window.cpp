@@ -95,6 +95,8 @@ QLabel* HauptFenster::Label_Anlegen(const char* name, int l, int t, int w, int h
     auto* label = new QLabel(m_flaeche);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(draw::Twips_Rechteck(l, t, w, h));
+    // A click on a label is the label's own, not one on the window's area.
+    label->setAttribute(Qt::WA_NoMousePropagation);
     return label;
 }
 

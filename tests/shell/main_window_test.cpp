@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 
+#include "draw/colours.h"
 #include "draw/twips.h"
 #include "records/statistics_window.h"
 #include "shell/dice_info_window.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -246,4 +248,27 @@ TEST_F(Hauptfenster_Test, ReturnClicksTheFocusedButtonOfTheStatisticsWindow) {
                                 f->hide();
                         });
     EXPECT_TRUE(geschlossen);
+}
+
+namespace {
+void Klicken(QWidget* w) {
+    const QPointF mitte(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent druck(QEvent::MouseButtonPress, mitte, w->mapToGlobal(mitte), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, mitte, w->mapToGlobal(mitte), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &los);
+}
+} // namespace
+
+TEST_F(Hauptfenster_Test, OnlyAClickOnTheWindowsOwnAreaBringsUpTheTitleScreen) {
+    const auto& flaeche = fenster->Zeichenflaeche()->flaeche();
+    for (QLabel* l : {fenster->lbl_Zug(), fenster->lbl_Punkte(), fenster->lbl_Tamblor(),
+                      fenster->lbl_Stein_Anz(), fenster->lbl_Meldungen()}) {
+        Klicken(l);
+        EXPECT_EQ(flaeche.BackColor, farbe::Fenster_Gruen) << l->objectName().toStdString();
+    }
+    Klicken(fenster->Zeichenflaeche());
+    EXPECT_EQ(flaeche.BackColor, farbe::Palette_1);
 }
