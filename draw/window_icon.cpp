@@ -98,9 +98,16 @@ QImage Fenstersymbol(int groesse) {
 }
 
 QIcon Fenstersymbol_Satz() {
-    QIcon symbol;
-    for (int groesse : Fenstersymbol_Groessen)
-        symbol.addPixmap(QPixmap::fromImage(Fenstersymbol(groesse)));
+    // Computed once per run, and only in the sizes a window shows: the
+    // large sharp-edged sizes cost far more to sample than the start-up of
+    // the whole game and serve only the installed icons.
+    static const QIcon symbol = [] {
+        QIcon satz;
+        for (int groesse : Fenstersymbol_Groessen)
+            if (groesse <= Fenstersymbol_Scharf_Bis)
+                satz.addPixmap(QPixmap::fromImage(Fenstersymbol(groesse)));
+        return satz;
+    }();
     return symbol;
 }
 

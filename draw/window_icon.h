@@ -24,7 +24,7 @@ inline constexpr int Fenstersymbol_Scharf_Bis = 64;
 // The icon, groesse x groesse pixels; an empty image for a size below 1.
 QImage Fenstersymbol(int groesse);
 
-// The icon in every installed size, for the windows.
+// The icon for the windows, in the installed sizes up to Fenstersymbol_Scharf_Bis.
 QIcon Fenstersymbol_Satz();
 
 } // namespace tamblor

@@ -160,11 +160,18 @@ TEST(Fenstersymbol, InstalledIconsAreThePictureItself) {
     }
 }
 
-TEST(Fenstersymbol, SetHoldsEveryInstalledSize) {
+TEST(Fenstersymbol, WindowSetHoldsTheSharpSizesAsDrawn) {
     const QIcon satz = Fenstersymbol_Satz();
     const auto groessen = satz.availableSizes();
-    for (int groesse : Fenstersymbol_Groessen)
-        EXPECT_TRUE(groessen.contains(QSize(groesse, groesse))) << groesse;
+    for (int groesse : Fenstersymbol_Groessen) {
+        const bool erwartet = groesse <= Fenstersymbol_Scharf_Bis;
+        EXPECT_EQ(groessen.contains(QSize(groesse, groesse)), erwartet) << groesse;
+        if (erwartet) {
+            EXPECT_EQ(satz.pixmap(groesse).toImage().convertToFormat(QImage::Format_RGB32),
+                      Fenstersymbol(groesse))
+                << groesse;
+        }
+    }
 }
 
 } // namespace
