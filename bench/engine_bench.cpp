@@ -52,13 +52,13 @@ void Zug(Regeln& regeln, const Spielzustand& s, std::mt19937& wahl) {
         for (int k = 1; k <= 9; ++k) {
             if (s.Rot[r][k] || s.Blau[r][k])
                 continue;
-            const bool nachbar = s.Rot[r + 1][k] || s.Rot[r - 1][k] || s.Rot[r][k + 1] ||
-                                 s.Rot[r][k - 1];
+            const bool nachbar =
+                s.Rot[r + 1][k] || s.Rot[r - 1][k] || s.Rot[r][k + 1] || s.Rot[r][k - 1];
             if (s.Erster_Stein || nachbar)
                 erlaubt.emplace_back(k, r);
         }
-    const auto [k, r] = erlaubt[std::uniform_int_distribution<std::size_t>(
-        0, erlaubt.size() - 1)(wahl)];
+    const auto [k, r] =
+        erlaubt[std::uniform_int_distribution<std::size_t>(0, erlaubt.size() - 1)(wahl)];
     regeln.Bild_Druecken((k - 0.5) * Feldgroesse, (r - 0.5) * Feldgroesse);
 }
 
@@ -91,11 +91,17 @@ struct Fenster {
         haupt->show();
         QApplication::processEvents();
     }
-    static Fenster& Eines() {
-        static Fenster f;
-        return f;
-    }
+    static Fenster& Eines();
 };
+
+// Made on first use, gone before the application object.
+std::unique_ptr<Fenster> das_fenster;
+
+Fenster& Fenster::Eines() {
+    if (!das_fenster)
+        das_fenster = std::make_unique<Fenster>();
+    return *das_fenster;
+}
 
 // A board in the middle of a game: 20 red stones and 20 blue ones.
 void Mittelspiel(Spielzustand& s) {
@@ -165,5 +171,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    das_fenster.reset();
     return 0;
 }

@@ -141,7 +141,9 @@ Messung Messen(const XSitzung& x, const Bildschirm& schirm, const Programm& p) {
     return m;
 }
 
-double Minimum(std::vector<double> v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+double Minimum(std::vector<double> v) {
+    return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
+}
 double Median(std::vector<double> v) {
     if (v.empty())
         return 0;
@@ -238,12 +240,11 @@ int main(int argc, char** argv) {
               reihe("BM_Fanganimation/iterations:2/process_time/real_time", "cpu_share"),
               std::nullopt);
         Zeile("capture animation, wall time", "ms",
-              reihe("BM_Fanganimation/iterations:2/process_time/real_time", "real"),
+              reihe("BM_Fanganimation/iterations:2/process_time/real_time", "real"), std::nullopt);
+        Zeile("rules engine alone, random games", "games/s", reihe("BM_Zufallspartien", "items"),
               std::nullopt);
-        Zeile("rules engine alone, random games", "games/s",
-              reihe("BM_Zufallspartien", "items"), std::nullopt);
-        Zeile("board paint (Bild_Zeichnen, mid-game board)", "µs", reihe("BM_Brett_Zeichnen", "real"),
-              std::nullopt);
+        Zeile("board paint (Bild_Zeichnen, mid-game board)", "µs",
+              reihe("BM_Brett_Zeichnen", "real"), std::nullopt);
         Zeile("throw display (Wurf_Anzeigen)", "µs", reihe("BM_Wurf_Anzeigen", "real"),
               std::nullopt);
     } catch (const std::exception& e) {

@@ -14,8 +14,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,7 +33,9 @@ using tamblor::Datensatz;
     std::abort();
 }
 
-bool Leer(char c) { return c == ' ' || c == '\t'; }
+bool Leer(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // One value of the reference reader: [blanks] [-] digits [blanks], the
 // digits possibly with leading zeros, the value within [-grenze, grenze]

@@ -145,7 +145,9 @@ std::optional<Zelle> Naechster_Stein(const Brett& b, bool erster_stein) {
             if (b[z] != Stein::Leer || (!erster_stein && !Hat_Roten_Nachbarn(b, z)))
                 continue;
             const int frei = Freie_Nachbarn(b, z);
-            const int wertung = erster_stein ? frei : -frei;
+            Brett danach = b;
+            const int faenge = Rot_Setzen(danach, z);
+            const int wertung = erster_stein ? frei : 10 * faenge - frei;
             if (!beste || wertung > beste_wertung) {
                 beste = z;
                 beste_wertung = wertung;

@@ -71,8 +71,9 @@ std::string Wurf_Erklaeren(const Brett& vorher, const Brett& nachher,
                            std::vector<int>* moegliche_faenge = nullptr);
 
 // The simple player: the first stone of a game on the empty cell with the
-// most free neighbours; every later one on an allowed cell that leaves the
-// fewest free neighbours, so that the game comes to its end soon.
+// most free neighbours; every later one on an allowed cell that captures
+// blue stones if there is one, else on one with the fewest free neighbours,
+// so that the game comes to its end soon.
 std::optional<Zelle> Naechster_Stein(const Brett& b, bool erster_stein);
 
 } // namespace tamblor::e2e

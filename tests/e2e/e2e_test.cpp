@@ -7,13 +7,18 @@
 #include "player.h"
 #include "x_session.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <set>
+#include <vector>
 
 namespace tamblor::e2e {
 namespace {
@@ -66,6 +71,10 @@ enum class Ausweg { Menue, Schliessknopf };
 
 std::string Name(const testing::TestParamInfo<Ausweg>& info) {
     return info.param == Ausweg::Menue ? "ExitCommand" : "CloseBox";
+}
+
+void PrintTo(Ausweg a, std::ostream* os) {
+    *os << (a == Ausweg::Menue ? "the exit command" : "the close box");
 }
 
 class Verlassen : public Programm, public testing::WithParamInterface<Ausweg> {
@@ -199,10 +208,17 @@ TEST_F(Programm, WholeGameEndsWithTheStatisticsAndIsCountedInTheRecord) {
     Spieler spieler(*m_fenster);
     spieler.Anfangen();
 
-    // Captures are not visible once done; counted here from the rules, as
-    // long as the board leaves no doubt which throw it was.
-    int gefangen = 0;
-    bool faenge_sicher = true;
+    // Captures are not visible once done; counted here from the rules. When
+    // two throws explain a board but capture differently, every total stays
+    // possible.
+    std::set<int> gefangen = {0};
+    auto dazu = [&gefangen](const std::vector<int>& faenge) {
+        std::set<int> summen;
+        for (int bisher : gefangen)
+            for (int f : faenge)
+                summen.insert(bisher + f);
+        gefangen = summen;
+    };
     bool zu_ende = false;
     bool erster_wurf = true;
     int zuege = 0;
@@ -217,8 +233,7 @@ TEST_F(Programm, WholeGameEndsWithTheStatisticsAndIsCountedInTheRecord) {
             break;
         std::vector<int> faenge;
         ASSERT_EQ(Wurf_Erklaeren(vorher, spieler.Brett_Jetzt(), &faenge), "");
-        gefangen += faenge.front();
-        faenge_sicher = faenge_sicher && faenge.size() == 1;
+        dazu(faenge);
         if (spieler.Brett_Jetzt().Anzahl(Stein::Rot) > 0) {
             ASSERT_FALSE(Spiel_Vorbei(spieler.Brett_Jetzt())) << spieler.Brett_Jetzt().Text();
         }
@@ -227,7 +242,7 @@ TEST_F(Programm, WholeGameEndsWithTheStatisticsAndIsCountedInTheRecord) {
             letzter_stein = Naechster_Stein(vorher, spieler.Erster_Stein());
             ASSERT_TRUE(letzter_stein) << "a running game always leaves the player a cell";
             Brett erwartet = vorher;
-            gefangen += Rot_Setzen(erwartet, *letzter_stein);
+            dazu({Rot_Setzen(erwartet, *letzter_stein)});
             zu_ende = spieler.Setzen(*letzter_stein) == Zugende::Spielende;
             if (!zu_ende) {
                 ASSERT_EQ(spieler.Brett_Jetzt(), erwartet) << "expected\n"
@@ -250,17 +265,14 @@ TEST_F(Programm, WholeGameEndsWithTheStatisticsAndIsCountedInTheRecord) {
     } else {
         std::vector<int> faenge;
         EXPECT_EQ(Wurf_Erklaeren(vorher, ende, &faenge), "");
-        gefangen += faenge.empty() ? 0 : faenge.front();
-        faenge_sicher = faenge_sicher && faenge.size() == 1;
+        dazu(faenge);
     }
     EXPECT_TRUE(Spiel_Vorbei(ende)) << ende.Text();
-    std::fprintf(stderr, "DEBUG turns %d captured %d sure %d\n%s", zuege, gefangen, faenge_sicher, ende.Text().c_str());
 
     // Return presses the focused OK button; a new game follows.
     const QString statistik = m_fenster->Weitere_Fenster().front();
-    ASSERT_TRUE(m_x->Ausfuehren(QStringLiteral("xdotool"),
-                                {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                                 statistik})
+    ASSERT_TRUE(m_x->Ausfuehren(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"),
+                                                            QStringLiteral("--sync"), statistik})
                     .Ok());
     m_fenster->Tasten(QStringLiteral("Return"));
     spieler.Neues_Spiel_Abwarten();
@@ -276,10 +288,11 @@ TEST_F(Programm, WholeGameEndsWithTheStatisticsAndIsCountedInTheRecord) {
     EXPECT_EQ(gewonnen == 1, punkte > 0);
     EXPECT_EQ(verloren == 1, punkte < 0);
     EXPECT_EQ(remis == 1, punkte == 0);
-    if (faenge_sicher) {
-        EXPECT_EQ(punkte, ende.Anzahl(Stein::Rot) + gefangen - ende.Anzahl(Stein::Blau))
-            << ende.Text() << gefangen << " captured";
-    }
+    // Points: red stones plus captures, less blue stones.
+    std::set<long long> moeglich;
+    for (int g : gefangen)
+        moeglich.insert(ende.Anzahl(Stein::Rot) + g - ende.Anzahl(Stein::Blau));
+    EXPECT_TRUE(moeglich.count(punkte)) << punkte << " points on\n" << ende.Text();
 }
 
 // ---- The title screen and the language switch ----
@@ -339,8 +352,8 @@ TEST_F(Programm, LanguageSwitchWritesTheThrowButtonInEnglishAndBack) {
     // Alt+E: "&englisch" on the menu bar.
     m_fenster->Aktivieren();
     m_fenster->Tasten(QStringLiteral("alt+e"));
-    ASSERT_TRUE(Warten_Bis(
-        [&] { return m_fenster->Wurfknopf(m_fenster->Foto()) != deutsch; }, 15000));
+    ASSERT_TRUE(
+        Warten_Bis([&] { return m_fenster->Wurfknopf(m_fenster->Foto()) != deutsch; }, 15000));
     const QImage englisch = m_fenster->Wurfknopf(m_fenster->Ruhiges_Foto());
     EXPECT_GT(Schriftbreite(englisch), Schriftbreite(deutsch) + 10)
         << "\"Throw Dice\" is longer than \"Würfeln\"";
@@ -348,8 +361,8 @@ TEST_F(Programm, LanguageSwitchWritesTheThrowButtonInEnglishAndBack) {
     // The last entry of the menu bar, now "&german", switches back to the
     // very same picture. (Its access key G is taken first by "&game".)
     m_fenster->Letzten_Menuepunkt_Klicken();
-    EXPECT_TRUE(Warten_Bis(
-        [&] { return m_fenster->Wurfknopf(m_fenster->Foto()) == deutsch; }, 15000));
+    EXPECT_TRUE(
+        Warten_Bis([&] { return m_fenster->Wurfknopf(m_fenster->Foto()) == deutsch; }, 15000));
     Beenden_Und_Pruefen();
 }
 

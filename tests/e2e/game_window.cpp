@@ -1,5 +1,6 @@
 #include "game_window.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -22,10 +23,16 @@ const QSize Flaechengroesse(493, 423);
 const QRgb Fenstergruen = qRgb(0, 255, 0);
 const QRgb Diagonalgrau = qRgb(170, 170, 170);
 
-bool Ist_Rot(QRgb p) { return qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80; }
-bool Ist_Blau(QRgb p) { return qBlue(p) > 180 && qRed(p) < 80 && qGreen(p) < 80; }
+bool Ist_Rot(QRgb p) {
+    return qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80;
+}
+bool Ist_Blau(QRgb p) {
+    return qBlue(p) > 180 && qRed(p) < 80 && qGreen(p) < 80;
+}
 
-QString Zeilen(const QByteArray& text) { return QString::fromLocal8Bit(text).trimmed(); }
+QString Zeilen(const QByteArray& text) {
+    return QString::fromLocal8Bit(text).trimmed();
+}
 } // namespace
 
 QString Programmpfad() {
@@ -89,8 +96,34 @@ void Spielfenster::Starten() {
         },
         Startzeit_ms, 100);
     if (!gezeichnet)
-        throw std::runtime_error("the window never shows the board; the program said: " +
-                                 Ausgabe().toStdString());
+        throw std::runtime_error("the window never shows the board (" + Beschreibung(letztes) +
+                                 "); the program said: " + Ausgabe().toStdString());
+}
+
+// What a picture shows, for failure messages; with TAMBLOR_E2E_FOTOS set to a
+// folder the picture is kept there as well.
+std::string Spielfenster::Beschreibung(const QImage& foto) const {
+    if (foto.isNull())
+        return "no picture of window " + m_fenster.toStdString();
+    const QString ordner = qEnvironmentVariable("TAMBLOR_E2E_FOTOS");
+    QString datei;
+    if (!ordner.isEmpty()) {
+        QDir().mkpath(ordner);
+        datei = QDir(ordner).filePath(QStringLiteral("tamblor-%1-%2.png")
+                                          .arg(m_prozess.processId())
+                                          .arg(QDateTime::currentMSecsSinceEpoch()));
+        foto.save(datei);
+    }
+    return QStringLiteral("picture %1x%2, menu bar %3 px high, board at %4,%5 size %6x%7 %8")
+        .arg(foto.width())
+        .arg(foto.height())
+        .arg(m_menue_hoehe)
+        .arg(m_brett.x())
+        .arg(m_brett.y())
+        .arg(m_brett.width())
+        .arg(m_brett.height())
+        .arg(datei)
+        .toStdString();
 }
 
 bool Spielfenster::Layout_Lernen(const QImage& foto) {
@@ -179,7 +212,9 @@ Brett Spielfenster::Brett_Lesen(const QImage& foto) const {
     return brett;
 }
 
-QRect Spielfenster::Flaeche() const { return {QPoint(0, m_menue_hoehe), Flaechengroesse}; }
+QRect Spielfenster::Flaeche() const {
+    return {QPoint(0, m_menue_hoehe), Flaechengroesse};
+}
 
 QImage Spielfenster::Meldungen(const QImage& foto) const {
     return foto.copy(Meldungsbereich.translated(0, m_menue_hoehe));
@@ -199,8 +234,8 @@ QStringList Spielfenster::Weitere_Fenster() const {
 
 void Spielfenster::Klicken(QPoint p) const {
     const auto r = Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), m_fenster,
-                            QString::number(p.x()), QString::number(p.y()),
-                            QStringLiteral("click"), QStringLiteral("1")});
+                            QString::number(p.x()), QString::number(p.y()), QStringLiteral("click"),
+                            QStringLiteral("1")});
     if (!r.Ok())
         throw std::runtime_error("xdotool cannot click: " + r.fehler.toStdString());
 }
@@ -209,7 +244,9 @@ void Spielfenster::Wuerfeln_Klicken() const {
     Klicken(Knopfbereich.translated(0, m_menue_hoehe).center());
 }
 
-void Spielfenster::Zelle_Klicken(Zelle z) const { Klicken(Zellmitte(z)); }
+void Spielfenster::Zelle_Klicken(Zelle z) const {
+    Klicken(Zellmitte(z));
+}
 
 void Spielfenster::Letzten_Menuepunkt_Klicken() const {
     // The rightmost dark text pixel of the menu bar belongs to its last
@@ -230,11 +267,13 @@ void Spielfenster::Wegschieben(const QString& fenster) const {
     Xdotool({QStringLiteral("windowmove"), fenster, QStringLiteral("0"), QString::number(unten)});
     const bool verschoben = Warten_Bis(
         [&] {
-            const auto r = Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
-                                    fenster});
+            const auto r =
+                Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), fenster});
             const QString text = QString::fromLatin1(r.ausgabe);
-            const int x = text.section(QStringLiteral("X="), 1).section(QLatin1Char('\n'), 0, 0).toInt();
-            const int y = text.section(QStringLiteral("Y="), 1).section(QLatin1Char('\n'), 0, 0).toInt();
+            const int x =
+                text.section(QStringLiteral("X="), 1).section(QLatin1Char('\n'), 0, 0).toInt();
+            const int y =
+                text.section(QStringLiteral("Y="), 1).section(QLatin1Char('\n'), 0, 0).toInt();
             return r.Ok() && x < 50 && y > unten - 50;
         },
         Aktionszeit_ms, 100);
@@ -271,8 +310,8 @@ void Spielfenster::Menue_Beenden() const {
 void Spielfenster::Schliessen_Lassen() const {
     bool ok = false;
     const QString id = QStringLiteral("0x") + QString::number(m_fenster.toULongLong(&ok), 16);
-    const auto r = m_x.Ausfuehren(QStringLiteral("wmctrl"), {QStringLiteral("-i"),
-                                                            QStringLiteral("-c"), id});
+    const auto r =
+        m_x.Ausfuehren(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), id});
     if (!ok || !r.Ok())
         throw std::runtime_error("wmctrl cannot ask the window to close: " +
                                  r.fehler.toStdString());

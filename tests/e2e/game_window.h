@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 namespace tamblor::e2e {
 
 // Where the program under test lives: the build tells the test, an
@@ -70,8 +72,11 @@ public:
     // end in time or crashed.
     int Warten_Auf_Ende(int zeitlimit_ms = 20000);
     bool Laeuft() const { return m_prozess.state() != QProcess::NotRunning; }
-    QString Ausgabe() const; // what the program printed, for failure messages
+    QString Ausgabe() const;  // what the program printed, for failure messages
     QByteArray Datei() const; // Tamblor_.dat in the working directory
+
+    // What a picture shows, for failure messages.
+    std::string Beschreibung(const QImage& foto) const;
 
 private:
     QPoint Zellmitte(Zelle z) const;

@@ -35,8 +35,7 @@ Zugende Spieler::Setzen(Zelle z) {
     const QImage vorher = m_fenster.Meldungen(m_foto);
     m_fenster.Zelle_Klicken(z);
     const bool erster_zug = m_phase == 1;
-    const Zugende ende =
-        Warten(vorher, erster_zug ? m_meldung_zweiter : m_meldung_wuerfeln, true);
+    const Zugende ende = Warten(vorher, erster_zug ? m_meldung_zweiter : m_meldung_wuerfeln, true);
     m_erster_stein = false;
     if (ende == Zugende::Weiter)
         m_phase = erster_zug ? 2 : 0;
@@ -72,8 +71,9 @@ Zugende Spieler::Warten(const QImage& vorher, QImage& erwartet, bool kann_enden)
         Zugzeit_ms);
     if (!fertig)
         throw std::runtime_error("the move never comes to an end: the labels stay, no window "
-                                 "appears; the program said: " +
-                                 m_fenster.Ausgabe().toStdString());
+                                 "appears (" +
+                                 m_fenster.Beschreibung(m_fenster.Foto()) +
+                                 "); the program said: " + m_fenster.Ausgabe().toStdString());
     if (stand == Stand::Falsch)
         throw std::runtime_error("the move ends in a state the rules do not allow here");
     m_foto = m_fenster.Ruhiges_Foto();

@@ -39,9 +39,10 @@ void XSitzung::Xserver_Starten() {
     const QString groesse =
         QStringLiteral("%1x%2x24").arg(m_bildschirm.width()).arg(m_bildschirm.height());
     m_xvfb.setProcessChannelMode(QProcess::SeparateChannels);
-    m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                          QStringLiteral("-screen"), QStringLiteral("0"), groesse,
-                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    m_xvfb.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                  QStringLiteral("0"), groesse, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                  QStringLiteral("-noreset")});
     if (!m_xvfb.waitForStarted(Startzeit_ms))
         throw std::runtime_error("Xvfb does not start: " + m_xvfb.errorString().toStdString());
     QByteArray zeile;
@@ -60,22 +61,42 @@ void XSitzung::Xserver_Starten() {
     m_display = QStringLiteral(":%1").arg(nummer);
 }
 
+// The server may still turn a client away for a moment after it has named
+// its display, and a window manager that started in that moment never takes
+// over: so the display is first asked until it answers, and openbox is
+// started afresh if it has not taken over after a while.
 void XSitzung::Fenstermanager_Starten() {
-    m_openbox.setProcessEnvironment(Umgebung());
-    m_openbox.setProcessChannelMode(QProcess::MergedChannels);
-    m_openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    if (!m_openbox.waitForStarted(Startzeit_ms))
-        throw std::runtime_error("openbox does not start");
-    // The window manager has taken over once it announces itself on the root
-    // window; wmctrl reads exactly that.
-    const bool da = Warten_Bis(
+    const bool antwortet = Warten_Bis(
         [this] {
-            return Ausfuehren(QStringLiteral("wmctrl"), {QStringLiteral("-m")}, 5000).Ok();
+            return Ausfuehren(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")},
+                              5000)
+                .Ok();
         },
-        Startzeit_ms, 100);
-    if (!da)
-        throw std::runtime_error("openbox does not take over the display: " +
-                                 m_openbox.readAll().toStdString());
+        Startzeit_ms, 50);
+    if (!antwortet)
+        throw std::runtime_error("display " + m_display.toStdString() + " does not answer");
+    Befehlsergebnis zuletzt;
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        Beenden(m_openbox);
+        m_openbox.setProcessEnvironment(Umgebung());
+        m_openbox.setProcessChannelMode(QProcess::MergedChannels);
+        m_openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        if (!m_openbox.waitForStarted(Startzeit_ms))
+            throw std::runtime_error("openbox does not start");
+        // The window manager has taken over once it announces itself on the
+        // root window; wmctrl reads exactly that.
+        const bool da = Warten_Bis(
+            [&] {
+                zuletzt = Ausfuehren(QStringLiteral("wmctrl"), {QStringLiteral("-m")}, 5000);
+                return zuletzt.Ok() || m_openbox.state() == QProcess::NotRunning;
+            },
+            Startzeit_ms / 3, 100);
+        if (da && zuletzt.Ok())
+            return;
+    }
+    throw std::runtime_error("openbox does not take over display " + m_display.toStdString() +
+                             " (it said: " + m_openbox.readAll().toStdString() +
+                             "; wmctrl: " + zuletzt.fehler.toStdString() + ")");
 }
 
 QProcessEnvironment XSitzung::Umgebung() const {

@@ -21,7 +21,8 @@ namespace tamblor::e2e {
 
 // Polls a condition until it holds or the time is up; true when it held.
 // Waits always poll a condition like this, never sleep a fixed time.
-template <class Bedingung> bool Warten_Bis(Bedingung bedingung, int zeitlimit_ms, int takt_ms = 40) {
+template <class Bedingung>
+bool Warten_Bis(Bedingung bedingung, int zeitlimit_ms, int takt_ms = 40) {
     QElapsedTimer uhr;
     uhr.start();
     for (;;) {
