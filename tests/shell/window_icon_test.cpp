@@ -167,7 +167,9 @@ TEST(Fenstersymbol, WindowSetHoldsTheSharpSizesAsDrawn) {
         const bool erwartet = groesse <= Fenstersymbol_Scharf_Bis;
         EXPECT_EQ(groessen.contains(QSize(groesse, groesse)), erwartet) << groesse;
         if (erwartet) {
-            EXPECT_EQ(satz.pixmap(groesse).toImage().convertToFormat(QImage::Format_RGB32),
+            EXPECT_EQ(satz.pixmap(QSize(groesse, groesse), 1.0)
+                          .toImage()
+                          .convertToFormat(QImage::Format_RGB32),
                       Fenstersymbol(groesse))
                 << groesse;
         }
