@@ -43,8 +43,10 @@ double Anteil(const Ring& ring, int px, int py) {
         const double dy = py + (j + 0.5) / Proben - ring.y;
         for (int i = 0; i < Proben; ++i) {
             const double dx = px + (i + 0.5) / Proben - ring.x;
-            const double d = std::hypot(dx, dy);
-            if (d >= ring.innen && d <= ring.aussen)
+            // Squared distances: the same test as with the distance itself,
+            // at a fraction of the cost.
+            const double d2 = dx * dx + dy * dy;
+            if (d2 >= ring.innen * ring.innen && d2 <= ring.aussen * ring.aussen)
                 ++treffer;
         }
     }

@@ -7,9 +7,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QIcon>
-#include <QPixmap>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +32,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tamblor"));
     QApplication::setDesktopFileName(QStringLiteral("tamblor"));
-    QApplication::setWindowIcon(tamblor::Fenstersymbol_Satz());
     QApplication::setQuitOnLastWindowClosed(false);
     // Windows and controls without a font of their own use the dialog font.
     QApplication::setFont(tamblor::draw::Dialogschrift());
@@ -41,5 +39,8 @@ int main(int argc, char** argv) {
     tamblor::HauptFenster fenster({nullptr, QDir::currentPath(), Prozess_Beenden});
     fenster.Laden();
     fenster.show();
+    // Every window shows the program's icon; it is drawn once the main
+    // window is on its way to the screen, so that it does not delay it.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(tamblor::Fenstersymbol_Satz()); });
     return QApplication::exec();
 }

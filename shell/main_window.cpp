@@ -6,7 +6,6 @@
 #include "draw/fonts.h"
 #include "draw/side_panel.h"
 #include "draw/twips.h"
-#include "draw/window_icon.h"
 #include "records/statistics_window.h"
 #include "shell/captions.h"
 #include "shell/dice_info_window.h"
@@ -77,7 +76,6 @@ HauptFenster::HauptFenster(Optionen optionen)
                                                  std::move(optionen.prozess_beenden));
     setObjectName(QStringLiteral("frm_Tamblor"));
     setWindowTitle(QStringLiteral("Tamblor"));
-    setWindowIcon(Fenstersymbol_Satz());
     Steuerelemente_Anlegen();
     Menues_Anlegen();
 }
