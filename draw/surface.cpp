@@ -21,7 +21,9 @@ QImage Leeres_Bild(QSize logisch, qreal dpr, const QColor& farbe) {
 }
 } // namespace
 
-Flaeche::Flaeche() : m_schrift(Dialogschrift()) { Groesse_Setzen(QSize(1, 1), 1); }
+Flaeche::Flaeche() : m_schrift(Dialogschrift()) {
+    Groesse_Setzen(QSize(1, 1), 1);
+}
 
 void Flaeche::Groesse_Setzen(QSize logisch, qreal dpr) {
     if (logisch == m_logisch && dpr == m_dpr && !m_bild.isNull())
@@ -59,8 +61,12 @@ void Flaeche::Scale_Hoehe(double hoehe) {
     m_scale_gesetzt = true;
 }
 
-double Flaeche::Pixel_Pro_Einheit_X() const { return m_logisch.width() / m_breite; }
-double Flaeche::Pixel_Pro_Einheit_Y() const { return m_logisch.height() / m_hoehe; }
+double Flaeche::Pixel_Pro_Einheit_X() const {
+    return m_logisch.width() / m_breite;
+}
+double Flaeche::Pixel_Pro_Einheit_Y() const {
+    return m_logisch.height() / m_hoehe;
+}
 
 QPointF Flaeche::Nach_Pixel(double x, double y) const {
     return QPointF((x - m_links) * Pixel_Pro_Einheit_X(), (y - m_oben) * Pixel_Pro_Einheit_Y());
@@ -121,7 +127,9 @@ void Rechteck_Zeichnen(QPainter& p, const QRectF& r) {
 }
 } // namespace
 
-void Flaeche::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, ForeColor); }
+void Flaeche::Line(double x1, double y1, double x2, double y2) {
+    Line(x1, y1, x2, y2, ForeColor);
+}
 
 void Flaeche::Line(double x1, double y1, double x2, double y2, const QColor& farbe) {
     QPainter p(&m_bild);
@@ -133,19 +141,22 @@ void Flaeche::Line(double x1, double y1, double x2, double y2, const QColor& far
 }
 
 void Flaeche::Box(double x1, double y1, double x2, double y2, const QColor& farbe) {
-    QPainter p(&m_bild);
-    p.setPen(Stift(farbe, DrawWidth, m_dpr));
-    p.setBrush(FillStyle == Fuellstil::Solid ? QBrush(FillColor) : QBrush(Qt::NoBrush));
-    Rechteck_Zeichnen(p, Pixelgenaues_Rechteck(Nach_Pixel(x1, y1), Nach_Pixel(x2, y2), m_dpr));
-    CurrentX = x2;
-    CurrentY = y2;
-    Geaendert();
+    Rechteck(x1, y1, x2, y2, farbe, Fuellung());
 }
 
 void Flaeche::Gefuellte_Box(double x1, double y1, double x2, double y2, const QColor& farbe) {
+    Rechteck(x1, y1, x2, y2, farbe, QBrush(farbe));
+}
+
+QBrush Flaeche::Fuellung() const {
+    return FillStyle == Fuellstil::Solid ? QBrush(FillColor) : QBrush(Qt::NoBrush);
+}
+
+void Flaeche::Rechteck(double x1, double y1, double x2, double y2, const QColor& farbe,
+                       const QBrush& fuellung) {
     QPainter p(&m_bild);
     p.setPen(Stift(farbe, DrawWidth, m_dpr));
-    p.setBrush(farbe);
+    p.setBrush(fuellung);
     Rechteck_Zeichnen(p, Pixelgenaues_Rechteck(Nach_Pixel(x1, y1), Nach_Pixel(x2, y2), m_dpr));
     CurrentX = x2;
     CurrentY = y2;
@@ -168,7 +179,7 @@ void Flaeche::Kreisbogen(double x, double y, double r, const QColor& farbe, doub
     const double radius = std::abs(r * Pixel_Pro_Einheit_X());
     const QRectF rahmen(mitte.x() - radius, mitte.y() - radius, 2 * radius, 2 * radius);
     if (voll) {
-        p.setBrush(FillStyle == Fuellstil::Solid ? QBrush(FillColor) : QBrush(Qt::NoBrush));
+        p.setBrush(Fuellung());
         p.drawEllipse(rahmen);
     } else {
         double spanne = ende - start;
@@ -206,7 +217,9 @@ void Flaeche::Print(const QString& text, Ende ende) {
     Geaendert();
 }
 
-void Flaeche::Print_Zahl(long long zahl, Ende ende) { Print(Zahl_Als_Text(zahl), ende); }
+void Flaeche::Print_Zahl(long long zahl, Ende ende) {
+    Print(Zahl_Als_Text(zahl), ende);
+}
 
 double Flaeche::TextWidth(const QString& text) const {
     const QFontMetricsF metrik(m_schrift, &m_bild);

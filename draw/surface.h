@@ -4,6 +4,7 @@
 // arcs and printed text. It draws into a backing image at the screen's
 // device pixel ratio; a FlaechenWidget shows that image.
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -97,6 +98,10 @@ public:
 
 private:
     void Geaendert();
+    // The inside of a box or circle as FillStyle and FillColor say.
+    QBrush Fuellung() const;
+    void Rechteck(double x1, double y1, double x2, double y2, const QColor& farbe,
+                  const QBrush& fuellung);
     void Kreisbogen(double x, double y, double r, const QColor& farbe, double start, double ende,
                     bool voll);
 

@@ -2,6 +2,7 @@
 
 #include "draw/colours.h"
 #include "draw/fonts.h"
+#include "draw/palette.h"
 #include "draw/twips.h"
 #include "records/statistics_numbers.h"
 
@@ -31,9 +32,7 @@ QLabel* Label_Anlegen(QWidget* eltern, const QString& name, const QRect& lage, c
     label->setGeometry(lage);
     label->setFont(Schrift_Fuer(fett));
     label->setAlignment(ausrichtung);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, farbe);
-    label->setPalette(palette);
+    draw::Farbe_Setzen(label, QPalette::WindowText, farbe);
     return label;
 }
 
@@ -92,9 +91,7 @@ void StatistikFenster::Beschriftungen_Anlegen() {
     m_line1->setFrameShadow(QFrame::Plain);
     m_line1->setLineWidth(1);
     m_line1->setGeometry(draw::Px(120), draw::Px(1320), draw::Px(2160) - draw::Px(120) + 1, 1);
-    QPalette palette = m_line1->palette();
-    palette.setColor(QPalette::WindowText, farbe::Text);
-    m_line1->setPalette(palette);
+    draw::Farbe_Setzen(m_line1, QPalette::WindowText, farbe::Text);
 }
 
 void StatistikFenster::Knoepfe_Anlegen() {

@@ -4,6 +4,7 @@
 #include "draw/colours.h"
 #include "draw/emblem.h"
 #include "draw/fonts.h"
+#include "draw/palette.h"
 #include "draw/side_panel.h"
 #include "draw/twips.h"
 #include "records/statistics_window.h"
@@ -37,10 +38,8 @@ QString Q(const std::string& text) {
 }
 
 void Faerben(QWidget* w, const QColor& schrift, const QColor& hintergrund) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, schrift);
-    p.setColor(QPalette::Window, hintergrund);
-    w->setPalette(p);
+    draw::Farbe_Setzen(w, QPalette::WindowText, schrift);
+    draw::Farbe_Setzen(w, QPalette::Window, hintergrund);
     w->setAutoFillBackground(true);
 }
 
@@ -309,7 +308,7 @@ void HauptFenster::Beenden() {
 }
 
 void HauptFenster::Statistik_Befehl() {
-    Modal_Zeigen(&frm_Statistik());
+    Statistik_Zeigen();
 }
 
 void HauptFenster::Regeln_Befehl() {

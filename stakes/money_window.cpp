@@ -2,6 +2,7 @@
 
 #include "draw/colours.h"
 #include "draw/fonts.h"
+#include "draw/palette.h"
 #include "draw/twips.h"
 #include "stakes/stake_account.h"
 
@@ -30,14 +31,11 @@ void Text_Setzen(QLineEdit* feld, const QString& text) {
         feld->setText(text);
 }
 
+// The text boxes are disabled but still show black on grey.
 void Farben_Setzen(QWidget* w, QPalette::ColorRole schrift_rolle, const QColor& schrift,
                    QPalette::ColorRole grund_rolle, const QColor& grund) {
-    // In every colour group alike: the text boxes are disabled but still
-    // show black on grey, and an inactive window keeps its colours.
-    QPalette p = w->palette();
-    p.setColor(schrift_rolle, schrift);
-    p.setColor(grund_rolle, grund);
-    w->setPalette(p);
+    draw::Farbe_Setzen(w, schrift_rolle, schrift);
+    draw::Farbe_Setzen(w, grund_rolle, grund);
 }
 
 QLabel* Beschriftung(QWidget* eltern, const char* name, const QString& text, QRect ort,
@@ -72,10 +70,7 @@ QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, QRect
     k->setObjectName(QString::fromLatin1(name));
     k->setGeometry(ort);
     k->setFont(schrift);
-    k->setAutoDefault(false);
-    QPalette p = k->palette();
-    p.setColor(QPalette::Button, flaeche);
-    k->setPalette(p);
+    draw::Farbe_Setzen(k, QPalette::Button, flaeche);
     return k;
 }
 } // namespace

@@ -11,12 +11,6 @@ using namespace tamblor::test;
 
 namespace {
 
-using Steine = std::vector<Steinaufruf>;
-
-Steinaufruf Weg(int spalte, int reihe) {
-    return {spalte, reihe, Steinart::Entfernen};
-}
-
 struct Fangfall {
     const char* name;
     Brettbild bild;

@@ -11,12 +11,6 @@ using namespace tamblor::test;
 
 namespace {
 
-using Steine = std::vector<Steinaufruf>;
-
-Steinaufruf Blau(int spalte, int reihe) {
-    return {spalte, reihe, Steinart::Blau};
-}
-
 struct Platzierungsfall {
     const char* name;
     int a, b, c;

@@ -11,10 +11,21 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace tamblor::test {
+
+// Stone drawings as the screen records them, in order.
+using Steine = std::vector<Steinaufruf>;
+
+inline Steinaufruf Blau(int spalte, int reihe) {
+    return {spalte, reihe, Steinart::Blau};
+}
+inline Steinaufruf Weg(int spalte, int reihe) {
+    return {spalte, reihe, Steinart::Entfernen};
+}
 
 // A board as nine lines, row 1 at the top, column 1 at the left: 'R' a red
 // stone, 'B' a blue stone, '.' an empty cell. Blanks are ignored, so columns

@@ -1,0 +1,19 @@
+#pragma once
+// Colours of a control: the game's controls take fixed colours, not the
+// platform's theme.
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+namespace tamblor::draw {
+
+// Sets one colour role in every colour group, so that a disabled control
+// or an inactive window keeps it.
+inline void Farbe_Setzen(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
+    QPalette p = w->palette();
+    p.setColor(rolle, farbe);
+    w->setPalette(p);
+}
+
+} // namespace tamblor::draw
