@@ -188,10 +188,10 @@ void StatistikFenster::Loeschen() {
     m_s.Punkte = 0;
     if (m_datei_schreiben)
         m_datei_schreiben();
-    Werte_Zeigen();
+    // The chart first: it is then drawn from the cleared counts, and the
+    // window paint that follows has no reason to draw it again.
     m_bild->Refresh();
-    if (isVisible())
-        repaint();
+    Werte_Zeigen();
 }
 
 void StatistikFenster::paintEvent(QPaintEvent*) {
