@@ -1,16 +1,15 @@
 #include "game/dice.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace tamblor {
 
-std::int16_t Augenzahl(const Spielzustand& s, int wuerfel, int flaeche) {
-    return s.Wuerfel[static_cast<std::size_t>(wuerfel)][static_cast<std::size_t>(flaeche)];
-}
-
 Uhrzufall::Uhrzufall()
-    : Uhrzufall(static_cast<std::uint64_t>(
-          std::chrono::system_clock::now().time_since_epoch().count())) {}
+    : Uhrzufall(
+          static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {
+}
 
 Uhrzufall::Uhrzufall(std::uint64_t seed) : m_generator(seed) {}
 
@@ -18,6 +17,14 @@ double Uhrzufall::Rnd() {
     // 53 random bits scaled into [0, 1): never 1.0, unlike some
     // implementations of uniform_real_distribution.
     return static_cast<double>(m_generator() >> 11) * 0x1.0p-53;
+}
+
+Throw Wurf_Neu(Zufall& zufall) {
+    int flaeche[4] = {0, 0, 0, 0};
+    for (int k = 1; k <= 3; ++k)
+        // A source that breaks its promise of [0, 1) still names a face.
+        flaeche[k] = std::clamp(static_cast<int>(std::floor(6 * zufall.Rnd() + 1)), 1, 6);
+    return Throw::from_faces(flaeche[1], flaeche[2], flaeche[3]);
 }
 
 } // namespace tamblor

@@ -6,8 +6,8 @@
 namespace tamblor {
 
 enum class Meldung {
-    Wuerfeln,   // the dice are to be thrown
-    Ziehen,     // the player is to place stones
+    Wuerfeln, // the dice are to be thrown
+    Ziehen,   // the player is to place stones
     Erster_Zug,
     Zweiter_Zug,
     Gewonnen,

@@ -1,292 +1,212 @@
 #include "game/rules.h"
 
-#include "game/invariants.h"
-#include "game/messages.h"
-
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-
 namespace tamblor {
 
 namespace {
-std::string Text(Meldung m, bool tysk) { return std::string(Meldungstext(m, tysk)); }
 
-// Marks a move as running for as long as the guard lives.
-class Zugmarke {
-public:
-    explicit Zugmarke(bool& laeuft) : m_laeuft(laeuft) { m_laeuft = true; }
-    ~Zugmarke() { m_laeuft = false; }
-    Zugmarke(const Zugmarke&) = delete;
-    Zugmarke& operator=(const Zugmarke&) = delete;
+Step Make(Step::Kind kind) {
+    Step s;
+    s.kind = kind;
+    return s;
+}
 
-private:
-    bool& m_laeuft;
-};
+Meldung Ergebnismeldung(Outcome o) {
+    switch (o) {
+    case Outcome::Won:
+        return Meldung::Gewonnen;
+    case Outcome::Lost:
+        return Meldung::Verloren;
+    default:
+        return Meldung::Remis;
+    }
+}
+
 } // namespace
 
-Regeln::Regeln(Spielzustand& zustand, Anzeige& anzeige, Zufall& zufall)
-    : m_s(zustand), m_anzeige(anzeige), m_zufall(zufall) {}
-
-void Regeln::Starten(const std::function<void()>& datei_laden,
-                     const std::function<void()>& fenster_einrichten) {
-    m_s.Wuerfel = Wuerfel_Flaechen;
-    datei_laden();
-    m_s.Tysk = true;
-    m_s.Zug_Text = Text(Meldung::Wuerfeln, true);
-    m_anzeige.Beschriftung(Label::Meldungen, m_s.Zug_Text);
-    fenster_einrichten();
-    m_s.Feld = Feldgroesse;
-    Neues_Spiel();
+void Regeln::Text(Script& s, Label l, std::string text) {
+    Step step = Make(Step::Kind::Caption);
+    step.label = l;
+    step.text = std::move(text);
+    s.push_back(std::move(step));
 }
 
-void Regeln::Neues_Spiel() {
-    m_anzeige.Cls();
-    m_s.Blau = {};
-    m_s.Rot = {};
-    m_s.Rot_Anz = 0;
-    m_s.Stein_Anz = 0;
-    m_s.Gefangen = 0;
-    m_s.Erster_Stein = true;
-    m_s.Spieler = false;
-    m_s.Zweiter_Zug = false;
-    m_s.Spielende = false;
-    m_s.Gewonnen = false;
-    m_s.Verloren = false;
-    m_s.Remis = false;
-    m_anzeige.Bild_Neu_Zeichnen();
+Script Regeln::Start_Meldung() {
+    Script s;
+    m_zug_text = std::string(Meldungstext(Meldung::Wuerfeln, Tysk));
+    Text(s, Label::Meldungen, m_zug_text);
+    return s;
+}
+
+Script Regeln::Neues_Spiel() {
+    m_partie = Position();
+    Script s;
+    s.push_back(Make(Step::Kind::Cls));
+    s.push_back(Make(Step::Kind::RepaintBoard));
     for (Label l : {Label::Meldungen, Label::Zug, Label::Punkte, Label::Tamblor, Label::Stein_Anz})
-        m_anzeige.Beschriftung(l, "");
-    Meldung_Zeigen();
-    m_s.Wurf_Alt = {0, 1, 3, 2};
-    m_anzeige.Logo_Zeichnen(450, 370, 9, 255, 0, 0);
-    m_anzeige.Geld_Menue_Freigeben(true);
-    Pruefen();
+        Text(s, l, "");
+    Meldung(s);
+    s.push_back(Make(Step::Kind::ResetFaces));
+    s.push_back(Make(Step::Kind::Logo));
+    Step menu = Make(Step::Kind::MoneyMenu);
+    menu.enabled = true;
+    s.push_back(menu);
+    return s;
 }
 
-void Regeln::Meldung_Zeigen() {
-    const bool tysk = m_s.Tysk;
-    if (m_s.Spieler) {
-        m_s.Zug_Text = Text(m_s.Zweiter_Zug ? Meldung::Zweiter_Zug : Meldung::Erster_Zug, tysk);
-        m_anzeige.Beschriftung(Label::Meldungen, Text(Meldung::Ziehen, tysk));
-        m_anzeige.Beschriftung(Label::Zug, m_s.Zug_Text);
+Script Regeln::Meldung_Zeigen() {
+    Script s;
+    Meldung(s);
+    return s;
+}
+
+void Regeln::Meldung(Script& s) {
+    if (m_partie.Spieler()) {
+        m_zug_text = std::string(Meldungstext(
+            m_partie.Zweiter_Zug() ? Meldung::Zweiter_Zug : Meldung::Erster_Zug, Tysk));
+        Text(s, Label::Meldungen, std::string(Meldungstext(Meldung::Ziehen, Tysk)));
+        Text(s, Label::Zug, m_zug_text);
     } else {
-        m_s.Zug_Text = Text(Meldung::Wuerfeln, tysk);
-        m_anzeige.Beschriftung(Label::Meldungen, m_s.Zug_Text);
-        m_anzeige.Beschriftung(Label::Zug, "");
+        m_zug_text = std::string(Meldungstext(Meldung::Wuerfeln, Tysk));
+        Text(s, Label::Meldungen, m_zug_text);
+        Text(s, Label::Zug, "");
     }
 }
 
-void Regeln::Wuerfeln() {
-    if (m_zug_laeuft)
-        return;
-    Zugmarke marke(m_zug_laeuft);
-    if (!m_anzeige.Einsatz_Pruefen())
-        return;
-    if (m_s.Spieler)
-        return;
-    Wurf_Neu();
-    m_anzeige.Wurf_Anzeigen();
-    for (int k = 1; k <= 3; ++k) {
-        m_s.Wurf_Spalte[k] = m_s.Wurf[k];
-        m_s.Wurf_Reihe[k] = m_s.Wurf[k];
-    }
-    Blau_Setzen();
-    Wurf_Zaehlen();
-    if (m_s.Rot_Anz > 0) {
-        Fangen();
-        Spielende_Pruefen();
-    }
-    if (m_s.Spielende) {
-        Neues_Spiel();
-        return;
-    }
-    m_s.Spieler = true;
-    Meldung_Zeigen();
-    Pruefen();
+void Regeln::Zaehlen_Zeigen(Script& s, const Counts& c, bool erst_punkte) {
+    Step punkte = Make(Step::Kind::Points);
+    punkte.value = c.punkte;
+    s.push_back(punkte);
+    // The throw shows red, blue, points; the end check points, red, blue.
+    if (erst_punkte)
+        Text(s, Label::Punkte, std::to_string(c.punkte));
+    Text(s, Label::Tamblor, std::to_string(c.rot_anz));
+    Text(s, Label::Stein_Anz, std::to_string(c.stein_anz));
+    if (!erst_punkte)
+        Text(s, Label::Punkte, std::to_string(c.punkte));
 }
 
-void Regeln::Wurf_Neu() {
-    double r[4] = {0, 0, 0, 0};
-    for (int k = 1; k <= 3; ++k)
-        r[k] = m_zufall.Rnd();
-    for (int k = 1; k <= 3; ++k) {
-        const int flaeche = static_cast<int>(std::floor(6 * r[k] + 1));
-        m_s.Wurf[k] = Augenzahl(m_s, k, flaeche);
+void Regeln::Fangen_Zeigen(Script& s, BoardMask gefangen) {
+    for (Cell c : capture_order(gefangen)) {
+        Step step = Make(Step::Kind::Stone);
+        step.cell = c;
+        step.art = Steinart::Entfernen;
+        s.push_back(step);
     }
 }
 
-void Regeln::Blau_Setzen() {
-    // AB, AC, BA, BC, CA, CB: die for the column, die for the row.
-    static constexpr int Paare[6][2] = {{1, 2}, {1, 3}, {2, 1}, {2, 3}, {3, 1}, {3, 2}};
-    for (const auto& paar : Paare) {
-        const int spalte = m_s.Wurf_Spalte[paar[0]];
-        const int reihe = m_s.Wurf_Reihe[paar[1]];
-        if (m_s.Blau[reihe][spalte] == 0 && m_s.Rot[reihe][spalte] == 0) {
-            m_s.Blau[reihe][spalte] = 1;
-            m_anzeige.Stein_Zeichnen(spalte, reihe, Steinart::Blau);
-        }
+void Regeln::Spiel_Auswerten(Script& s, Outcome ergebnis) {
+    Step buchen = Make(Step::Kind::Book);
+    buchen.outcome = ergebnis;
+    s.push_back(buchen);
+    m_zug_text = std::string(Meldungstext(Ergebnismeldung(ergebnis), Tysk));
+    Text(s, Label::Meldungen, m_zug_text);
+    Text(s, Label::Zug, "");
+    s.push_back(Make(Step::Kind::Statistics));
+    s.push_back(Make(Step::Kind::Settle));
+    s.push_back(Make(Step::Kind::NewGame));
+}
+
+Script Regeln::Wuerfeln(Throw wurf) {
+    const ThrowResult r = m_partie.throw_dice(wurf);
+    Script s;
+    if (!r.ok())
+        return s;
+    Step zeigen = Make(Step::Kind::ShowThrow);
+    zeigen.wurf = wurf;
+    s.push_back(zeigen);
+    for (int i = 0; i < r.blue_count; ++i) {
+        Step stein = Make(Step::Kind::Stone);
+        stein.cell = r.blue[static_cast<std::size_t>(i)];
+        stein.art = Steinart::Blau;
+        s.push_back(stein);
     }
-    Pruefen();
-}
-
-void Regeln::Wurf_Zaehlen() {
-    int rot = 0;
-    int blau = 0;
-    for (int r = 1; r <= 9; ++r)
-        for (int k = 1; k <= 9; ++k) {
-            blau += m_s.Blau[r][k];
-            rot += m_s.Rot[r][k];
-        }
-    m_s.Rot_Anz = static_cast<std::int16_t>(rot + m_s.Gefangen);
-    m_s.Punkte = m_s.Rot_Anz - blau;
-    m_anzeige.Beschriftung(Label::Tamblor, std::to_string(m_s.Rot_Anz));
-    m_anzeige.Beschriftung(Label::Stein_Anz, std::to_string(blau));
-    m_anzeige.Beschriftung(Label::Punkte, std::to_string(m_s.Punkte));
-}
-
-void Regeln::Bild_Druecken(double x, double y) {
-    if (m_zug_laeuft)
-        return;
-    // Only positions on the board reach the grids: the neighbour test reads
-    // one cell beyond the cell itself.
-    const double feld = m_s.Feld > 0 ? m_s.Feld : Feldgroesse;
-    const double spalte_d = std::floor(x / feld) + 1;
-    const double reihe_d = std::floor(y / feld) + 1;
-    if (!(spalte_d >= 1 && spalte_d <= 9 && reihe_d >= 1 && reihe_d <= 9))
-        return;
-    const int spalte = static_cast<int>(spalte_d);
-    const int reihe = static_cast<int>(reihe_d);
-    if (!m_s.Spieler)
-        return;
-    if (m_s.Blau[reihe][spalte] == 1 || m_s.Rot[reihe][spalte] == 1)
-        return;
-    Zugmarke marke(m_zug_laeuft);
-    if (!m_s.Zweiter_Zug && m_s.Erster_Stein) {
-        m_s.Rot[reihe][spalte] = 1;
-        m_anzeige.Stein_Zeichnen(spalte, reihe, Steinart::Rot);
-        m_s.Erster_Stein = false;
-    } else {
-        if (!Hat_Roten_Nachbarn(reihe, spalte))
-            return;
-        m_s.Rot[reihe][spalte] = 1;
-        m_anzeige.Stein_Zeichnen(spalte, reihe, Steinart::Rot);
+    Zaehlen_Zeigen(s, r.counted, false);
+    if (r.checked) {
+        Fangen_Zeigen(s, r.captured);
+        Zaehlen_Zeigen(s, r.counts, true);
     }
-    Pruefen();
-    Fangen();
-    Spielende_Pruefen();
-    if (m_s.Spielende) {
-        Neues_Spiel();
-        return;
+    if (r.outcome != Outcome::None)
+        Spiel_Auswerten(s, r.outcome);
+    else
+        Meldung(s);
+    return s;
+}
+
+Script Regeln::Bild_Druecken(double x, double y) {
+    const auto cell = cell_at(x, y);
+    return cell ? Setzen(*cell) : Script{};
+}
+
+Script Regeln::Setzen(Cell cell) {
+    const PlaceResult r = m_partie.place(cell);
+    Script s;
+    if (!r.ok())
+        return s;
+    Step stein = Make(Step::Kind::Stone);
+    stein.cell = cell;
+    stein.art = Steinart::Rot;
+    s.push_back(stein);
+    Fangen_Zeigen(s, r.captured);
+    Zaehlen_Zeigen(s, r.counts, true);
+    if (r.outcome != Outcome::None)
+        Spiel_Auswerten(s, r.outcome);
+    else
+        Meldung(s);
+    return s;
+}
+
+void Schritt_Zeigen(const Step& step, Anzeige& a) {
+    switch (step.kind) {
+    case Step::Kind::Caption:
+        a.Beschriftung(step.label, step.text);
+        break;
+    case Step::Kind::MoneyMenu:
+        a.Geld_Menue_Freigeben(step.enabled);
+        break;
+    case Step::Kind::Stone:
+        a.Stein_Zeichnen(step.cell.column, step.cell.row, step.art);
+        break;
+    case Step::Kind::RepaintBoard:
+        a.Bild_Neu_Zeichnen();
+        break;
+    case Step::Kind::Cls:
+        a.Cls();
+        break;
+    case Step::Kind::ShowThrow:
+        a.Wurf_Anzeigen(step.wurf);
+        break;
+    case Step::Kind::ResetFaces:
+        a.Wurf_Alt_Zuruecksetzen();
+        break;
+    case Step::Kind::Logo: {
+        const Emblem& e = Kleines_Emblem;
+        a.Logo_Zeichnen(e.x, e.y, e.r, e.rot, e.gruen, e.blau);
+        break;
     }
-    const bool war_erster = !m_s.Zweiter_Zug;
-    m_s.Spieler = war_erster;
-    m_s.Zweiter_Zug = war_erster;
-    Meldung_Zeigen();
-    Pruefen();
-}
-
-bool Regeln::Hat_Roten_Nachbarn(int r, int k) const {
-    return m_s.Rot[r + 1][k] == 1 || m_s.Rot[r - 1][k] == 1 || m_s.Rot[r][k + 1] == 1 ||
-           m_s.Rot[r][k - 1] == 1;
-}
-
-void Regeln::Fangen() {
-    const auto& rot = m_s.Rot;
-    // The corners: top left, bottom left, top right, bottom right.
-    Fangen_Wenn(rot[2][1] == 1 && rot[1][2] == 1, 1, 1);
-    Fangen_Wenn(rot[8][1] == 1 && rot[9][2] == 1, 9, 1);
-    Fangen_Wenn(rot[1][8] == 1 && rot[2][9] == 1, 1, 9);
-    Fangen_Wenn(rot[8][9] == 1 && rot[9][8] == 1, 9, 9);
-    // Then column by column, each from top to bottom.
-    for (int k = 1; k <= 9; ++k) {
-        for (int r = 1; r <= 9; ++r) {
-            const bool unten = rot[r + 1][k] == 1;
-            const bool oben = rot[r - 1][k] == 1;
-            const bool rechts = rot[r][k + 1] == 1;
-            const bool links = rot[r][k - 1] == 1;
-            const bool innen_r = r > 1 && r < 9;
-            const bool innen_k = k > 1 && k < 9;
-            Fangen_Wenn(k == 1 && innen_r && unten && oben && rechts, r, k);
-            Fangen_Wenn(k == 9 && innen_r && unten && oben && links, r, k);
-            Fangen_Wenn(r == 1 && innen_k && unten && rechts && links, r, k);
-            Fangen_Wenn(r == 9 && innen_k && oben && rechts && links, r, k);
-            Fangen_Wenn(innen_r && innen_k && unten && oben && rechts && links, r, k);
-        }
+    case Step::Kind::Points:
+        a.Punkte_Setzen(step.value);
+        break;
+    case Step::Kind::Book:
+        a.Ergebnis_Buchen(step.outcome);
+        break;
+    case Step::Kind::Statistics:
+        a.Statistik_Zeigen();
+        break;
+    case Step::Kind::Settle:
+        a.Einsatz_Abrechnen();
+        break;
+    case Step::Kind::NewGame:
+        break;
     }
 }
 
-void Regeln::Fangen_Wenn(bool umschlossen, int r, int k) {
-    if (umschlossen && m_s.Blau[r][k] == 1)
-        Stein_Fangen(r, k);
-}
-
-void Regeln::Stein_Fangen(int r, int k) {
-    m_s.Blau[r][k] = 0;
-    m_s.Rot[r][k] = 0;
-    m_s.Gefangen = static_cast<std::int16_t>(m_s.Gefangen + 1);
-    Pruefen();
-    m_anzeige.Stein_Zeichnen(k, r, Steinart::Entfernen);
-}
-
-bool Regeln::Hat_Freie_Seite(int r, int k) const {
-    auto frei = [this](int rr, int kk) { return m_s.Rot[rr][kk] == 0 && m_s.Blau[rr][kk] == 0; };
-    return (r < 9 && frei(r + 1, k)) || (r > 1 && frei(r - 1, k)) || (k < 9 && frei(r, k + 1)) ||
-           (k > 1 && frei(r, k - 1));
-}
-
-void Regeln::Spielende_Pruefen() {
-    m_s.Spielende = true;
-    int rot = 0;
-    int blau = 0;
-    for (int k = 1; k <= 9; ++k)
-        for (int r = 1; r <= 9; ++r) {
-            rot += m_s.Rot[r][k];
-            blau += m_s.Blau[r][k];
-            if (m_s.Rot[r][k] == 1 && Hat_Freie_Seite(r, k))
-                m_s.Spielende = false;
-        }
-    m_s.Rot_Anz = static_cast<std::int16_t>(rot + m_s.Gefangen);
-    m_s.Stein_Anz = static_cast<std::int16_t>(blau);
-    m_s.Punkte = m_s.Rot_Anz - m_s.Stein_Anz;
-    m_anzeige.Beschriftung(Label::Punkte, std::to_string(m_s.Punkte));
-    m_anzeige.Beschriftung(Label::Tamblor, std::to_string(m_s.Rot_Anz));
-    m_anzeige.Beschriftung(Label::Stein_Anz, std::to_string(m_s.Stein_Anz));
-    if (!m_s.Spielende)
-        return;
-    m_s.Gewonnen = m_s.Rot_Anz > m_s.Stein_Anz;
-    m_s.Verloren = m_s.Rot_Anz < m_s.Stein_Anz;
-    m_s.Remis = m_s.Rot_Anz == m_s.Stein_Anz;
-    Spiel_Auswerten();
-}
-
-void Regeln::Spiel_Auswerten() {
-    if (m_s.Gewonnen)
-        Ergebnis_Buchen(m_s.gewonnene_partien, Meldung::Gewonnen);
-    if (m_s.Verloren)
-        Ergebnis_Buchen(m_s.verlorene_partien, Meldung::Verloren);
-    if (m_s.Remis)
-        Ergebnis_Buchen(m_s.remis_partien, Meldung::Remis);
-    m_anzeige.Beschriftung(Label::Zug, "");
-    m_anzeige.Statistik_Zeigen();
-    if (m_s.Einsatz > 0)
-        m_anzeige.Einsatz_Abrechnen();
-}
-
-void Regeln::Ergebnis_Buchen(Partienzahl& zaehler, Meldung meldung) {
-    ++zaehler;
-    m_s.Zug_Text = Text(meldung, m_s.Tysk);
-    m_anzeige.Beschriftung(Label::Meldungen, m_s.Zug_Text);
-}
-
-void Regeln::Pruefen() const {
-#ifdef TAMBLOR_CHECK_INVARIANTS
-    if (const auto fehler = Invarianten_Verletzt(m_s); !fehler.empty()) {
-        std::fprintf(stderr, "tamblor: broken game state: %s\n", fehler.c_str());
-        std::abort();
+void Abspielen(const Script& script, Anzeige& anzeige, Regeln& regeln) {
+    for (const Step& step : script) {
+        if (step.kind == Step::Kind::NewGame)
+            Abspielen(regeln.Neues_Spiel(), anzeige, regeln);
+        else
+            Schritt_Zeigen(step, anzeige);
     }
-#endif
 }
 
 } // namespace tamblor

@@ -1,62 +1,55 @@
 #pragma once
-// The rules of a game: the start-up of a run, a new game, the dice turn, the
-// player turn, captures, counting and the end of a game. They read and write
-// the record in place and reach the screen only through Anzeige.
+// The rules as the player meets them: a new game, the throw command and a
+// press on the board, each turned into the script of what the screen shows,
+// with the messages of the current language. The position itself is a plain
+// value (game/position.h); this keeps the texts that go with it.
 
-#include "game/dice.h"
 #include "game/messages.h"
+#include "game/position.h"
 #include "game/screen.h"
-#include "game/state.h"
 
-#include <functional>
+#include <string>
 
 namespace tamblor {
 
 class Regeln {
 public:
-    Regeln(Spielzustand& zustand, Anzeige& anzeige, Zufall& zufall);
+    // German when tysk is true, else English.
+    bool Tysk = true;
 
-    // The start-up of a run, in its order: dice table, data file, German,
-    // opening message, window placement, cell size, new game.
-    void Starten(const std::function<void()>& datei_laden,
-                 const std::function<void()>& fenster_einrichten);
+    const Position& Partie() const { return m_partie; }
+    // The text last chosen for the message line or the draw label.
+    const std::string& Zug_Text() const { return m_zug_text; }
 
-    void Neues_Spiel();
-    void Meldung_Zeigen();
+    // The opening message of the start-up, before the window is placed.
+    Script Start_Meldung();
+    Script Neues_Spiel();
+    Script Meldung_Zeigen();
+    // The throw command once the stake check passed and the dice are to
+    // throw; the dice show `wurf`. Empty when the throw is refused.
+    Script Wuerfeln(Throw wurf);
+    // A press on the board at (x, y) in board units. Empty when refused.
+    Script Bild_Druecken(double x, double y);
+    // A red stone on `cell`, as a press on its centre would place it.
+    Script Setzen(Cell cell);
 
-    // The throw command (Click of cmd_Wuerfeln).
-    void Wuerfeln();
-    // A mouse button pressed over the board at (x, y) in board units.
-    void Bild_Druecken(double x, double y);
-
-    // True while a throw or a press is being carried out, including the
-    // capture animation and the result windows inside it. Input that would
-    // start another move or a new game then is refused, so that no move runs
-    // nested inside another one.
-    bool Zug_Laeuft() const { return m_zug_laeuft; }
-
-    // The steps below are the building blocks of the two moves; they are
-    // public so that tests can set up a board and run one of them alone.
-    void Wurf_Neu();
-    void Fangen();
-    void Spielende_Pruefen();
+    // Replaces the game in progress (tests, set-up puzzles).
+    void Stellung(const Position& p) { m_partie = p; }
 
 private:
-    void Blau_Setzen();
-    void Wurf_Zaehlen();
-    void Spiel_Auswerten();
-    void Ergebnis_Buchen(Partienzahl& zaehler, Meldung meldung);
-    bool Hat_Roten_Nachbarn(int reihe, int spalte) const;
-    bool Hat_Freie_Seite(int reihe, int spalte) const;
-    void Fangen_Wenn(bool umschlossen, int reihe, int spalte);
-    void Stein_Fangen(int reihe, int spalte);
-    void Zahlen_Zeigen(int rot_anz, int blau_anz, std::int32_t punkte);
-    void Pruefen() const;
+    void Meldung(Script& s);
+    void Zaehlen_Zeigen(Script& s, const Counts& c, bool erst_punkte);
+    void Fangen_Zeigen(Script& s, BoardMask gefangen);
+    void Spiel_Auswerten(Script& s, Outcome ergebnis);
+    void Text(Script& s, Label l, std::string text);
 
-    Spielzustand& m_s;
-    Anzeige& m_anzeige;
-    Zufall& m_zufall;
-    bool m_zug_laeuft = false;
+    Position m_partie;
+    std::string m_zug_text;
 };
+
+// Plays a script at once onto a screen; a new game at its end is started on
+// `regeln` and its steps are shown too. For tests and tools that have no
+// need to wait for animations.
+void Abspielen(const Script& script, Anzeige& anzeige, Regeln& regeln);
 
 } // namespace tamblor

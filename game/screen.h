@@ -1,8 +1,15 @@
 #pragma once
-// Everything the rules need from the screen. The main window implements it;
-// tests use a recording fake.
+// What a move shows, step by step, and the screen that shows it. The rules
+// turn a move's result into a script of steps in the order the player sees
+// them; the main window plays a script back with timers, tests play it at
+// once onto a recording screen.
+
+#include "game/cell.h"
+#include "game/dice.h"
+#include "game/position.h"
 
 #include <string>
+#include <vector>
 
 namespace tamblor {
 
@@ -12,30 +19,64 @@ enum class Label { Meldungen, Zug, Punkte, Tamblor, Stein_Anz };
 // What Stein_Zeichnen does with a cell.
 enum class Steinart { Rot = 1, Blau = 2, Entfernen = 3 };
 
+struct Step {
+    enum class Kind {
+        Caption,      // label, text
+        MoneyMenu,    // enabled
+        Stone,        // cell, art; Entfernen blinks the stone away first
+        RepaintBoard, // the board picture repaints at once
+        Cls,          // the main window's own drawing is cleared
+        ShowThrow,    // wurf: faces, squares and histogram of the side panel
+        ResetFaces,   // a new game: the faces to erase at the next throw
+        Logo,         // the small emblem at the bottom right
+        Points,       // value: the points as last counted, for the record
+        Book,         // outcome: one more game won, lost or drawn
+        Statistics,   // the statistics window, modally
+        Settle,       // the stake settlement, when a stake is set
+        NewGame,      // the rules start a new game; its steps follow
+    };
+    Kind kind;
+    Label label = Label::Meldungen;
+    std::string text;
+    Cell cell;
+    Steinart art = Steinart::Rot;
+    Throw wurf;
+    Outcome outcome = Outcome::None;
+    int value = 0;
+    bool enabled = false;
+};
+
+using Script = std::vector<Step>;
+
+// The screen's side of each step.
 class Anzeige {
 public:
     virtual ~Anzeige() = default;
 
     virtual void Beschriftung(Label label, const std::string& text) = 0;
     virtual void Geld_Menue_Freigeben(bool frei) = 0;
-
-    // Draws a red or blue stone, or blinks a captured one away; returns when
-    // any animation is over.
     virtual void Stein_Zeichnen(int spalte, int reihe, Steinart art) = 0;
-    // The board picture repaints at once from the grids.
     virtual void Bild_Neu_Zeichnen() = 0;
-    // Clears the main window's own drawing (dice faces, side panel, emblem).
     virtual void Cls() = 0;
-    virtual void Wurf_Anzeigen() = 0;
+    virtual void Wurf_Anzeigen(Throw wurf) = 0;
+    virtual void Wurf_Alt_Zuruecksetzen() {}
     virtual void Logo_Zeichnen(float x, float y, float r, int rot, int gruen, int blau) = 0;
-
-    // Shows the statistics window modally; returns when it is hidden or closed.
+    virtual void Punkte_Setzen(int /*punkte*/) {}
+    virtual void Ergebnis_Buchen(Outcome /*ergebnis*/) {}
     virtual void Statistik_Zeigen() = 0;
-
-    // The stake check at the head of every throw command; false refuses it.
-    virtual bool Einsatz_Pruefen() = 0;
-    // The settlement after the statistics window at the end of a game.
+    // Settles the stake; does nothing when no stake is set.
     virtual void Einsatz_Abrechnen() = 0;
 };
+
+// Where the small emblem stands, how large and in which colour.
+struct Emblem {
+    float x, y, r;
+    int rot, gruen, blau;
+};
+inline constexpr Emblem Kleines_Emblem = {450, 370, 9, 255, 0, 0};
+inline constexpr Emblem Grosses_Emblem = {90, 209, 20, 255, 0, 0};
+
+// Runs one step that takes no time on the screen. NewGame is the caller's.
+void Schritt_Zeigen(const Step& step, Anzeige& anzeige);
 
 } // namespace tamblor

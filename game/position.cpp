@@ -1,0 +1,176 @@
+#include "game/position.h"
+
+#include <cmath>
+
+namespace tamblor {
+
+namespace {
+
+constexpr BoardMask Corners =
+    mask::of(Cell(1, 1)) | mask::of(Cell(1, 9)) | mask::of(Cell(9, 1)) | mask::of(Cell(9, 9));
+
+// The order of the six cells a throw names: AB, AC, BA, BC, CA, CB, each as
+// (column die, row die).
+constexpr int Pairs[6][2] = {{1, 2}, {1, 3}, {2, 1}, {2, 3}, {3, 1}, {3, 2}};
+
+Outcome judge(const Counts& c) {
+    if (c.rot_anz > c.stein_anz)
+        return Outcome::Won;
+    if (c.rot_anz < c.stein_anz)
+        return Outcome::Lost;
+    return Outcome::Drawn;
+}
+
+} // namespace
+
+CellList capture_order(BoardMask captured) {
+    CellList list;
+    // Corners first: top left, bottom left, top right, bottom right.
+    for (Cell c : {Cell(1, 1), Cell(1, 9), Cell(9, 1), Cell(9, 9)})
+        if (mask::has(captured, c))
+            list.push(c);
+    const BoardMask rest = captured & ~Corners;
+    if (rest == 0)
+        return list;
+    for (int k = 1; k <= 9; ++k)
+        for (int r = 1; r <= 9; ++r)
+            if (mask::has(rest, Cell(k, r)))
+                list.push(Cell(k, r));
+    return list;
+}
+
+std::optional<Position> Position::set_up(BoardMask red, BoardMask blue, Turn turn, int gefangen) {
+    Position p;
+    p.m_red = red;
+    p.m_blue = blue;
+    p.m_turn = turn;
+    p.m_gefangen = static_cast<std::int16_t>(gefangen);
+    if (gefangen < 0 || gefangen > 81 || !p.is_ok())
+        return std::nullopt;
+    return p;
+}
+
+Counts Position::counts() const {
+    Counts c;
+    c.rot_anz = mask::count(m_red) + m_gefangen;
+    c.stein_anz = mask::count(m_blue);
+    c.punkte = c.rot_anz - c.stein_anz;
+    return c;
+}
+
+BoardMask Position::legal_cells() const {
+    if (over() || !Spieler())
+        return 0;
+    const BoardMask empty = empty_cells();
+    return m_turn == Turn::FreeDraw ? empty : empty & mask::neighbours(m_red);
+}
+
+bool Position::red_can_move() const {
+    return (m_red & mask::neighbours(empty_cells())) != 0;
+}
+
+BoardMask Position::Fangen() {
+    // A blue stone stays while one of its board neighbours is not red.
+    const BoardMask not_red = mask::Board & ~m_red;
+    const BoardMask captured = m_blue & ~mask::neighbours(not_red);
+    if (captured != 0) {
+        m_blue &= ~captured;
+        m_gefangen = static_cast<std::int16_t>(m_gefangen + mask::count(captured));
+    }
+    return captured;
+}
+
+Counts Position::Spielende_Pruefen() {
+    const Counts c = counts();
+    if (!red_can_move())
+        m_outcome = judge(c);
+    return c;
+}
+
+ThrowResult Position::throw_dice(Throw wurf) {
+    ThrowResult r;
+    r.wurf = wurf;
+    if (over())
+        r.refusal = Refusal::GameOver;
+    else if (Spieler())
+        r.refusal = Refusal::NotDiceTurn;
+    else if (!wurf.is_ok())
+        r.refusal = Refusal::InvalidThrow;
+    if (!r.ok())
+        return r;
+    m_last_throw = wurf;
+    for (const auto& pair : Pairs) {
+        const Cell c(wurf.die(pair[0]), wurf.die(pair[1]));
+        const BoardMask bit = mask::of(c);
+        if (((m_red | m_blue) & bit) == 0) {
+            m_blue |= bit;
+            r.blue[static_cast<std::size_t>(r.blue_count++)] = c;
+        }
+    }
+    r.counted = counts();
+    r.counts = r.counted;
+    if (r.counted.rot_anz > 0) {
+        r.checked = true;
+        r.captured = Fangen();
+        r.counts = Spielende_Pruefen();
+    }
+    r.outcome = m_outcome;
+    if (!over())
+        m_turn = m_turn == Turn::FirstThrow ? Turn::FreeDraw : Turn::FirstDraw;
+    return r;
+}
+
+PlaceResult Position::place(Cell cell) {
+    PlaceResult r;
+    r.cell = cell;
+    if (over())
+        r.refusal = Refusal::GameOver;
+    else if (!Spieler())
+        r.refusal = Refusal::NotPlayerTurn;
+    else if (!cell.is_ok())
+        r.refusal = Refusal::OffBoard;
+    else if (((m_red | m_blue) & mask::of(cell)) != 0)
+        r.refusal = Refusal::Occupied;
+    else if (m_turn != Turn::FreeDraw && (mask::neighbours(m_red) & mask::of(cell)) == 0)
+        r.refusal = Refusal::NoRedNeighbour;
+    if (!r.ok())
+        return r;
+    m_red |= mask::of(cell);
+    r.captured = Fangen();
+    r.counts = Spielende_Pruefen();
+    r.outcome = m_outcome;
+    if (!over())
+        m_turn = m_turn == Turn::SecondDraw ? Turn::Throw : Turn::SecondDraw;
+    return r;
+}
+
+std::string Position::why_not_ok() const {
+    if ((m_red & m_blue) != 0)
+        return "a cell holds both colours";
+    if (((m_red | m_blue) & ~mask::Board) != 0)
+        return "a stone stands off the board";
+    if (m_gefangen < 0)
+        return "negative captures";
+    if (static_cast<int>(m_turn) > static_cast<int>(Turn::SecondDraw))
+        return "unknown turn state";
+    const bool first = m_turn == Turn::FirstThrow || m_turn == Turn::FreeDraw;
+    if (first && (m_red != 0 || m_gefangen != 0))
+        return "the first stone is still free although red has stones or captures";
+    if (!first && m_red == 0)
+        return "no red stone after the first stone";
+    if (m_outcome == Outcome::None && !first && !red_can_move())
+        return "the game goes on although no red stone has a free neighbour";
+    if (m_outcome != Outcome::None && red_can_move())
+        return "the game ended although a red stone has a free neighbour";
+    return {};
+}
+
+std::optional<Cell> cell_at(double x, double y) {
+    const double column = std::floor(x / Feldgroesse) + 1;
+    const double row = std::floor(y / Feldgroesse) + 1;
+    if (!(column >= 1 && column <= 9 && row >= 1 && row <= 9))
+        return std::nullopt;
+    return Cell(static_cast<int>(column), static_cast<int>(row));
+}
+
+} // namespace tamblor
