@@ -1,9 +1,6 @@
 #include "draw/board_picture.h"
 
 #include "draw/colours.h"
-#include "draw/wait.h"
-
-#include <QElapsedTimer>
 
 #include <cmath>
 
@@ -14,42 +11,40 @@ namespace {
 constexpr double Bild_Links = 168;
 constexpr double Bild_Oben = 40;
 
-// The blue and the red circle of one animation cycle each stay this long.
-constexpr double Blinkhaelfte = 0.1;
-constexpr int Blinkzyklen = 3;
+constexpr double Feld = Feldgroesse;
 
 double Mitte(int zelle) {
-    return zelle * Feldgroesse - Feldgroesse / 2;
+    return zelle * Feld - Feld / 2;
 }
 
-void Gitter_Zeichnen(Flaeche& bild, const Spielzustand& s) {
+void Gitter_Zeichnen(Flaeche& bild, const Bildmass& mass) {
     for (int i = 1; i <= 8; ++i) {
-        bild.Line(i * s.Feld, 0, i * s.Feld, s.Bild_Hoehe);
-        bild.Line(0, i * s.Feld, s.Bild_Breite, i * s.Feld);
+        bild.Line(i * Feld, 0, i * Feld, mass.Bild_Hoehe);
+        bild.Line(0, i * Feld, mass.Bild_Breite, i * Feld);
     }
 }
 
-void Hellgraue_Felder_Zeichnen(Flaeche& bild, const Spielzustand& s) {
+void Hellgraue_Felder_Zeichnen(Flaeche& bild) {
     for (const Schattiertes_Feld& f : Hellgraue_Felder) {
-        bild.Gefuellte_Box((f.spalte - 1 + f.einzug) * s.Feld, (f.reihe - 1 + f.einzug) * s.Feld,
-                           (f.spalte - f.einzug) * s.Feld, (f.reihe - f.einzug) * s.Feld,
+        bild.Gefuellte_Box((f.spalte - 1 + f.einzug) * Feld, (f.reihe - 1 + f.einzug) * Feld,
+                           (f.spalte - f.einzug) * Feld, (f.reihe - f.einzug) * Feld,
                            farbe::Hellgraues_Feld);
     }
 }
 
-void Diagonale_Zeichnen(Flaeche& bild, const Spielzustand& s) {
+void Diagonale_Zeichnen(Flaeche& bild) {
     bild.DrawWidth = 2;
     for (int i = 0; i <= 8; ++i) {
-        const double von = i * s.Feld;
-        const double bis = (i + 1) * s.Feld;
+        const double von = i * Feld;
+        const double bis = (i + 1) * Feld;
         bild.Gefuellte_Box(von, von, bis, bis, farbe::Diagonalfeld);
         bild.Box(von, von, bis, bis, farbe::Diagonalrand);
     }
 }
 
-void Rahmen_Zeichnen(Flaeche& bild, const Spielzustand& s) {
+void Rahmen_Zeichnen(Flaeche& bild) {
     bild.DrawWidth = 3;
-    const double rand = 9 * s.Feld - 10;
+    const double rand = 9 * Feld - 10;
     bild.Box(0, 0, rand, rand, bild.ForeColor);
 }
 } // namespace
@@ -70,31 +65,36 @@ QColor Grundfarbe(int reihe, int spalte) {
     return farbe::Brett_Grund;
 }
 
-void Bild_Zeichnen(FlaechenWidget& bild, FlaechenWidget& haupt, Spielzustand& s) {
-    Flaeche& f = bild.flaeche();
-    f.Cls();
-    haupt.Refresh();
-    haupt.AutoRedraw(true);
+Bildmass Bild_Einrichten(FlaechenWidget& bild, FlaechenWidget& haupt) {
+    // The main window's units map to its pixels only once its size is known.
+    haupt.Groesse_Angleichen();
     bild.Verschieben(haupt.flaeche(), Bild_Links, Bild_Oben);
-    f.FillStyle = Fuellstil::Transparent;
-    f.DrawWidth = 1;
-    f.Scale_Hoehe(9 * s.Feld);
-    s.Bild_Hoehe = static_cast<std::int16_t>(std::lround(f.Scale_Hoehe()));
-    f.Scale_Breite(9 * s.Feld);
-    s.Bild_Breite = static_cast<std::int16_t>(std::lround(f.Scale_Breite()));
-    Gitter_Zeichnen(f, s);
-    Hellgraue_Felder_Zeichnen(f, s);
-    Diagonale_Zeichnen(f, s);
-    Rahmen_Zeichnen(f, s);
-    Steine_Zeichnen(f, s);
+    Flaeche& f = bild.flaeche();
+    Bildmass mass;
+    f.Scale_Hoehe(Brettgroesse);
+    mass.Bild_Hoehe = static_cast<int>(std::lround(f.Scale_Hoehe()));
+    f.Scale_Breite(Brettgroesse);
+    mass.Bild_Breite = static_cast<int>(std::lround(f.Scale_Breite()));
+    return mass;
 }
 
-void Steine_Zeichnen(Flaeche& bild, const Spielzustand& s) {
+void Bild_Zeichnen(Flaeche& f, BoardMask rot, BoardMask blau, const Bildmass& mass) {
+    f.Cls();
+    f.FillStyle = Fuellstil::Transparent;
+    f.DrawWidth = 1;
+    Gitter_Zeichnen(f, mass);
+    Hellgraue_Felder_Zeichnen(f);
+    Diagonale_Zeichnen(f);
+    Rahmen_Zeichnen(f);
+    Steine_Zeichnen(f, rot, blau);
+}
+
+void Steine_Zeichnen(Flaeche& bild, BoardMask rot, BoardMask blau) {
     for (int k = 1; k <= 9; ++k) {
         for (int r = 1; r <= 9; ++r) {
-            if (s.Rot[r][k] == 1)
+            if (mask::has(rot, Cell(k, r)))
                 Stein_Zeichnen(bild, k, r, Steinart::Rot);
-            if (s.Blau[r][k] == 1)
+            if (mask::has(blau, Cell(k, r)))
                 Stein_Zeichnen(bild, k, r, Steinart::Blau);
         }
     }
@@ -111,7 +111,7 @@ void Stein_Zeichnen(Flaeche& bild, int spalte, int reihe, Steinart art) {
         bild.FillColor = farbe::Blauer_Stein;
         break;
     case Steinart::Entfernen:
-        Blinken(bild, spalte, reihe);
+        // The animation runs on a timer (Blinker); this is its last step.
         Feld_Freimachen(bild, spalte, reihe);
         return;
     }
@@ -128,17 +128,13 @@ void Feld_Freimachen(Flaeche& bild, int spalte, int reihe) {
     bild.Circle(Mitte(spalte), Mitte(reihe), Steinradius, grund);
 }
 
-void Blinken(Flaeche& bild, int spalte, int reihe) {
-    bild.FillStyle = Fuellstil::Solid;
-    bild.DrawWidth = 3;
-    for (int zyklus = 0; zyklus < Blinkzyklen; ++zyklus) {
-        QElapsedTimer t0;
-        t0.start();
-        bild.Circle(Mitte(spalte), Mitte(reihe), Steinradius, farbe::Blinken_Erst);
-        Warten_Bis(t0, Blinkhaelfte);
-        bild.Circle(Mitte(spalte), Mitte(reihe), Steinradius, farbe::Blinken_Dann);
-        Warten_Bis(t0, 2 * Blinkhaelfte);
+void Blinkkreis(Flaeche& bild, int spalte, int reihe, int schritt) {
+    if (schritt == 0) {
+        bild.FillStyle = Fuellstil::Solid;
+        bild.DrawWidth = 3;
     }
+    const QColor& kreis = schritt % 2 == 0 ? farbe::Blinken_Erst : farbe::Blinken_Dann;
+    bild.Circle(Mitte(spalte), Mitte(reihe), Steinradius, kreis);
 }
 
 } // namespace tamblor::draw

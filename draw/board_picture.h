@@ -4,8 +4,8 @@
 
 #include "draw/surface.h"
 #include "draw/surface_widget.h"
+#include "game/position.h"
 #include "game/screen.h"
-#include "game/state.h"
 
 #include <QColor>
 
@@ -54,25 +54,34 @@ bool Ist_Hellgrau(int reihe, int spalte);
 // the 18 shaded cells, the board's own grey elsewhere.
 QColor Grundfarbe(int reihe, int spalte);
 
-// Paint handler of the board picture: draws the board anew from the grids.
-// Also fixes the board's place on the main window, switches the main window
-// to retained drawing and stores the board's scale in the record.
-void Bild_Zeichnen(FlaechenWidget& bild, FlaechenWidget& haupt, Spielzustand& s);
+// The board picture's scale as read back once it is set: 4500 both ways.
+struct Bildmass {
+    int Bild_Hoehe = 0;
+    int Bild_Breite = 0;
+};
 
-// Every stone the grids hold, column by column, each from the top.
-void Steine_Zeichnen(Flaeche& bild, const Spielzustand& s);
+// Puts the board at its place on the main window and gives it its scale of
+// board units; done once, before the first paint.
+Bildmass Bild_Einrichten(FlaechenWidget& bild, FlaechenWidget& haupt);
 
-// A red or blue stone, or (Entfernen) the capture animation followed by a
-// disc in the cell's ground colour. Returns when the animation is over.
+// Paint handler of the board picture: draws the board anew with the red and
+// blue stones given. Draws only; the board's place and scale are set
+// beforehand.
+void Bild_Zeichnen(Flaeche& bild, BoardMask rot, BoardMask blau, const Bildmass& mass);
+
+// Every stone given, column by column, each from the top.
+void Steine_Zeichnen(Flaeche& bild, BoardMask rot, BoardMask blau);
+
+// A red or blue stone, or (Entfernen) the disc in the cell's ground colour
+// that ends the capture animation (see Blinker for the animation itself).
 void Stein_Zeichnen(Flaeche& bild, int spalte, int reihe, Steinart art);
 
 // Covers the stone in a cell with a disc in the cell's ground colour, with
 // the surface's current fill style: the last step of removing a stone.
 void Feld_Freimachen(Flaeche& bild, int spalte, int reihe);
 
-// The capture animation: three cycles of a blue then a red circle, 0.1 s
-// each, filled with whatever FillColor the board holds. Other handlers may
-// run during its waits.
-void Blinken(Flaeche& bild, int spalte, int reihe);
+// One circle of the capture animation: step 0, 2, 4 blue, 1, 3, 5 red, each
+// filled with whatever FillColor the board holds; step 0 sets the pen.
+void Blinkkreis(Flaeche& bild, int spalte, int reihe, int schritt);
 
 } // namespace tamblor::draw

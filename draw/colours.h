@@ -5,7 +5,9 @@
 
 namespace tamblor::farbe {
 
-inline QColor Rgb(int r, int g, int b) { return QColor(r, g, b); }
+inline QColor Rgb(int r, int g, int b) {
+    return QColor(r, g, b);
+}
 
 // Four entries of the classic 16-colour palette that the game uses by number.
 inline const QColor Palette_1 = Rgb(0, 0, 128);

@@ -9,6 +9,8 @@ namespace tamblor::draw {
 QFont Schrift(double punkte, bool fett = false);
 
 // The standard dialog font: 8.25 pt regular.
-inline QFont Dialogschrift() { return Schrift(8.25); }
+inline QFont Dialogschrift() {
+    return Schrift(8.25);
+}
 
 } // namespace tamblor::draw

@@ -51,7 +51,7 @@ void Zaehlen(Zahlenzaehler& zaehler, int zahl) {
         zaehler[zahl] = static_cast<std::int16_t>(zaehler[zahl] + 1);
 }
 
-void Gesichter_Wechseln(Flaeche& haupt, Spielzustand& s) {
+void Gesichter_Wechseln(Flaeche& haupt, Seitenleiste& s) {
     for (int k = 1; k <= 3; ++k)
         Wuerfel_Zeichnen(haupt, s.Wurf_Alt[k], Wuerfel_X[k], Wuerfel_Y, haupt.BackColor);
     Wuerfel_Zeichnen(haupt, s.Wurf[1], Wuerfel_X[1], Wuerfel_Y, farbe::Wuerfel_1);
@@ -89,7 +89,7 @@ void Ueberlauf_Wischen(Flaeche& haupt, double x, std::int16_t& zaehler) {
     }
 }
 
-void Balken_Zeichnen(Flaeche& haupt, Spielzustand& s) {
+void Balken_Zeichnen(Flaeche& haupt, Seitenleiste& s) {
     haupt.DrawWidth = 3;
     for (int n = 1; n <= 9; ++n) {
         const double xz = 16 * n + 3;
@@ -157,7 +157,8 @@ void Koordinatenzahlen(Flaeche& haupt) {
     }
 }
 
-void Wurf_Anzeigen(Flaeche& haupt, Spielzustand& s) {
+void Wurf_Anzeigen(Flaeche& haupt, Seitenleiste& s, Throw wurf) {
+    s.Wurf = {0, wurf.a, wurf.b, wurf.c};
     Gesichter_Wechseln(haupt, s);
     s.Pasch = Ist_Pasch(s.Wurf);
     Wurfquadrate_Zeichnen(haupt, s.Wurf);

@@ -5,11 +5,32 @@
 // main window's units (500 x 420).
 
 #include "draw/surface.h"
-#include "game/state.h"
+#include "game/dice.h"
 
 #include <QColor>
 
+#include <array>
+#include <cstdint>
+
 namespace tamblor::draw {
+
+// Indexed 1..9 (per number) or 1..3 (per die); index 0 unused.
+using Zahlenzaehler = std::array<std::int16_t, 10>;
+using Wurfwerte = std::array<std::int16_t, 4>;
+
+// What the side panel keeps between throws: the throw on screen and the
+// faces to erase before the next one, and the histogram's counters, which
+// run on across the games of a run.
+struct Seitenleiste {
+    Wurfwerte Wurf{};
+    Wurfwerte Wurf_Alt{};
+    bool Pasch = false;
+    Zahlenzaehler Zahl_Anz{};
+    Zahlenzaehler Pasch_Anz{};
+
+    // A new game: its first throw erases the faces 1, 3 and 2.
+    void Wurf_Alt_Zuruecksetzen() { Wurf_Alt = {0, 1, 3, 2}; }
+};
 
 // A die's face showing `wert` (1..9) with its reference point at (x, y):
 // pips and a box 11 to 39 units right of and below that point. Any other
@@ -23,10 +44,9 @@ void Achsenzahlen(Flaeche& haupt);
 // The column numbers above the board and the row numbers to its right.
 void Koordinatenzahlen(Flaeche& haupt);
 
-// Shows the throw in s.Wurf: replaces the faces of s.Wurf_Alt, detects a
-// double, adds the throw squares, counts the numbers and redraws the
-// histogram. Writes Wurf_Alt, Pasch, Zahl_Anz and Pasch_Anz.
-void Wurf_Anzeigen(Flaeche& haupt, Spielzustand& s);
+// Shows a throw: replaces the faces of s.Wurf_Alt, detects a double, adds
+// the throw squares, counts the numbers and redraws the histogram.
+void Wurf_Anzeigen(Flaeche& haupt, Seitenleiste& s, Throw wurf);
 
 // Paint handler of the main window while it is not retained.
 void Hauptfenster_Zeichnen(Flaeche& haupt);

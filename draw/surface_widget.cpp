@@ -31,6 +31,8 @@ void FlaechenWidget::Neu_Zeichnen() {
     m_flaeche.Hintergrund_Fuellen();
     bei_zeichnen();
     m_im_handler = false;
+    if (m_behalten_danach)
+        m_retained = true;
 }
 
 void FlaechenWidget::Refresh() {
@@ -55,7 +57,9 @@ void FlaechenWidget::paintEvent(QPaintEvent*) {
     p.drawImage(QPointF(0, 0), m_flaeche.Bild());
 }
 
-void FlaechenWidget::resizeEvent(QResizeEvent*) { Groesse_Angleichen(); }
+void FlaechenWidget::resizeEvent(QResizeEvent*) {
+    Groesse_Angleichen();
+}
 
 void FlaechenWidget::showEvent(QShowEvent*) {
     Groesse_Angleichen();

@@ -30,6 +30,9 @@ public:
     // without running the paint handler.
     void AutoRedraw(bool an) { m_retained = an; }
     bool AutoRedraw() const { return m_retained; }
+    // Retained drawing from the end of the first run of the paint handler
+    // on: the picture it draws then is kept, and so is all drawn later.
+    void AutoRedraw_Nach_Erstem_Zeichnen() { m_behalten_danach = true; }
 
     // Repaints at once: runs the paint handler unless drawing is retained.
     void Refresh();
@@ -37,6 +40,9 @@ public:
     // Moves the widget so its top-left corner stands at a point given in
     // the parent surface's user units.
     void Verschieben(const Flaeche& eltern_flaeche, double x, double y);
+
+    // Brings the backing image to the widget's current size and density.
+    void Groesse_Angleichen();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,11 +52,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void Groesse_Angleichen();
     void Neu_Zeichnen();
 
     Flaeche m_flaeche;
     bool m_retained = false;
+    bool m_behalten_danach = false;
     bool m_neu_zeichnen = true;
     bool m_im_handler = false;
     bool m_links_gedrueckt = false;

@@ -66,7 +66,7 @@ QString Datendatei::Speichern(const std::string& inhalt) {
     return {};
 }
 
-bool Datendatei::Datei_Schreiben(const Spielzustand& s) {
+bool Datendatei::Datei_Schreiben(const Spielstand& s) {
     const QString fehler = Speichern(Kodieren(Aus_Zustand(s)));
     if (fehler.isEmpty())
         return true;
@@ -74,7 +74,7 @@ bool Datendatei::Datei_Schreiben(const Spielzustand& s) {
     return false;
 }
 
-bool Datendatei::Datei_Zuruecksetzen(Spielzustand& s) {
+bool Datendatei::Datei_Zuruecksetzen(Spielstand& s) {
     const QString fehler = Speichern(Kodieren(Reset_Datensatz()));
     In_Zustand(Reset_Datensatz(), s);
     if (fehler.isEmpty())
@@ -96,7 +96,7 @@ Leseergebnis Datendatei::Lesen() const {
     return Dekodieren(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-void Datendatei::Datei_Laden(Spielzustand& s) {
+void Datendatei::Datei_Laden(Spielstand& s) {
     // A directory (or anything else that is not a plain file) of that name
     // counts as no file.
     if (!QFileInfo(Pfad()).isFile()) {

@@ -8,7 +8,7 @@
 // error. A file that exists but cannot be read is never overwritten: it is
 // kept beside the new one under a backup name.
 
-#include "game/state.h"
+#include "records/record.h"
 #include "records/record_format.h"
 
 #include <QDir>
@@ -33,13 +33,13 @@ public:
 
     // Loads the seven stored fields; a missing file is the normal first
     // start and gets the reset content.
-    void Datei_Laden(Spielzustand& s);
+    void Datei_Laden(Spielstand& s);
     // Writes the seven fields as they stand. False (and reported) when the
     // file could not be written; the old file then stays as it was.
-    bool Datei_Schreiben(const Spielzustand& s);
+    bool Datei_Schreiben(const Spielstand& s);
     // Writes the reset content and sets the seven fields to it; the fields
     // are set even when the write fails.
-    bool Datei_Zuruecksetzen(Spielzustand& s);
+    bool Datei_Zuruecksetzen(Spielstand& s);
 
     static void Auf_Stderr(const QString& zeile);
 

@@ -139,7 +139,7 @@ Leseergebnis Dekodieren(std::string_view bytes) {
     return Leseergebnis{satz, {}};
 }
 
-Datensatz Aus_Zustand(const Spielzustand& s) {
+Datensatz Aus_Zustand(const Spielstand& s) {
     return Datensatz{s.gewonnene_partien,
                      s.verlorene_partien,
                      s.remis_partien,
@@ -149,7 +149,7 @@ Datensatz Aus_Zustand(const Spielzustand& s) {
                      s.Punkte};
 }
 
-void In_Zustand(const Datensatz& satz, Spielzustand& s) {
+void In_Zustand(const Datensatz& satz, Spielstand& s) {
     s.gewonnene_partien = satz.gewonnen;
     s.verlorene_partien = satz.verloren;
     s.remis_partien = satz.remis;

@@ -3,7 +3,7 @@
 // one per line, each line ended by CR LF. Plain C++ with no toolkit, so the
 // reader can be exercised on its own with arbitrary bytes.
 
-#include "game/state.h"
+#include "records/record.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,10 +24,6 @@ struct Datensatz {
 
     bool operator==(const Datensatz&) const = default;
 };
-
-// A game counter read from the record may be at most this far from zero, so
-// that the sum of three counters and one more game never overflow.
-inline constexpr Partienzahl Groesste_Partienzahl = Partienzahl{1} << 53;
 
 // A record is 7 short lines; anything larger is refused before it is parsed.
 inline constexpr std::size_t Groesste_Dateigroesse = 4096;
@@ -51,8 +47,8 @@ struct Leseergebnis {
 // without CR, no line end after the last value. Refuses everything else.
 Leseergebnis Dekodieren(std::string_view bytes);
 
-// The seven fields of the game state that the record keeps.
-Datensatz Aus_Zustand(const Spielzustand& s);
-void In_Zustand(const Datensatz& satz, Spielzustand& s);
+// The seven values of the player's record, and back.
+Datensatz Aus_Zustand(const Spielstand& s);
+void In_Zustand(const Datensatz& satz, Spielstand& s);
 
 } // namespace tamblor

@@ -1,7 +1,7 @@
 #pragma once
 // The numbers the statistics window shows, as text.
 
-#include "game/state.h"
+#include "records/record.h"
 
 #include <QLocale>
 #include <QString>

@@ -51,7 +51,7 @@ float Anteil(Partienzahl zahl, Partienzahl gesamt) {
 
 } // namespace
 
-StatistikFenster::StatistikFenster(QWidget* haupt, Spielzustand& s,
+StatistikFenster::StatistikFenster(QWidget* haupt, Spielstand& s,
                                    std::function<void()> datei_schreiben)
     : Nebenfenster(haupt, 5265, 2325), m_s(s), m_datei_schreiben(std::move(datei_schreiben)) {
     setObjectName(QStringLiteral("frm_Statistik"));

@@ -5,7 +5,7 @@
 // command sets the statistics back to zero and saves at once.
 
 #include "draw/surface_widget.h"
-#include "game/state.h"
+#include "records/record.h"
 #include "shell/windows.h"
 
 #include <QFrame>
@@ -23,7 +23,7 @@ class StatistikFenster : public Nebenfenster {
 public:
     // datei_schreiben saves the game state (run by the clear command). The
     // caller places the window.
-    StatistikFenster(QWidget* haupt, Spielzustand& s, std::function<void()> datei_schreiben);
+    StatistikFenster(QWidget* haupt, Spielstand& s, std::function<void()> datei_schreiben);
 
     QLabel* lbl_Spiele(int i) { return m_spiele.at(i - 1); } // 1..5
     QLabel* lbl_Anzahl(int i) { return m_anzahl.at(i); }     // 0..4
@@ -51,7 +51,7 @@ private:
     void Diagramm_Zeichnen();
     void Skala_Zeichnen();
 
-    Spielzustand& m_s;
+    Spielstand& m_s;
     std::function<void()> m_datei_schreiben;
     std::array<QLabel*, 5> m_spiele{};
     std::array<QLabel*, 5> m_anzahl{};

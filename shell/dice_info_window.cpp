@@ -5,7 +5,6 @@
 #include "draw/surface_widget.h"
 #include "draw/text_indent.h"
 #include "draw/twips.h"
-#include "game/state.h"
 #include "shell/captions.h"
 #include "shell/dice_info.h"
 
@@ -18,8 +17,8 @@ constexpr int Client_Breite = 6555;
 constexpr int Client_Hoehe = 5550;
 } // namespace
 
-WuerfelinfoFenster::WuerfelinfoFenster(QWidget* haupt, const Spielzustand& zustand)
-    : Nebenfenster(haupt, Client_Breite, Client_Hoehe), m_s(zustand),
+WuerfelinfoFenster::WuerfelinfoFenster(QWidget* haupt, const bool& tysk)
+    : Nebenfenster(haupt, Client_Breite, Client_Hoehe), m_tysk(tysk),
       m_flaeche(new draw::FlaechenWidget(this)) {
     setObjectName(QStringLiteral("frm_KDX"));
     setWindowTitle(QString::fromUtf8(Entwurfstext(Ziel::frm_KDX)));
@@ -37,7 +36,7 @@ void WuerfelinfoFenster::Info_Drucken() {
     f.Schrift_Setzen(draw::Dialogschrift());
     f.Cls();
     const double einzug = draw::Texteinzug_Pixel / f.Pixel_Pro_Einheit_X();
-    for (const char* zeile : Wuerfelinfo(m_s.Tysk)) {
+    for (const char* zeile : Wuerfelinfo(m_tysk)) {
         if (*zeile == '\0') {
             f.Print();
             continue;
@@ -45,7 +44,7 @@ void WuerfelinfoFenster::Info_Drucken() {
         f.CurrentX = f.Scale_Links() + einzug;
         f.Print(QString::fromUtf8(zeile));
     }
-    m_gedruckt_tysk = m_s.Tysk;
+    m_gedruckt_tysk = m_tysk;
     m_gedruckt = true;
 }
 
@@ -53,7 +52,7 @@ bool WuerfelinfoFenster::eventFilter(QObject* objekt, QEvent* event) {
     // The surface paints from its kept picture; when the language has changed
     // since the text was printed, it is printed anew before it is shown.
     if (objekt == m_flaeche && event->type() == QEvent::Paint && m_gedruckt &&
-        m_gedruckt_tysk != m_s.Tysk)
+        m_gedruckt_tysk != m_tysk)
         m_flaeche->Refresh();
     return Nebenfenster::eventFilter(objekt, event);
 }

@@ -7,7 +7,6 @@
 
 namespace tamblor {
 
-struct Spielzustand;
 namespace draw {
 class FlaechenWidget;
 }
@@ -15,7 +14,8 @@ class FlaechenWidget;
 class WuerfelinfoFenster : public Nebenfenster {
     Q_OBJECT
 public:
-    WuerfelinfoFenster(QWidget* haupt, const Spielzustand& zustand);
+    // tysk: the language flag of the main window, read at every paint.
+    WuerfelinfoFenster(QWidget* haupt, const bool& tysk);
 
     // The window's own drawing area, covering its client area.
     draw::FlaechenWidget* Zeichenflaeche() const { return m_flaeche; }
@@ -26,7 +26,7 @@ protected:
 private:
     void Info_Drucken();
 
-    const Spielzustand& m_s;
+    const bool& m_tysk;
     draw::FlaechenWidget* m_flaeche;
     // The language of the text on the surface, to print anew after a switch.
     bool m_gedruckt_tysk = false;

@@ -16,12 +16,12 @@
 namespace tamblor {
 
 void HauptFenster::Sprache_Wechseln() {
-    if (m_regeln->Zug_Laeuft())
+    if (m_wiedergabe->running())
         return;
-    m_s.Tysk = !m_s.Tysk;
+    m_regeln.Tysk = !m_regeln.Tysk;
     for (const Beschriftungsschritt& schritt : Sprachtabelle())
-        Beschriften(schritt.ziel, Sprachtext(schritt, m_s.Tysk));
-    m_regeln->Neues_Spiel();
+        Beschriften(schritt.ziel, Sprachtext(schritt, m_regeln.Tysk));
+    m_wiedergabe->play(m_regeln.Neues_Spiel());
 }
 
 void HauptFenster::Beschriften(Ziel ziel, const QString& text) {

@@ -7,24 +7,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QThread>
 #include <QTimer>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace {
-// The exit routine has saved the record and closed every window. From the
-// main event loop the program simply returns from it; from inside a nested
-// loop (a capture animation, a modal window) no further step of the
-// interrupted handler may run, so the process ends at once.
+// The exit routine has saved the record and closed every window. No event
+// loop runs nested inside a handler, so leaving the main loop ends the run.
 void Prozess_Beenden(int code) {
-    if (QThread::currentThread()->loopLevel() <= 1) {
-        QCoreApplication::exit(code);
-        return;
-    }
-    std::fflush(nullptr);
-    std::_Exit(code);
+    QCoreApplication::exit(code);
 }
 } // namespace
 

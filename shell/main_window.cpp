@@ -16,6 +16,7 @@
 #include "stakes/stakes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
@@ -52,31 +53,42 @@ HauptFenster::HauptFenster(Optionen optionen)
     : QMainWindow(nullptr, Fensterart), m_datei(Datenverzeichnis(optionen.datenverzeichnis)),
       m_statistik([this] {
           return Nebenfenster_Anlegen(
-              new StatistikFenster(this, m_s, [this] { m_datei.Datei_Schreiben(m_s); }), true);
+              new StatistikFenster(this, m_stand, [this] { m_datei.Datei_Schreiben(m_stand); }),
+              true);
       }),
       m_geld([this] {
-          return Nebenfenster_Anlegen(new GeldFenster(this, m_s, [this] { Zur_Geldregel(); }),
+          return Nebenfenster_Anlegen(new GeldFenster(this, m_stand, [this] { Zur_Geldregel(); }),
                                       true);
       }),
       m_geld_regeln([this] {
           return Nebenfenster_Anlegen(
-              new GeldRegelnFenster(this, m_s, [this] { Zurueck_Zum_Geld(); }), true);
+              new GeldRegelnFenster(this, m_regeln.Tysk, [this] { Zurueck_Zum_Geld(); }), true);
       }),
       m_regeln_fenster([this] { return Nebenfenster_Anlegen(new RegelnFenster(this), false); }),
-      m_kdx([this] { return Nebenfenster_Anlegen(new WuerfelinfoFenster(this, m_s), false); }) {
+      m_kdx([this] {
+          return Nebenfenster_Anlegen(new WuerfelinfoFenster(this, m_regeln.Tysk), false);
+      }) {
     if (!optionen.zufall) {
         m_eigener_zufall = std::make_unique<Uhrzufall>();
         optionen.zufall = m_eigener_zufall.get();
     }
-    m_regeln = std::make_unique<Regeln>(m_s, static_cast<Anzeige&>(*this), *optionen.zufall);
+    m_zufall = optionen.zufall;
     m_fensterliste.Angelegt(this);
-    m_beenden = std::make_unique<Beenden_Ablauf>([this] { return m_datei.Datei_Schreiben(m_s); },
-                                                 [this] { m_fensterliste.Alle_Schliessen(); },
-                                                 std::move(optionen.prozess_beenden));
+    m_beenden = std::make_unique<Beenden_Ablauf>(
+        [this] {
+            // Nothing of a move still being shown runs after the exit.
+            m_wiedergabe->stop();
+            m_blinker->Abbrechen();
+            return m_datei.Datei_Schreiben(m_stand);
+        },
+        [this] { m_fensterliste.Alle_Schliessen(); }, std::move(optionen.prozess_beenden));
     setObjectName(QStringLiteral("frm_Tamblor"));
     setWindowTitle(QStringLiteral("Tamblor"));
     Steuerelemente_Anlegen();
     Menues_Anlegen();
+    m_blinker = std::make_unique<draw::Blinker>(m_bild->flaeche());
+    m_wiedergabe = std::make_unique<Playback>(static_cast<Anzeige&>(*this),
+                                              static_cast<Playback::Stage&>(*this), m_regeln);
 }
 
 HauptFenster::~HauptFenster() = default;
@@ -106,6 +118,9 @@ void HauptFenster::Steuerelemente_Anlegen() {
     f.ForeColor = farbe::Text;
     f.Schrift_Setzen(draw::Schrift(8.25, true));
     m_flaeche->bei_zeichnen = [this] { draw::Hauptfenster_Zeichnen(m_flaeche->flaeche()); };
+    // What the window's own paint draws is kept from then on, with all that
+    // the game draws on it later.
+    m_flaeche->AutoRedraw_Nach_Erstem_Zeichnen();
     m_flaeche->bei_klick = [this] { Titelbild_Zeigen(); };
     setCentralWidget(m_flaeche);
 
@@ -115,9 +130,12 @@ void HauptFenster::Steuerelemente_Anlegen() {
     m_bild->setFocusPolicy(Qt::StrongFocus);
     m_bild->flaeche().BackColor = farbe::Brett_Grund;
     m_bild->flaeche().ForeColor = farbe::Text;
-    m_bild->bei_zeichnen = [this] { draw::Bild_Zeichnen(*m_bild, *m_flaeche, m_s); };
+    m_bild->bei_zeichnen = [this] {
+        const Position& p = m_regeln.Partie();
+        draw::Bild_Zeichnen(m_bild->flaeche(), p.red(), p.blue(), m_bildmass);
+    };
     m_bild->bei_maus_druck = [this](Qt::MouseButton, QPointF punkt) {
-        m_regeln->Bild_Druecken(punkt.x(), punkt.y());
+        Bild_Druecken(punkt.x(), punkt.y());
     };
 
     m_cmd_wuerfeln = new QPushButton(Q(Entwurfstext(Ziel::cmd_Wuerfeln)), m_flaeche);
@@ -125,7 +143,7 @@ void HauptFenster::Steuerelemente_Anlegen() {
     m_cmd_wuerfeln->setGeometry(draw::Twips_Rechteck(240, 4320, 1815, 735));
     m_cmd_wuerfeln->setFont(draw::Schrift(8.25));
     Eingabetaste_Klickt(m_cmd_wuerfeln);
-    connect(m_cmd_wuerfeln, &QPushButton::clicked, this, [this] { m_regeln->Wuerfeln(); });
+    connect(m_cmd_wuerfeln, &QPushButton::clicked, this, [this] { Wuerfeln_Befehl(); });
 
     m_lbl_meldungen = Label_Anlegen("lbl_Meldungen", 240, 5160, 1815, 255);
     m_lbl_meldungen->setText(QStringLiteral("Meldungen"));
@@ -191,7 +209,11 @@ QAction* HauptFenster::mnu_Optionen() const {
 }
 
 void HauptFenster::Laden() {
-    m_regeln->Starten([this] { m_datei.Datei_Laden(m_s); }, [this] { Fenster_Einrichten(); });
+    m_datei.Datei_Laden(m_stand);
+    m_regeln.Tysk = true;
+    m_wiedergabe->play(m_regeln.Start_Meldung());
+    Fenster_Einrichten();
+    m_wiedergabe->play(m_regeln.Neues_Spiel());
     // The board is first in the focus order, before the throw button.
     m_bild->setFocus();
 }
@@ -202,6 +224,7 @@ void HauptFenster::Fenster_Einrichten() {
         move(g.x() + static_cast<int>(g.width() / 4.4), g.y() + static_cast<int>(g.height() / 5));
     }
     m_flaeche->flaeche().Scale(0, 0, 500, 420);
+    m_bildmass = draw::Bild_Einrichten(*m_bild, *m_flaeche);
     // The client area keeps its designed size; the frame follows the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -246,29 +269,66 @@ void HauptFenster::Cls() {
     m_flaeche->flaeche().Cls();
 }
 
-void HauptFenster::Wurf_Anzeigen() {
-    draw::Wurf_Anzeigen(m_flaeche->flaeche(), m_s);
+void HauptFenster::Wurf_Anzeigen(Throw wurf) {
+    draw::Wurf_Anzeigen(m_flaeche->flaeche(), m_seitenleiste, wurf);
+}
+
+void HauptFenster::Wurf_Alt_Zuruecksetzen() {
+    m_seitenleiste.Wurf_Alt_Zuruecksetzen();
 }
 
 void HauptFenster::Logo_Zeichnen(float x, float y, float r, int rot, int gruen, int blau) {
     draw::Logo_Zeichnen(m_flaeche->flaeche(), x, y, r, rot, gruen, blau);
 }
 
+void HauptFenster::Punkte_Setzen(int punkte) {
+    m_stand.Punkte = punkte;
+}
+
+void HauptFenster::Ergebnis_Buchen(Outcome ergebnis) {
+    m_letztes_ergebnis = ergebnis;
+    tamblor::Ergebnis_Buchen(m_stand, ergebnis);
+}
+
 void HauptFenster::Statistik_Zeigen() {
     Modal_Zeigen(&frm_Statistik());
 }
 
-bool HauptFenster::Einsatz_Pruefen() {
-    return stakes::Einsatz_Pruefen(
-        m_s, [this] { Geld_Menue_Freigeben(false); },
-        [this]() -> GeldFenster& { return frm_Geld(); },
-        [](GeldFenster& f) { Ohne_Modalitaet_Zeigen(&f); });
+void HauptFenster::Einsatz_Abrechnen() {
+    Abrechnung_Modal({});
 }
 
-void HauptFenster::Einsatz_Abrechnen() {
+void HauptFenster::Blinken(Cell zelle, std::function<void()> fertig) {
+    m_blinker->Start(zelle, std::move(fertig));
+}
+
+void HauptFenster::Statistik_Modal(std::function<void()> fertig) {
+    Modal_Zeigen(&frm_Statistik(), std::move(fertig));
+}
+
+void HauptFenster::Abrechnung_Modal(std::function<void()> fertig) {
+    // Without a stake there is nothing to settle, and the money window is
+    // not even referred to.
+    if (m_stand.Einsatz <= 0) {
+        if (fertig)
+            fertig();
+        return;
+    }
     stakes::Einsatz_Abrechnen(
-        m_s, frm_Geld(), [](GeldFenster& f) { Modal_Zeigen(&f); },
-        [this] { m_datei.Datei_Zuruecksetzen(m_s); });
+        m_stand, m_letztes_ergebnis, frm_Geld(),
+        [](GeldFenster& f, std::function<void()> danach) { Modal_Zeigen(&f, std::move(danach)); },
+        [this] { m_datei.Datei_Zuruecksetzen(m_stand); }, std::move(fertig));
+}
+
+bool HauptFenster::Angehalten() const {
+    return QApplication::activeModalWidget() != nullptr;
+}
+
+bool HauptFenster::Einsatz_Pruefen() {
+    return stakes::Einsatz_Pruefen(
+        m_stand, [this] { Geld_Menue_Freigeben(false); },
+        [this]() -> GeldFenster& { return frm_Geld(); },
+        [](GeldFenster& f) { Ohne_Modalitaet_Zeigen(&f); });
 }
 
 // ---- Events ----
@@ -284,7 +344,8 @@ void HauptFenster::closeEvent(QCloseEvent* event) {
 
 bool HauptFenster::eventFilter(QObject* objekt, QEvent* event) {
     if (objekt == m_lbl_meldungen && event->type() == QEvent::MouseButtonRelease)
-        Logo_Zeichnen(90, 209, 20, 255, 0, 0);
+        Logo_Zeichnen(Grosses_Emblem.x, Grosses_Emblem.y, Grosses_Emblem.r, Grosses_Emblem.rot,
+                      Grosses_Emblem.gruen, Grosses_Emblem.blau);
     return QMainWindow::eventFilter(objekt, event);
 }
 
@@ -295,12 +356,29 @@ void HauptFenster::Titelbild_Zeigen() {
     });
 }
 
-// ---- Menu commands ----
+// ---- Commands ----
+
+void HauptFenster::Wuerfeln_Befehl() {
+    if (m_wiedergabe->running())
+        return;
+    if (!Einsatz_Pruefen())
+        return;
+    // The dice are thrown only when it is their turn.
+    if (m_regeln.Partie().Spieler())
+        return;
+    m_wiedergabe->play(m_regeln.Wuerfeln(Wurf_Neu(*m_zufall)));
+}
+
+void HauptFenster::Bild_Druecken(double x, double y) {
+    if (m_wiedergabe->running())
+        return;
+    m_wiedergabe->play(m_regeln.Bild_Druecken(x, y));
+}
 
 void HauptFenster::Neu() {
-    if (m_regeln->Zug_Laeuft())
+    if (m_wiedergabe->running())
         return;
-    m_regeln->Neues_Spiel();
+    m_wiedergabe->play(m_regeln.Neues_Spiel());
 }
 
 void HauptFenster::Beenden() {
@@ -311,19 +389,22 @@ void HauptFenster::Statistik_Befehl() {
     Statistik_Zeigen();
 }
 
+void HauptFenster::Meldung_Nach_Fenster() {
+    // A move still being shown ends with the captions of its own turn.
+    if (!m_wiedergabe->running())
+        m_wiedergabe->play(m_regeln.Meldung_Zeigen());
+}
+
 void HauptFenster::Regeln_Befehl() {
-    Modal_Zeigen(&frm_Regeln());
-    m_regeln->Meldung_Zeigen();
+    Modal_Zeigen(&frm_Regeln(), [this] { Meldung_Nach_Fenster(); });
 }
 
 void HauptFenster::NerikWuerfel_Befehl() {
-    Modal_Zeigen(&frm_KDX());
-    m_regeln->Meldung_Zeigen();
+    Modal_Zeigen(&frm_KDX(), [this] { Meldung_Nach_Fenster(); });
 }
 
 void HauptFenster::Geld_Befehl() {
-    Modal_Zeigen(&frm_Geld());
-    m_regeln->Meldung_Zeigen();
+    Modal_Zeigen(&frm_Geld(), [this] { Meldung_Nach_Fenster(); });
 }
 
 void HauptFenster::Zur_Geldregel() {

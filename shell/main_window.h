@@ -4,15 +4,19 @@
 // every event to the rules and the drawing code, and owns the secondary
 // windows.
 
+#include "draw/blinker.h"
+#include "draw/board_picture.h"
+#include "draw/side_panel.h"
 #include "draw/surface_widget.h"
 #include "game/rules.h"
 #include "game/screen.h"
-#include "game/state.h"
 #include "records/data_file.h"
 #include "records/exit.h"
+#include "records/record.h"
 #include "records/statistics_window.h"
 #include "shell/captions.h"
 #include "shell/dice_info_window.h"
+#include "shell/playback.h"
 #include "shell/rules_window.h"
 #include "shell/windows.h"
 #include "stakes/money_window.h"
@@ -30,7 +34,7 @@ class QMenu;
 
 namespace tamblor {
 
-class HauptFenster final : public QMainWindow, private Anzeige {
+class HauptFenster final : public QMainWindow, private Anzeige, private Playback::Stage {
     Q_OBJECT
 public:
     struct Optionen {
@@ -45,8 +49,16 @@ public:
     // The start-up: the load event of the window.
     void Laden();
 
-    Spielzustand& Zustand() { return m_s; }
-    Regeln& Spiel() { return *m_regeln; }
+    // The player's lasting record, the game in progress with its texts, and
+    // what the side panel and the board picture keep between paints.
+    Spielstand& Stand() { return m_stand; }
+    const Regeln& Spiel() const { return m_regeln; }
+    const draw::Seitenleiste& Seitenleiste() const { return m_seitenleiste; }
+    const draw::Bildmass& Bildmass() const { return m_bildmass; }
+    // True while a move is being shown (a capture blinking, a result window
+    // open at the end of a game); a throw, a press, a new game and the
+    // language switch are refused meanwhile.
+    bool playback_running() const { return m_wiedergabe->running(); }
 
     draw::FlaechenWidget* Zeichenflaeche() const { return m_flaeche; }
     draw::FlaechenWidget* Bild() const { return m_bild; }
@@ -81,6 +93,10 @@ public:
     WuerfelinfoFenster* KDX_Falls_Vorhanden() const { return m_kdx.Falls_Vorhanden(); }
     const Fensterliste& Fenster() const { return m_fensterliste; }
 
+    // The throw button and a press on the board at (x, y) in board units.
+    void Wuerfeln_Befehl();
+    void Bild_Druecken(double x, double y);
+
     // The menu commands.
     void Neu();
     void Beenden();
@@ -95,17 +111,30 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
-    // Anzeige: what the rules ask of the screen.
+    // Anzeige: the steps of a move that show at once.
     void Beschriftung(Label label, const std::string& text) override;
     void Geld_Menue_Freigeben(bool frei) override;
     void Stein_Zeichnen(int spalte, int reihe, Steinart art) override;
     void Bild_Neu_Zeichnen() override;
     void Cls() override;
-    void Wurf_Anzeigen() override;
+    void Wurf_Anzeigen(Throw wurf) override;
+    void Wurf_Alt_Zuruecksetzen() override;
     void Logo_Zeichnen(float x, float y, float r, int rot, int gruen, int blau) override;
+    void Punkte_Setzen(int punkte) override;
+    void Ergebnis_Buchen(Outcome ergebnis) override;
     void Statistik_Zeigen() override;
-    bool Einsatz_Pruefen() override;
     void Einsatz_Abrechnen() override;
+
+    // Playback::Stage: the steps that take time.
+    void Blinken(Cell zelle, std::function<void()> fertig) override;
+    void Statistik_Modal(std::function<void()> fertig) override;
+    void Abrechnung_Modal(std::function<void()> fertig) override;
+    bool Angehalten() const override;
+
+    // The stake check at the head of every throw command; false refuses it.
+    bool Einsatz_Pruefen();
+    // After a window opened from the menu: the captions of the game's turn.
+    void Meldung_Nach_Fenster();
 
     void Beschriften(Ziel ziel, const QString& text);
     void Steuerelemente_Anlegen();
@@ -117,9 +146,15 @@ private:
     QLabel* Label_Anlegen(const char* name, int l, int t, int w, int h);
     template <class F> F* Nebenfenster_Anlegen(F* fenster, bool neben_hauptfenster);
 
-    Spielzustand m_s;
+    Spielstand m_stand;
+    Regeln m_regeln;
+    Outcome m_letztes_ergebnis = Outcome::None;
+    draw::Seitenleiste m_seitenleiste;
+    draw::Bildmass m_bildmass;
     std::unique_ptr<Zufall> m_eigener_zufall;
-    std::unique_ptr<Regeln> m_regeln;
+    Zufall* m_zufall = nullptr;
+    std::unique_ptr<draw::Blinker> m_blinker;
+    std::unique_ptr<Playback> m_wiedergabe;
     Datendatei m_datei;
     Fensterliste m_fensterliste;
     std::unique_ptr<Beenden_Ablauf> m_beenden;

@@ -2,9 +2,10 @@
 
 #include "draw/twips.h"
 
+#include <QApplication>
 #include <QEvent>
-#include <QEventLoop>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -35,42 +36,54 @@ void Links_Neben_Hauptfenster(QWidget* fenster, const QWidget* haupt) {
 }
 
 namespace {
-// Ends a modal showing when its window is hidden or destroyed.
-class Verdeckt_Waechter : public QObject {
+// Ends a modal showing when its window is hidden or destroyed: the window
+// becomes an ordinary one again and the caller's next step runs.
+class Modal_Waechter : public QObject {
 public:
-    Verdeckt_Waechter(QWidget* fenster, QEventLoop* schleife) : m_schleife(schleife) {
+    Modal_Waechter(QWidget* fenster, std::function<void()> danach)
+        : m_fenster(fenster), m_danach(std::move(danach)) {
         fenster->installEventFilter(this);
-        connect(fenster, &QObject::destroyed, schleife, &QEventLoop::quit);
+        connect(fenster, &QObject::destroyed, this, [this] { Fertig(); });
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Hide)
-            m_schleife->quit();
+            Fertig();
         return false;
     }
 
 private:
-    QEventLoop* m_schleife;
+    void Fertig() {
+        if (m_fertig)
+            return;
+        m_fertig = true;
+        if (m_fenster)
+            m_fenster->removeEventFilter(this);
+        // From the event loop, once the hide or the destruction is over.
+        QTimer::singleShot(0, qApp, [fenster = m_fenster, danach = std::move(m_danach)] {
+            if (fenster && !fenster->isVisible())
+                fenster->setWindowModality(Qt::NonModal);
+            if (danach)
+                danach();
+        });
+        deleteLater();
+    }
+
+    QPointer<QWidget> m_fenster;
+    std::function<void()> m_danach;
+    bool m_fertig = false;
 };
 } // namespace
 
-void Modal_Zeigen(QWidget* fenster) {
-    QPointer<QWidget> bewacht(fenster);
+void Modal_Zeigen(QWidget* fenster, std::function<void()> danach) {
     if (fenster->isVisible())
         fenster->hide();
     fenster->setWindowModality(Qt::ApplicationModal);
-    QEventLoop schleife;
-    Verdeckt_Waechter waechter(fenster, &schleife);
+    new Modal_Waechter(fenster, std::move(danach));
     fenster->show();
     fenster->raise();
     fenster->activateWindow();
-    schleife.exec(QEventLoop::DialogExec);
-    if (bewacht) {
-        bewacht->removeEventFilter(&waechter);
-        if (!bewacht->isVisible())
-            bewacht->setWindowModality(Qt::NonModal);
-    }
 }
 
 void Ohne_Modalitaet_Zeigen(QWidget* fenster) {
@@ -83,7 +96,9 @@ void Ohne_Modalitaet_Zeigen(QWidget* fenster) {
     fenster->raise();
 }
 
-void Fensterliste::Angelegt(QWidget* fenster) { m_fenster.emplace_back(fenster); }
+void Fensterliste::Angelegt(QWidget* fenster) {
+    m_fenster.emplace_back(fenster);
+}
 
 std::vector<QWidget*> Fensterliste::Vorhandene() const {
     std::vector<QWidget*> da;

@@ -32,10 +32,12 @@ void Eingabetaste_Klickt(QObject* knopf);
 // and its top at the main window's, both as outer frame positions.
 void Links_Neben_Hauptfenster(QWidget* fenster, const QWidget* haupt);
 
-// Shows the window modally and returns when it is hidden or destroyed; the
-// other windows take no input meanwhile. A window already open without
-// modality stays the one window: it is made modal and the caller waits.
-void Modal_Zeigen(QWidget* fenster);
+// Shows the window modally and returns at once; `danach` runs once the
+// window is hidden or destroyed, from the event loop. The other windows take
+// no input meanwhile. A window already open without modality stays the one
+// window: it is made modal. No event loop runs nested inside the caller, so
+// leaving the game while the window is open ends in order.
+void Modal_Zeigen(QWidget* fenster, std::function<void()> danach = {});
 // Shows the window without modality and returns at once.
 void Ohne_Modalitaet_Zeigen(QWidget* fenster);
 

@@ -75,7 +75,7 @@ QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, QRect
 }
 } // namespace
 
-GeldFenster::GeldFenster(QWidget* haupt, Spielzustand& s, std::function<void()> zu_den_regeln)
+GeldFenster::GeldFenster(QWidget* haupt, Spielstand& s, std::function<void()> zu_den_regeln)
     : Nebenfenster(haupt, Client_Breite, Client_Hoehe), m_s(s),
       m_zu_den_regeln(std::move(zu_den_regeln)) {
     setObjectName(QStringLiteral("frm_Geld"));

@@ -3,7 +3,7 @@
 // stake with a left click on cmd_Einsatz and lowers it with a right one,
 // clears it, and refuses its OK while the stake is too high.
 
-#include "game/state.h"
+#include "records/record.h"
 #include "shell/windows.h"
 
 #include <functional>
@@ -21,7 +21,7 @@ class GeldFenster : public Nebenfenster {
 public:
     // zu_den_regeln runs after the window has hidden itself through its menu
     // entry; it shows the stake-rules window without modality.
-    GeldFenster(QWidget* haupt, Spielzustand& s, std::function<void()> zu_den_regeln = {});
+    GeldFenster(QWidget* haupt, Spielstand& s, std::function<void()> zu_den_regeln = {});
 
     QLabel* lbl_Meldg() const { return m_lbl_Meldg; }
     QLabel* lbl_Einsatz() const { return m_lbl_Einsatz; }
@@ -50,7 +50,7 @@ private:
     void Schliessen();
     void Zu_Den_Regeln();
 
-    Spielzustand& m_s;
+    Spielstand& m_s;
     std::function<void()> m_zu_den_regeln;
     QMenuBar* m_menue = nullptr;
     QWidget* m_inhalt = nullptr;

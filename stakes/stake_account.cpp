@@ -17,40 +17,40 @@ std::int32_t Begrenzt(std::int64_t wert) {
 }
 } // namespace
 
-bool Einsatz_Zu_Hoch(const Spielzustand& s) {
+bool Einsatz_Zu_Hoch(const Spielstand& s) {
     return s.Einsatz > 0 && s.Einsatz > s.Kredit;
 }
 
-bool Einsatz_Erhoehen(Spielzustand& s) {
+bool Einsatz_Erhoehen(Spielstand& s) {
     if (s.Einsatz > s.Kredit)
         return false;
     s.Einsatz = Begrenzt(std::int64_t{s.Einsatz} + Einsatzschritt);
     return true;
 }
 
-Verringerung Einsatz_Verringern(Spielzustand& s) {
+Verringerung Einsatz_Verringern(Spielstand& s) {
     if (s.Einsatz < Einsatzschritt)
         return {};
     s.Einsatz -= Einsatzschritt;
     return {true, !Einsatz_Zu_Hoch(s)};
 }
 
-void Einsatz_Loeschen(Spielzustand& s) {
+void Einsatz_Loeschen(Spielstand& s) {
     s.Einsatz = 0;
 }
 
-bool Schliessen_Erlaubt(const Spielzustand& s) {
+bool Schliessen_Erlaubt(const Spielstand& s) {
     return !Einsatz_Zu_Hoch(s);
 }
 
-void Kredit_Abrechnen(Spielzustand& s) {
-    if (s.Gewonnen)
+void Kredit_Abrechnen(Spielstand& s, Outcome ergebnis) {
+    if (ergebnis == Outcome::Won)
         s.Kredit = Begrenzt(std::int64_t{s.Kredit} + s.Einsatz);
-    if (s.Verloren)
+    if (ergebnis == Outcome::Lost)
         s.Kredit = Begrenzt(std::int64_t{s.Kredit} - s.Einsatz);
 }
 
-bool Ueber_Kreditgrenze(const Spielzustand& s) {
+bool Ueber_Kreditgrenze(const Spielstand& s) {
     return s.Kredit > Kreditgrenze;
 }
 

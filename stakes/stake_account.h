@@ -4,7 +4,7 @@
 // settlement of a finished game. No toolkit here; the money window and the
 // two steps in stakes.h put these rules on screen.
 
-#include "game/state.h"
+#include "records/record.h"
 
 #include <cstdint>
 
@@ -20,31 +20,31 @@ inline constexpr const char* Meldung_Einsatz_Zu_Hoch = "Einsatz zu hoch!!!";
 // True when a throw, or the money window's OK, must be refused: a stake
 // above 0 is set and it is greater than the credit. Without a stake nothing
 // is at risk, so a credit below 0 never locks the game.
-bool Einsatz_Zu_Hoch(const Spielzustand& s);
+bool Einsatz_Zu_Hoch(const Spielstand& s);
 
 // Raise: refused (false, stake unchanged) when the stake is greater than the
 // credit; otherwise the stake grows by one step. The test comes before the
 // addition, so a stake equal to the credit can still be raised once.
-bool Einsatz_Erhoehen(Spielzustand& s);
+bool Einsatz_Erhoehen(Spielstand& s);
 
 struct Verringerung {
     bool verringert = false;       // the stake went down by one step
     bool meldung_loeschen = false; // the stake is no longer too high
 };
 // Lower: only from a stake of one step or more.
-Verringerung Einsatz_Verringern(Spielzustand& s);
+Verringerung Einsatz_Verringern(Spielstand& s);
 
 // Clear: the stake becomes 0.
-void Einsatz_Loeschen(Spielzustand& s);
+void Einsatz_Loeschen(Spielstand& s);
 
 // Whether the money window's OK may hide the window.
-bool Schliessen_Erlaubt(const Spielzustand& s);
+bool Schliessen_Erlaubt(const Spielstand& s);
 
 // A won game adds the stake to the credit, a lost one takes it off, a drawn
 // one keeps it; the stake itself stays for the next game.
-void Kredit_Abrechnen(Spielzustand& s);
+void Kredit_Abrechnen(Spielstand& s, Outcome ergebnis);
 
 // Strictly above the limit: a credit of exactly 5000000 is kept.
-bool Ueber_Kreditgrenze(const Spielzustand& s);
+bool Ueber_Kreditgrenze(const Spielstand& s);
 
 } // namespace tamblor

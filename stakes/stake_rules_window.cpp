@@ -35,8 +35,10 @@ std::array<QString, 7> Einsatzregeln_Zeilen(bool tysk) {
             QStringLiteral("If your credit is empty, then...")};
 }
 
-GeldRegelnFenster::GeldRegelnFenster(QWidget* haupt, Spielzustand& s, std::function<void()> zurueck)
-    : Nebenfenster(haupt, Client_Breite, Client_Hoehe), m_s(s), m_zurueck(std::move(zurueck)) {
+GeldRegelnFenster::GeldRegelnFenster(QWidget* haupt, const bool& tysk,
+                                     std::function<void()> zurueck)
+    : Nebenfenster(haupt, Client_Breite, Client_Hoehe), m_tysk(tysk),
+      m_zurueck(std::move(zurueck)) {
     setObjectName(QStringLiteral("frm_GeldRegeln"));
     setWindowTitle(QStringLiteral("Regeln"));
 
@@ -84,7 +86,7 @@ void GeldRegelnFenster::Regeln_Drucken() {
     f.BackColor = palette().color(QPalette::Window);
     f.ForeColor = farbe::Text;
     const double einzug = draw::Texteinzug_Pixel / f.Pixel_Pro_Einheit_X();
-    const auto zeilen = Einsatzregeln_Zeilen(m_s.Tysk);
+    const auto zeilen = Einsatzregeln_Zeilen(m_tysk);
     Schrift_Einpassen(f, zeilen, einzug);
     f.Cls();
     for (const QString& zeile : zeilen) {

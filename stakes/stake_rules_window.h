@@ -3,7 +3,6 @@
 // printed in the language of the moment, and an OK button that leads back to
 // the money window.
 
-#include "game/state.h"
 #include "shell/windows.h"
 
 #include <QString>
@@ -27,7 +26,8 @@ class GeldRegelnFenster : public Nebenfenster {
 public:
     // zurueck runs after the window has hidden itself through cmd_OK; it
     // shows the money window without modality.
-    GeldRegelnFenster(QWidget* haupt, Spielzustand& s, std::function<void()> zurueck = {});
+    // tysk: the language flag of the main window, read when the text is printed.
+    GeldRegelnFenster(QWidget* haupt, const bool& tysk, std::function<void()> zurueck = {});
 
     QPushButton* cmd_OK() const { return m_cmd_OK; }
     draw::FlaechenWidget* Flaeche() const { return m_flaeche; }
@@ -36,7 +36,7 @@ private:
     void Regeln_Drucken();
     void Zurueck();
 
-    Spielzustand& m_s;
+    const bool& m_tysk;
     std::function<void()> m_zurueck;
     draw::FlaechenWidget* m_flaeche = nullptr;
     QPushButton* m_cmd_OK = nullptr;

@@ -8,7 +8,7 @@
 
 namespace tamblor::stakes {
 
-bool Einsatz_Pruefen(Spielzustand& s, const std::function<void()>& geld_menue_sperren,
+bool Einsatz_Pruefen(Spielstand& s, const std::function<void()>& geld_menue_sperren,
                      const Geldfenster_Zugriff& geldfenster,
                      const Geldfenster_Zeigen& ohne_modalitaet_zeigen) {
     // The money menu is offered only until the first throw command of a
@@ -24,16 +24,23 @@ bool Einsatz_Pruefen(Spielzustand& s, const std::function<void()>& geld_menue_sp
     return true;
 }
 
-void Einsatz_Abrechnen(Spielzustand& s, GeldFenster& geldfenster,
-                       const Geldfenster_Zeigen& modal_zeigen,
-                       const std::function<void()>& datei_zuruecksetzen) {
-    if (s.Einsatz <= 0)
+void Einsatz_Abrechnen(Spielstand& s, Outcome ergebnis, GeldFenster& geldfenster,
+                       const Geldfenster_Modal_Zeigen& modal_zeigen,
+                       std::function<void()> datei_zuruecksetzen, std::function<void()> fertig) {
+    if (s.Einsatz <= 0) {
+        if (fertig)
+            fertig();
         return;
-    Kredit_Abrechnen(s);
+    }
+    Kredit_Abrechnen(s, ergebnis);
     geldfenster.txt_Kredit()->setText(QString::number(s.Kredit));
-    modal_zeigen(geldfenster);
-    if (Ueber_Kreditgrenze(s))
-        datei_zuruecksetzen();
+    modal_zeigen(geldfenster,
+                 [&s, zuruecksetzen = std::move(datei_zuruecksetzen), fertig = std::move(fertig)] {
+                     if (Ueber_Kreditgrenze(s) && zuruecksetzen)
+                         zuruecksetzen();
+                     if (fertig)
+                         fertig();
+                 });
 }
 
 } // namespace tamblor::stakes

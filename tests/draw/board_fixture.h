@@ -19,8 +19,10 @@ protected:
             ++hauptbild_laeufe;
             Hauptfenster_Zeichnen(haupt.flaeche());
         };
+        haupt.AutoRedraw_Nach_Erstem_Zeichnen();
         Brett_Groesse(Brettgroesse_Px);
-        bild.bei_zeichnen = [this] { Bild_Zeichnen(bild, haupt, s); };
+        mass = Bild_Einrichten(bild, haupt);
+        bild.bei_zeichnen = [this] { Malen(); };
     }
 
     void Brett_Groesse(QSize groesse, qreal dpr = 1) {
@@ -31,7 +33,12 @@ protected:
     }
 
     // The paint handler of the board, called as the toolkit would.
-    void Malen() { Bild_Zeichnen(bild, haupt, s); }
+    void Malen() { Bild_Zeichnen(bild.flaeche(), rot, blau, mass); }
+    // Puts a stone into the picture's model, or takes it away.
+    static void Setzen(BoardMask& farbe, int spalte, int reihe, bool da = true) {
+        const BoardMask bit = mask::of(Cell(spalte, reihe));
+        farbe = da ? (farbe | bit) : (farbe & ~bit);
+    }
 
     Flaeche& B() { return bild.flaeche(); }
 
@@ -42,7 +49,9 @@ protected:
 
     FlaechenWidget haupt;
     FlaechenWidget bild{&haupt};
-    Spielzustand s = Neuer_Zustand();
+    BoardMask rot = 0;
+    BoardMask blau = 0;
+    Bildmass mass;
     int hauptbild_laeufe = 0;
 };
 

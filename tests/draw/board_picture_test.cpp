@@ -191,20 +191,23 @@ TEST_F(Brettbild, LightGreyBoxesStandFiveUnitsInsideOnTheEdgeAndFifteenInside) {
     }
 }
 
-TEST_F(Brettbild, PaintSetsTheBoardScaleAndPlacesTheBoardOnTheMainWindow) {
-    EXPECT_EQ(s.Bild_Hoehe, 0);
-    Malen();
-    EXPECT_EQ(s.Bild_Hoehe, 4500);
-    EXPECT_EQ(s.Bild_Breite, 4500);
+TEST_F(Brettbild, SetUpGivesTheBoardItsScaleAndPlacesItOnTheMainWindow) {
+    EXPECT_EQ(mass.Bild_Hoehe, 4500);
+    EXPECT_EQ(mass.Bild_Breite, 4500);
     EXPECT_DOUBLE_EQ(B().Scale_Hoehe(), 4500);
     EXPECT_DOUBLE_EQ(B().Scale_Breite(), 4500);
     const QPointF ecke = haupt.flaeche().Nach_Einheiten(QPointF(bild.pos()));
     EXPECT_NEAR(ecke.x(), 168, 1);
     EXPECT_NEAR(ecke.y(), 40, 1);
-    EXPECT_TRUE(haupt.AutoRedraw());
+    // Painting draws only: the place and the scale stay as they were.
+    const QPoint ort = bild.pos();
+    Malen();
+    EXPECT_EQ(bild.pos(), ort);
+    EXPECT_DOUBLE_EQ(B().Scale_Hoehe(), 4500);
 }
 
-TEST_F(Brettbild, OnlyTheFirstBoardPaintRedrawsTheMainWindow) {
+TEST_F(Brettbild, MainWindowKeepsWhatIsDrawnOnceItsOwnPaintHasRun) {
+    EXPECT_FALSE(haupt.AutoRedraw());
     haupt.show();
     QCoreApplication::processEvents();
     ASSERT_GE(hauptbild_laeufe, 1);
@@ -220,7 +223,6 @@ TEST_F(Brettbild, OnlyTheFirstBoardPaintRedrawsTheMainWindow) {
     QCoreApplication::processEvents();
     EXPECT_EQ(hauptbild_laeufe, laeufe);
     EXPECT_EQ(Farbe_Bei(haupt.flaeche(), 40, 320), farbe::Weiss);
-    EXPECT_EQ(s.Bild_Hoehe, 4500);
 }
 
 } // namespace

@@ -135,9 +135,8 @@ TEST_F(Titelbildschirm, ColoursAndFontSizeLastForTheRestOfTheRun) {
     // numbers and draws the histogram in the dark scheme.
     h.Cls();
     EXPECT_EQ(Farbe_Bei(h, 250, 300), farbe::Palette_1);
-    Spielzustand s = Neuer_Zustand();
-    s.Wurf = {0, 1, 3, 2};
-    Wurf_Anzeigen(h, s);
+    Seitenleiste s = Neue_Seitenleiste();
+    Wurf_Anzeigen(h, s, Throw{1, 3, 2});
     const QRect achse = Geraetebereich(h, 12, 262, 200, 262 + h.TextHeight());
     EXPECT_GT(Zusammenhaengende_Flecken(h.Bild(), achse, Ist(farbe::Rgb(192, 192, 192))), 0);
     EXPECT_TRUE(In_Der_Naehe(h, 11, 250, 1, Ist(farbe::Fenster_Gruen)));
@@ -146,9 +145,8 @@ TEST_F(Titelbildschirm, ColoursAndFontSizeLastForTheRestOfTheRun) {
 TEST_F(Titelbildschirm, SecondTitleScreenLooksLikeTheFirst) {
     Zeigen();
     const QImage erstes = h.Bild().copy();
-    Spielzustand s = Neuer_Zustand();
-    s.Wurf = {0, 9, 9, 8};
-    Wurf_Anzeigen(h, s);
+    Seitenleiste s = Neue_Seitenleiste();
+    Wurf_Anzeigen(h, s, Throw{9, 9, 8});
     Zeigen();
     EXPECT_TRUE(h.Bild() == erstes);
     EXPECT_EQ(umgefaerbt, 2);

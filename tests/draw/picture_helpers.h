@@ -5,7 +5,7 @@
 #include "draw/fonts.h"
 #include "draw/surface.h"
 #include "draw/surface_widget.h"
-#include "game/state.h"
+#include "draw/side_panel.h"
 
 #include <QColor>
 #include <QImage>
@@ -135,12 +135,16 @@ inline bool In_Der_Naehe(const Flaeche& f, double x, double y, int radius, const
     return Zusammenhaengende_Flecken(f.Bild(), umgebung, passt) > 0;
 }
 
-// A state record as the start-up leaves it.
-inline Spielzustand Neuer_Zustand() {
-    Spielzustand s;
-    s.Feld = Feldgroesse;
-    s.Wurf_Alt = {0, 1, 3, 2};
+// The side panel as a new game leaves it.
+inline Seitenleiste Neue_Seitenleiste() {
+    Seitenleiste s;
+    s.Wurf_Alt_Zuruecksetzen();
     return s;
+}
+
+inline Throw Als_Wurf(const Wurfwerte& w) {
+    return {static_cast<std::uint8_t>(w[1]), static_cast<std::uint8_t>(w[2]),
+            static_cast<std::uint8_t>(w[3])};
 }
 
 } // namespace tamblor::draw::test

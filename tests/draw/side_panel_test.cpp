@@ -16,9 +16,9 @@ protected:
     void SetUp() override { Als_Hauptfenster(h); }
 
     void Werfen(int w1, int w2, int w3) {
-        s.Wurf = {0, static_cast<std::int16_t>(w1), static_cast<std::int16_t>(w2),
-                  static_cast<std::int16_t>(w3)};
-        Wurf_Anzeigen(h, s);
+        Wurf_Anzeigen(h, s,
+                      {static_cast<std::uint8_t>(w1), static_cast<std::uint8_t>(w2),
+                       static_cast<std::uint8_t>(w3)});
     }
 
     void Dunkel() {
@@ -27,7 +27,7 @@ protected:
     }
 
     Flaeche h;
-    Spielzustand s = Neuer_Zustand();
+    Seitenleiste s = Neue_Seitenleiste();
 };
 
 TEST_F(Wurfanzeige, ThrowCountsEachDieAndADoubleOnceForItsNumber) {
@@ -82,10 +82,8 @@ TEST_F(Wurfanzeige, FirstThrowOfAGameErasesTheFacesOneThreeTwoOnAClearWindow) {
     Werfen(5, 8, 6);
     Flaeche erwartet;
     Als_Hauptfenster(erwartet);
-    Spielzustand t = Neuer_Zustand();
-    t.Wurf_Alt = {0, 0, 0, 0};
-    t.Wurf = s.Wurf;
-    Wurf_Anzeigen(erwartet, t);
+    Seitenleiste t;
+    Wurf_Anzeigen(erwartet, t, Als_Wurf(s.Wurf));
     EXPECT_TRUE(h.Bild() == erwartet.Bild());
 }
 

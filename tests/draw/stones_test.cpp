@@ -2,6 +2,7 @@
 // them in, removing them, and the capture animation.
 
 #include "board_fixture.h"
+#include "draw/blinker.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -105,9 +106,9 @@ TEST(Steinbild, StoneIsAFilledDiscOfRadius180WithABlackRimThreeDevicePixelsWide)
 }
 
 TEST_F(Brettbild, PaintDrawsTheStonesOfBothGridsColumnByColumn) {
-    s.Rot[9][1] = 1;  // row 9, column 1
-    s.Blau[1][2] = 1; // row 1, column 2
-    s.Rot[4][4] = 1;
+    Setzen(rot, 1, 9);  // column 1, row 9
+    Setzen(blau, 2, 1); // column 2, row 1
+    Setzen(rot, 4, 4);
     Malen();
     EXPECT_EQ(Mittelfarbe(1, 9), Rot);
     EXPECT_EQ(Mittelfarbe(2, 1), Blau);
@@ -115,7 +116,7 @@ TEST_F(Brettbild, PaintDrawsTheStonesOfBothGridsColumnByColumn) {
     EXPECT_EQ(Mittelfarbe(1, 1), farbe::Rgb(170, 170, 170));
     // Column 4 comes last, even though row 9 lies lowest.
     EXPECT_EQ(B().FillColor, Rot);
-    s.Rot[4][4] = 0;
+    Setzen(rot, 4, 4, false);
     Malen();
     EXPECT_EQ(B().FillColor, Blau);
     EXPECT_EQ(Mittelfarbe(4, 4), farbe::Rgb(170, 170, 170));
@@ -150,7 +151,7 @@ TEST_F(Brettbild, CaptureBlinksForAtLeastSixTenthsAndEndsInTheGroundColour) {
     QCoreApplication::processEvents();
     // A red stone completes the trap round the blue one at row 6, column 2;
     // the capture pass has already taken the blue stone off the grid.
-    s.Rot[5][2] = 1;
+    Setzen(rot, 2, 5);
     Stein_Zeichnen(B(), 2, 6, Steinart::Blau);
     Stein_Zeichnen(B(), 2, 5, Steinart::Rot);
     ASSERT_EQ(Mittelfarbe(2, 6), Blau);
@@ -175,13 +176,23 @@ TEST_F(Brettbild, CaptureBlinksForAtLeastSixTenthsAndEndsInTheGroundColour) {
 
     QElapsedTimer uhr;
     uhr.start();
-    Stein_Zeichnen(B(), 2, 6, Steinart::Entfernen);
-    const qint64 dauer = uhr.elapsed();
+    Blinker blinker(B());
+    bool fertig = false;
+    qint64 dauer = 0;
+    blinker.Start(Cell(2, 6), [&] {
+        fertig = true;
+        dauer = uhr.elapsed();
+    });
+    // The animation runs on the event loop; nothing waits inside it.
+    EXPECT_TRUE(blinker.Laeuft());
+    while (!fertig && uhr.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(fertig);
     B().bei_aenderung = zeigen;
 
     EXPECT_GE(dauer, 600);
     const QColor hell = farbe::Rgb(220, 220, 220);
-    // The repaint ran during the first wait and took the stone away at once.
+    // The repaint ran during the first circle and took the stone away at once.
     EXPECT_EQ(schritte_vor_neuzeichnen, 1);
     EXPECT_EQ(nach_neuzeichnen, hell);
 

@@ -42,8 +42,8 @@ protected:
     Datendatei Datei() { return Datei(dir.path()); }
 
     // What a run leaves in the fields the file does not store.
-    static Spielzustand Mit_Spielstand() {
-        Spielzustand s;
+    static Spielstand Mit_Spielstand() {
+        Spielstand s;
         s.gewonnene_partien = 12;
         s.verlorene_partien = 7;
         s.remis_partien = 3;
@@ -54,7 +54,7 @@ protected:
         return s;
     }
 
-    static void Erwarte_Reset(const Spielzustand& s) {
+    static void Erwarte_Reset(const Spielstand& s) {
         EXPECT_EQ(Aus_Zustand(s), Reset_Datensatz());
     }
 
@@ -71,7 +71,7 @@ protected:
 } // namespace
 
 TEST_F(DataFile, FirstStartInAnEmptyDirectoryWritesThe24ResetBytesSilently) {
-    Spielzustand s = Mit_Spielstand();
+    Spielstand s = Mit_Spielstand();
     Datei().Datei_Laden(s);
     Erwarte_Reset(s);
     EXPECT_EQ(Inhalt(), Reset_Bytes);
@@ -81,11 +81,11 @@ TEST_F(DataFile, FirstStartInAnEmptyDirectoryWritesThe24ResetBytesSilently) {
 }
 
 TEST_F(DataFile, WrittenValuesComeBackExactlyIncludingNegativePoints) {
-    const Spielzustand geschrieben = Mit_Spielstand();
+    const Spielstand geschrieben = Mit_Spielstand();
     ASSERT_TRUE(Datei().Datei_Schreiben(geschrieben));
     EXPECT_EQ(Inhalt(), QByteArray("12\r\n7\r\n3\r\n22\r\n40\r\n4960\r\n-17\r\n"));
 
-    Spielzustand gelesen;
+    Spielstand gelesen;
     Datei().Datei_Laden(gelesen);
     EXPECT_EQ(Aus_Zustand(gelesen), Aus_Zustand(geschrieben));
     EXPECT_EQ(Inhalt(), QByteArray("12\r\n7\r\n3\r\n22\r\n40\r\n4960\r\n-17\r\n"));
@@ -95,7 +95,7 @@ TEST_F(DataFile, WrittenValuesComeBackExactlyIncludingNegativePoints) {
 TEST_F(DataFile, AStartInAnotherDirectoryDoesNotFindTheFirstFile) {
     ASSERT_TRUE(Datei().Datei_Schreiben(Mit_Spielstand()));
     QTemporaryDir anderes;
-    Spielzustand s = Mit_Spielstand();
+    Spielstand s = Mit_Spielstand();
     Datei(anderes.path()).Datei_Laden(s);
     Erwarte_Reset(s);
     EXPECT_EQ(Inhalt(), QByteArray("12\r\n7\r\n3\r\n22\r\n40\r\n4960\r\n-17\r\n"));
@@ -104,7 +104,7 @@ TEST_F(DataFile, AStartInAnotherDirectoryDoesNotFindTheFirstFile) {
 TEST_F(DataFile, ATotalThatIsNotTheSumIsReadAndWrittenBackUnchanged) {
     const QByteArray bytes("3\r\n2\r\n1\r\n99\r\n0\r\n5000\r\n0\r\n");
     Ablegen(bytes);
-    Spielzustand s;
+    Spielstand s;
     Datei().Datei_Laden(s);
     EXPECT_EQ(s.gesamte_partien, 99);
     ASSERT_TRUE(Datei().Datei_Schreiben(s));
@@ -114,7 +114,7 @@ TEST_F(DataFile, ATotalThatIsNotTheSumIsReadAndWrittenBackUnchanged) {
 TEST_F(DataFile, AHarmlessLayoutIsReadAndLeftAsItIsUntilTheNextSave) {
     const QByteArray bytes(" 3\n2\n1\n6\t\n10\n4990\n-4");
     Ablegen(bytes);
-    Spielzustand s;
+    Spielstand s;
     Datei().Datei_Laden(s);
     EXPECT_EQ(Aus_Zustand(s), (Datensatz{3, 2, 1, 6, 10, 4990, -4}));
     EXPECT_EQ(Inhalt(), bytes);
@@ -140,7 +140,7 @@ TEST_F(DataFile, AnUnreadableFileIsKeptUnderABackupNameAndTheGameStartsFromReset
         dir.swap(eigenes);
         meldungen.clear();
         Ablegen(fall.bytes);
-        Spielzustand s = Mit_Spielstand();
+        Spielstand s = Mit_Spielstand();
         Datei().Datei_Laden(s);
         Erwarte_Reset(s);
         EXPECT_EQ(Inhalt(Datendatei::Dateiname + ".bad"), fall.bytes);
@@ -154,7 +154,7 @@ TEST_F(DataFile, AnEarlierBackupIsNeverOverwritten) {
     Ablegen("erste", Datendatei::Dateiname + ".bad");
     Ablegen("zweite", Datendatei::Dateiname + ".bad.2");
     Ablegen("kaputt");
-    Spielzustand s;
+    Spielstand s;
     Datei().Datei_Laden(s);
     EXPECT_EQ(Inhalt(Datendatei::Dateiname + ".bad"), QByteArray("erste"));
     EXPECT_EQ(Inhalt(Datendatei::Dateiname + ".bad.2"), QByteArray("zweite"));
@@ -166,7 +166,7 @@ TEST_F(DataFile, AnEarlierBackupIsNeverOverwritten) {
 TEST_F(DataFile, ADirectoryOfThatNameGivesResetValuesAndReportedWriteFailures) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(Datendatei::Dateiname));
     Datendatei datei = Datei();
-    Spielzustand s = Mit_Spielstand();
+    Spielstand s = Mit_Spielstand();
     datei.Datei_Laden(s);
     Erwarte_Reset(s);
     Erwarte_Eine_Meldungszeile();
@@ -189,7 +189,7 @@ TEST_F(DataFile, ADirectoryThatCannotExistReportsEveryFailedWriteAndGoesOn) {
     // A path below a regular file can never be created, even for root.
     Ablegen("kein Verzeichnis", "datei");
     Datendatei datei = Datei(Pfad("datei"));
-    Spielzustand s = Mit_Spielstand();
+    Spielstand s = Mit_Spielstand();
     datei.Datei_Laden(s);
     Erwarte_Reset(s);
     Erwarte_Eine_Meldungszeile();
@@ -226,7 +226,7 @@ private:
 TEST_F(DataFile, ASaveThatFailsHalfWayLeavesTheOldFileWhole) {
     ASSERT_TRUE(Datei().Datei_Schreiben(Mit_Spielstand()));
     const QByteArray vorher = Inhalt();
-    Spielzustand s = Mit_Spielstand();
+    Spielstand s = Mit_Spielstand();
     s.Punkte = 5;
     bool gespeichert = true;
     {
@@ -242,10 +242,8 @@ TEST_F(DataFile, ASaveThatFailsHalfWayLeavesTheOldFileWhole) {
 
 TEST_F(DataFile, ResetWritesTheResetContentAndSetsTheSevenFields) {
     ASSERT_TRUE(Datei().Datei_Schreiben(Mit_Spielstand()));
-    Spielzustand s = Mit_Spielstand();
-    s.Tysk = true;
+    Spielstand s = Mit_Spielstand();
     ASSERT_TRUE(Datei().Datei_Zuruecksetzen(s));
     Erwarte_Reset(s);
-    EXPECT_TRUE(s.Tysk);
     EXPECT_EQ(Inhalt(), Reset_Bytes);
 }

@@ -81,7 +81,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    Spielzustand s;
+    Spielstand s;
     QStringList protokoll;
     Fensterliste liste;
     std::unique_ptr<Protokollfenster> haupt;

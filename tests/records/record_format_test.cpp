@@ -170,10 +170,8 @@ TEST(RecordFormat, MutatedInputsNeverBreakTheReader) {
     }
 }
 
-TEST(RecordFormat, CopiesExactlyTheSevenStoredFieldsOfTheGameState) {
-    Spielzustand s;
-    s.Tysk = true;
-    s.Rot_Anz = 9;
+TEST(RecordFormat, CopiesExactlyTheSevenStoredFieldsOfTheRecord) {
+    Spielstand s;
     In_Zustand(Datensatz{4, 5, 6, 15, 70, 1234, -8}, s);
     EXPECT_EQ(s.gewonnene_partien, 4);
     EXPECT_EQ(s.verlorene_partien, 5);
@@ -182,7 +180,5 @@ TEST(RecordFormat, CopiesExactlyTheSevenStoredFieldsOfTheGameState) {
     EXPECT_EQ(s.Einsatz, 70);
     EXPECT_EQ(s.Kredit, 1234);
     EXPECT_EQ(s.Punkte, -8);
-    EXPECT_TRUE(s.Tysk);
-    EXPECT_EQ(s.Rot_Anz, 9);
     EXPECT_EQ(Aus_Zustand(s), (Datensatz{4, 5, 6, 15, 70, 1234, -8}));
 }

@@ -86,7 +86,7 @@ protected:
         return true;
     }
 
-    Spielzustand s;
+    Spielstand s;
     int gespeichert = 0;
     std::unique_ptr<StatistikFenster> fenster;
 };

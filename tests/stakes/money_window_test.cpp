@@ -42,7 +42,7 @@ protected:
     }
     int Menuehoehe() { return Fenster().findChild<QMenuBar*>()->height(); }
 
-    Spielzustand s;
+    Spielstand s;
     QWidget haupt;
     GeldFenster* fenster = nullptr;
     int zu_den_regeln = 0;

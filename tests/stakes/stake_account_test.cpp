@@ -14,8 +14,8 @@ namespace {
 constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
 
-Spielzustand Konto(std::int32_t einsatz, std::int32_t kredit) {
-    Spielzustand s;
+Spielstand Konto(std::int32_t einsatz, std::int32_t kredit) {
+    Spielstand s;
     s.Einsatz = einsatz;
     s.Kredit = kredit;
     return s;
@@ -34,7 +34,7 @@ class EinsatzZuHoch : public testing::TestWithParam<ZuHochFall> {};
 
 TEST_P(EinsatzZuHoch, RefusesOnlyAPositiveStakeAboveTheCredit) {
     const auto fall = GetParam();
-    const Spielzustand s = Konto(fall.einsatz, fall.kredit);
+    const Spielstand s = Konto(fall.einsatz, fall.kredit);
     EXPECT_EQ(Einsatz_Zu_Hoch(s), fall.zu_hoch) << fall.einsatz << " against " << fall.kredit;
     EXPECT_EQ(Schliessen_Erlaubt(s), !fall.zu_hoch);
 }
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EinsatzZuHoch,
                                          ZuHochFall{Max32, Max32 - 1, true}));
 
 TEST(EinsatzErhoehen, StakeEqualToCreditRisesOnceMoreThenIsRefused) {
-    Spielzustand s = Konto(5000, 5000);
+    Spielstand s = Konto(5000, 5000);
     EXPECT_TRUE(Einsatz_Erhoehen(s));
     EXPECT_EQ(s.Einsatz, 5010);
     EXPECT_FALSE(Einsatz_Erhoehen(s));
@@ -58,7 +58,7 @@ TEST(EinsatzErhoehen, StakeEqualToCreditRisesOnceMoreThenIsRefused) {
 }
 
 TEST(EinsatzErhoehen, StopsAtTheLargestValueInsteadOfWrapping) {
-    Spielzustand s = Konto(Max32 - 5, Max32);
+    Spielstand s = Konto(Max32 - 5, Max32);
     EXPECT_TRUE(Einsatz_Erhoehen(s));
     EXPECT_EQ(s.Einsatz, Max32);
     // Stake equal to credit may still be raised; it stays at the edge.
@@ -67,7 +67,7 @@ TEST(EinsatzErhoehen, StopsAtTheLargestValueInsteadOfWrapping) {
 }
 
 TEST(EinsatzErhoehen, CannotRaiseAboveANegativeCredit) {
-    Spielzustand s = Konto(0, -10);
+    Spielstand s = Konto(0, -10);
     EXPECT_FALSE(Einsatz_Erhoehen(s));
     EXPECT_EQ(s.Einsatz, 0);
 }
@@ -86,7 +86,7 @@ class EinsatzVerringern : public testing::TestWithParam<VerringernFall> {};
 
 TEST_P(EinsatzVerringern, LowersByOneStepFromTenUpwards) {
     const auto fall = GetParam();
-    Spielzustand s = Konto(fall.einsatz, fall.kredit);
+    Spielstand s = Konto(fall.einsatz, fall.kredit);
     const Verringerung v = Einsatz_Verringern(s);
     EXPECT_EQ(s.Einsatz, fall.danach);
     EXPECT_EQ(v.verringert, fall.verringert);
@@ -105,18 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
                     VerringernFall{30, -50, 20, true, false}));
 
 TEST(EinsatzLoeschen, SetsTheStakeToZero) {
-    Spielzustand s = Konto(120, 5000);
+    Spielstand s = Konto(120, 5000);
     Einsatz_Loeschen(s);
     EXPECT_EQ(s.Einsatz, 0);
 }
 
 namespace {
-enum class Ausgang { Gewonnen, Verloren, Remis };
-
 struct AbrechnungsFall {
     std::int32_t kredit;
     std::int32_t einsatz;
-    Ausgang ausgang;
+    Outcome ausgang;
     std::int32_t kredit_danach;
 };
 
@@ -125,26 +123,23 @@ class KreditAbrechnen : public testing::TestWithParam<AbrechnungsFall> {};
 
 TEST_P(KreditAbrechnen, BooksTheOutcomeOnTheCreditAndKeepsTheStake) {
     const auto fall = GetParam();
-    Spielzustand s = Konto(fall.einsatz, fall.kredit);
-    s.Gewonnen = fall.ausgang == Ausgang::Gewonnen;
-    s.Verloren = fall.ausgang == Ausgang::Verloren;
-    s.Remis = fall.ausgang == Ausgang::Remis;
-    Kredit_Abrechnen(s);
+    Spielstand s = Konto(fall.einsatz, fall.kredit);
+    Kredit_Abrechnen(s, fall.ausgang);
     EXPECT_EQ(s.Kredit, fall.kredit_danach);
     EXPECT_EQ(s.Einsatz, fall.einsatz);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KreditAbrechnen,
-    testing::Values(AbrechnungsFall{5000, 50, Ausgang::Gewonnen, 5050},
-                    AbrechnungsFall{5000, 50, Ausgang::Verloren, 4950},
-                    AbrechnungsFall{5000, 50, Ausgang::Remis, 5000},
-                    AbrechnungsFall{40, 50, Ausgang::Verloren, -10},
+    testing::Values(AbrechnungsFall{5000, 50, Outcome::Won, 5050},
+                    AbrechnungsFall{5000, 50, Outcome::Lost, 4950},
+                    AbrechnungsFall{5000, 50, Outcome::Drawn, 5000},
+                    AbrechnungsFall{40, 50, Outcome::Lost, -10},
                     // Values near the 32-bit limits saturate instead of wrapping.
-                    AbrechnungsFall{Max32 - 10, 50, Ausgang::Gewonnen, Max32},
-                    AbrechnungsFall{Max32, Max32, Ausgang::Gewonnen, Max32},
-                    AbrechnungsFall{Min32 + 10, 50, Ausgang::Verloren, Min32},
-                    AbrechnungsFall{-Max32, Max32, Ausgang::Verloren, Min32}));
+                    AbrechnungsFall{Max32 - 10, 50, Outcome::Won, Max32},
+                    AbrechnungsFall{Max32, Max32, Outcome::Won, Max32},
+                    AbrechnungsFall{Min32 + 10, 50, Outcome::Lost, Min32},
+                    AbrechnungsFall{-Max32, Max32, Outcome::Lost, Min32}));
 
 TEST(UeberKreditgrenze, OnlyStrictlyAboveFiveMillion) {
     EXPECT_FALSE(Ueber_Kreditgrenze(Konto(0, 5000000)));

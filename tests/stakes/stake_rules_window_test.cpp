@@ -21,7 +21,7 @@ class Regelfenster : public testing::Test {
 protected:
     Regelfenster() {
         haupt.move(draw::Px(3000), 30);
-        fenster = new GeldRegelnFenster(&haupt, s, [this] {
+        fenster = new GeldRegelnFenster(&haupt, tysk, [this] {
             sichtbar_beim_zurueck = fenster->isVisible();
             ++zurueck;
         });
@@ -34,7 +34,7 @@ protected:
         return fenster->Flaeche()->flaeche().Bild();
     }
 
-    Spielzustand s;
+    bool tysk = true;
     QWidget haupt;
     GeldRegelnFenster* fenster = nullptr;
     int zurueck = 0;
@@ -99,7 +99,7 @@ TEST(Einsatzregeln, ReadInEnglish) {
 TEST_F(Regelfenster, PrintsEachTextLineIndentedByTheSharedStepAndLeavesBlankLinesEmpty) {
     for (bool tysk : {true, false}) {
         SCOPED_TRACE(tysk ? "German" : "English");
-        s.Tysk = tysk;
+        tysk = tysk;
         const QImage bild = Gedruckt();
         const double zeile = QFontMetricsF(fenster->Flaeche()->flaeche().Schrift()).height();
         const auto zeilen = Einsatzregeln_Zeilen(tysk);
@@ -122,7 +122,7 @@ TEST_F(Regelfenster, PrintsEachTextLineIndentedByTheSharedStepAndLeavesBlankLine
 TEST_F(Regelfenster, EveryLineStaysInsideTheWindowAndClearOfTheButton) {
     for (bool tysk : {true, false}) {
         SCOPED_TRACE(tysk ? "German" : "English");
-        s.Tysk = tysk;
+        tysk = tysk;
         const QImage bild = Gedruckt();
         const QRect alles = Tinte(bild, 0, bild.height());
         ASSERT_FALSE(alles.isEmpty());
@@ -136,12 +136,12 @@ TEST_F(Regelfenster, EveryLineStaysInsideTheWindowAndClearOfTheButton) {
 }
 
 TEST_F(Regelfenster, PrintsTheLanguageOfTheMomentItPaints) {
-    s.Tysk = true;
+    tysk = true;
     const QImage deutsch = Gedruckt();
-    s.Tysk = false;
+    tysk = false;
     const QImage englisch = Gedruckt();
     EXPECT_NE(deutsch, englisch);
-    s.Tysk = true;
+    tysk = true;
     EXPECT_EQ(Gedruckt(), deutsch);
 }
 

@@ -3,6 +3,8 @@
 // a widget, and steps that run inside a modal showing.
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
@@ -41,6 +43,15 @@ public:
         });
     }
     void Dann(std::function<void()> schritt) { QTimer::singleShot(0, this, std::move(schritt)); }
+    // Lets the event loop run until `fertig` is set: a modal showing returns
+    // at once and reports its end later.
+    static void Warten(const bool& fertig) {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!fertig && uhr.elapsed() < 6000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(fertig) << "a modal showing never ended";
+    }
 };
 
 } // namespace tamblor::test

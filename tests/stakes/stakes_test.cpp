@@ -48,13 +48,18 @@ protected:
             });
     }
 
+    // Settles and waits until the settlement is over, as the main window's
+    // playback does.
     void Abrechnen() {
+        bool fertig = false;
         stakes::Einsatz_Abrechnen(
-            s, geld(),
-            [this](GeldFenster& f) {
+            s, ergebnis, geld(),
+            [this](GeldFenster& f, std::function<void()> danach) {
                 protokoll.push_back("modal");
-                Modal_Zeigen(&f);
-                protokoll.push_back("modal over");
+                Modal_Zeigen(&f, [this, danach] {
+                    protokoll.push_back("modal over");
+                    danach();
+                });
             },
             [this] {
                 protokoll.push_back("reset");
@@ -63,13 +68,19 @@ protected:
                 s.Einsatz = 0;
                 s.Kredit = 5000;
                 s.Punkte = 0;
-            });
+            },
+            [&fertig] { fertig = true; });
+        im_modalen.Warten(fertig);
     }
 
     // As the main window's money menu does.
     void Vom_Menue() {
-        Modal_Zeigen(&geld());
-        protokoll.push_back("menu over");
+        bool fertig = false;
+        Modal_Zeigen(&geld(), [this, &fertig] {
+            protokoll.push_back("menu over");
+            fertig = true;
+        });
+        im_modalen.Warten(fertig);
     }
 
     // A close box destroys its window once the event loop turns.
@@ -79,10 +90,11 @@ protected:
 
     int Geldfenster_Anzahl() const { return haupt.findChildren<GeldFenster*>().size(); }
 
-    Spielzustand s;
+    Spielstand s;
+    Outcome ergebnis = Outcome::None;
     QWidget haupt;
     Bei_Bedarf<GeldRegelnFenster> regeln{[this] {
-        return new GeldRegelnFenster(&haupt, s, [this] { Ohne_Modalitaet_Zeigen(&geld()); });
+        return new GeldRegelnFenster(&haupt, tysk, [this] { Ohne_Modalitaet_Zeigen(&geld()); });
     }};
     Bei_Bedarf<GeldFenster> geld{[this] {
         return new GeldFenster(&haupt, s, [this] {
@@ -90,6 +102,7 @@ protected:
             Ohne_Modalitaet_Zeigen(&regeln());
         });
     }};
+    bool tysk = true;
     bool geld_menue_frei = true;
     std::vector<std::string> protokoll;
     test::ImModalen im_modalen;
@@ -166,7 +179,7 @@ TEST_F(Geldkasse, StakeAtTheCreditRaisedTwiceIsRefusedAtTheNextThrow) {
 }
 
 TEST_F(Geldkasse, NoStakeNoSettlementAndNoWindowShown) {
-    s.Gewonnen = true;
+    ergebnis = Outcome::Won;
     for (std::int32_t einsatz : {0, -50}) {
         s.Einsatz = einsatz;
         Abrechnen();
@@ -178,7 +191,7 @@ TEST_F(Geldkasse, NoStakeNoSettlementAndNoWindowShown) {
 
 namespace {
 struct AbrechnungsFall {
-    bool gewonnen, verloren, remis;
+    Outcome ergebnis;
     std::int32_t kredit_danach;
 };
 
@@ -189,9 +202,7 @@ TEST_P(Abrechnung, ShowsTheNewCreditInAModalMoneyWindow) {
     const auto fall = GetParam();
     s.Kredit = 5000;
     s.Einsatz = 50;
-    s.Gewonnen = fall.gewonnen;
-    s.Verloren = fall.verloren;
-    s.Remis = fall.remis;
+    ergebnis = fall.ergebnis;
     QString gezeigt;
     im_modalen.Dann([&] {
         EXPECT_EQ(QApplication::activeModalWidget(), &geld());
@@ -207,14 +218,14 @@ TEST_P(Abrechnung, ShowsTheNewCreditInAModalMoneyWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Abrechnung,
-                         testing::Values(AbrechnungsFall{true, false, false, 5050},
-                                         AbrechnungsFall{false, true, false, 4950},
-                                         AbrechnungsFall{false, false, true, 5000}));
+                         testing::Values(AbrechnungsFall{Outcome::Won, 5050},
+                                         AbrechnungsFall{Outcome::Lost, 4950},
+                                         AbrechnungsFall{Outcome::Drawn, 5000}));
 
 TEST_F(Geldkasse, CreditAboveTheLimitIsShownThenResetOnceTheWindowCloses) {
     s.Kredit = 4999990;
     s.Einsatz = 20;
-    s.Gewonnen = true;
+    ergebnis = Outcome::Won;
     s.gewonnene_partien = 7;
     s.gesamte_partien = 9;
     s.Punkte = 12;
@@ -239,7 +250,7 @@ TEST_F(Geldkasse, CreditAboveTheLimitIsShownThenResetOnceTheWindowCloses) {
 TEST_F(Geldkasse, CreditOfExactlyTheLimitIsKept) {
     s.Kredit = 4999950;
     s.Einsatz = 50;
-    s.Gewonnen = true;
+    ergebnis = Outcome::Won;
     im_modalen.Dann([&] { geld().cmd_OK()->click(); });
     Abrechnen();
     EXPECT_EQ(s.Kredit, 5000000);
@@ -249,7 +260,7 @@ TEST_F(Geldkasse, CreditOfExactlyTheLimitIsKept) {
 TEST_F(Geldkasse, ClosingTheMoneyWindowWithItsCloseBoxStillSettles) {
     s.Kredit = 4999990;
     s.Einsatz = 20;
-    s.Gewonnen = true;
+    ergebnis = Outcome::Won;
     im_modalen.Dann([&] { geld().close(); });
     Abrechnen();
     Geschlossene_Entfernen();
@@ -261,7 +272,7 @@ TEST_F(Geldkasse, ClosingTheMoneyWindowWithItsCloseBoxStillSettles) {
 TEST_F(Geldkasse, SettlementWaitsWhileOkRefusesAStakeAboveTheNewCredit) {
     s.Kredit = 100;
     s.Einsatz = 100;
-    s.Verloren = true;
+    ergebnis = Outcome::Lost;
     int versuche = 0;
     im_modalen.Dann([&] {
         geld().cmd_OK()->click();
@@ -297,7 +308,7 @@ TEST_F(Geldkasse, DetourThroughTheStakeRulesEndsTheModalShowingAndReturnsWithout
 TEST_F(Geldkasse, DetourDuringTheSettlementLetsTheSettlementGoOn) {
     s.Kredit = 4999990;
     s.Einsatz = 20;
-    s.Gewonnen = true;
+    ergebnis = Outcome::Won;
     im_modalen.Dann([&] { geld().mnu_GeldRegeln()->trigger(); });
     Abrechnen();
     EXPECT_EQ(protokoll, (std::vector<std::string>{"modal", "modal over", "reset"}));

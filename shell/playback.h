@@ -1,0 +1,59 @@
+#pragma once
+// Plays the rules' scripts back on the main window in the order and at the
+// pace a player follows: most steps show at once; a captured stone blinks
+// for its time, the statistics and the money window wait until the player
+// closes them, and a finished game is followed by a new one. Everything runs
+// from the event loop, one step after the other; nothing nests.
+
+#include "game/rules.h"
+#include "game/screen.h"
+
+#include <QObject>
+
+#include <deque>
+#include <functional>
+
+namespace tamblor {
+
+class Playback : public QObject {
+public:
+    // What takes time on the screen. Each gets the step to run once it is
+    // over, and may run it at once.
+    class Stage {
+    public:
+        virtual ~Stage() = default;
+        virtual void Blinken(Cell zelle, std::function<void()> fertig) = 0;
+        virtual void Statistik_Modal(std::function<void()> fertig) = 0;
+        virtual void Abrechnung_Modal(std::function<void()> fertig) = 0;
+        // True while a window opened from the menu holds the game modally;
+        // the next step waits for it.
+        virtual bool Angehalten() const = 0;
+    };
+
+    Playback(Anzeige& anzeige, Stage& stage, Regeln& regeln, QObject* eltern = nullptr);
+
+    // Appends the steps and plays on.
+    void play(const Script& script);
+    // True from the first step until the last one has been shown.
+    bool running() const { return m_waiting || !m_steps.empty(); }
+    // Drops every step not yet shown; nothing more is played afterwards.
+    void stop();
+
+    // How often a halted playback looks again whether it may go on.
+    static constexpr int Pause_ms = 50;
+
+private:
+    void run();
+    void resume();
+    template <class Start> void wait(Start start);
+
+    Anzeige& m_anzeige;
+    Stage& m_stage;
+    Regeln& m_regeln;
+    std::deque<Step> m_steps;
+    bool m_waiting = false;
+    bool m_in_run = false;
+    bool m_stopped = false;
+};
+
+} // namespace tamblor
