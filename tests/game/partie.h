@@ -341,11 +341,14 @@ inline std::string Zahlname(double x) {
     // The shortest form that reads back as the same number, so that close
     // values get different names.
     char puffer[32];
-    for (int stellen = 1; stellen <= 17; ++stellen) {
-        std::snprintf(puffer, sizeof puffer, "%.*g", stellen, x);
-        if (std::strtod(puffer, nullptr) == x)
-            break;
-    }
+    if (x == std::trunc(x) && std::abs(x) < 1e15)
+        std::snprintf(puffer, sizeof puffer, "%.0f", x);
+    else
+        for (int stellen = 1; stellen <= 17; ++stellen) {
+            std::snprintf(puffer, sizeof puffer, "%.*g", stellen, x);
+            if (std::strtod(puffer, nullptr) == x)
+                break;
+        }
     std::string name;
     for (char c : std::string(puffer)) {
         if (c == '-')

@@ -4,6 +4,7 @@
 #include "partie.h"
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -311,7 +312,7 @@ struct Trefferfall {
 };
 
 std::ostream& operator<<(std::ostream& os, const Trefferfall& f) {
-    return os << "(" << f.x << ", " << f.y << ") in cell " << f.zelle;
+    return os << std::setprecision(10) << "(" << f.x << ", " << f.y << ") in cell " << f.zelle;
 }
 
 class Hit_Test : public Partie_Mit<Trefferfall> {};
