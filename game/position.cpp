@@ -139,8 +139,9 @@ PlaceResult Position::place(Cell cell) {
     r.captured = Fangen();
     r.counts = Spielende_Pruefen();
     r.outcome = m_outcome;
-    if (!over())
-        m_turn = m_turn == Turn::SecondDraw ? Turn::Throw : Turn::SecondDraw;
+    // The stone stands even when it ends the game, so the first stone is
+    // no longer free.
+    m_turn = m_turn == Turn::SecondDraw ? Turn::Throw : Turn::SecondDraw;
     return r;
 }
 

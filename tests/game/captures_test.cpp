@@ -13,8 +13,8 @@ namespace {
 
 struct Fangfall {
     const char* name;
-    Brettbild bild;
-    Steine gefangen; // kind-3 calls in order, as (column, row)
+    Brettbild bild;        // 'r' marks the red stone the test's press places
+    std::vector<Cell> weg; // the captured stones in blink order
 };
 
 std::ostream& operator<<(std::ostream& os, const Fangfall& f) {
@@ -23,273 +23,418 @@ std::ostream& operator<<(std::ostream& os, const Fangfall& f) {
 
 class Capture_Pass : public Partie_Mit<Fangfall> {};
 
-// Captured stones leave both grids empty at their cell; every other cell,
-// and every red stone, stays as it was.
-TEST_P(Capture_Pass, CapturesExactlyTheEnclosedBlueStones) {
+// The press runs the capture pass over the whole board. Captured stones
+// leave their cell empty; every other cell, and every red stone, stays.
+TEST_P(Capture_Pass, CapturesExactlyTheEnclosedBlueStonesInBlinkOrder) {
     const auto& f = GetParam();
-    Stellung(f.bild, Zug::Wurf);
-    s.Gefangen = 4;
-    Spielzustand erwartet = s;
-    for (const auto& st : f.gefangen)
-        erwartet.Blau[st.reihe][st.spalte] = 0;
+    const auto zelle = Stellung(f.bild, Turn::FirstDraw, 4);
+    ASSERT_TRUE(zelle.has_value());
+    const Position vorher = Partie();
+
+    Position kopie = vorher;
+    const PlaceResult r = kopie.place(*zelle);
+    ASSERT_TRUE(r.ok()) << r.refusal;
+    EXPECT_EQ(Zellen(r.captures()), f.weg);
+
+    BoardMask weg = 0;
+    for (Cell c : f.weg)
+        weg |= mask::of(c);
+    EXPECT_EQ(Zellen(kopie.blue()), Zellen(vorher.blue() & ~weg));
+    EXPECT_EQ(Zellen(kopie.red()), Zellen(vorher.red() | mask::of(*zelle)))
+        << "a red stone is never removed";
+    EXPECT_EQ(kopie.Gefangen(), 4 + static_cast<int>(f.weg.size()));
+    EXPECT_EQ(r.counts, kopie.counts());
+
+    // The screen sees the red stone, then the blinks in the same order.
     screen.Vergessen();
-
-    regeln.Fangen();
-
-    EXPECT_EQ(screen.steine, f.gefangen);
-    EXPECT_EQ(s.Gefangen, 4 + static_cast<int>(f.gefangen.size()));
-    EXPECT_EQ(Brett_Lesen(s), Brett_Lesen(erwartet));
-    EXPECT_EQ(s.Rot, erwartet.Rot) << "a red stone is never removed";
-    EXPECT_EQ(screen.Steine(Steinart::Entfernen).size(), screen.ablauf.size())
-        << "the pass only blinks stones away";
+    Druecken(*zelle);
+    EXPECT_EQ(Partie(), kopie);
+    Steine erwartet = {Rot(zelle->column, zelle->row)};
+    for (Cell c : f.weg)
+        erwartet.push_back(Weg(c.column, c.row));
+    EXPECT_EQ(screen.steine, erwartet);
 }
 
+// clang-format off
 const Fangfall Fangfaelle[] = {
-    {"TopLeftCorner",
-     {"B R . . . . . . .", "R . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . ."},
-     {Weg(1, 1)}},
-    {"TopLeftCornerRedOnlyRight",
-     {"B R . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . ."},
-     {}},
-    {"TopLeftCornerRedOnlyBelow",
-     {"B . . . . . . . .", "R . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . ."},
-     {}},
-    {"BottomLeftCorner",
-     {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "R . . . . . . . .",
-      "B R . . . . . . ."},
-     {Weg(1, 9)}},
-    {"BottomLeftCornerRedOnlyAbove",
-     {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "R . . . . . . . .",
-      "B . . . . . . . ."},
-     {}},
-    {"TopRightCorner",
-     {". . . . . . . R B", ". . . . . . . . R", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . ."},
-     {Weg(9, 1)}},
-    {"TopRightCornerRedOnlyLeft",
-     {". . . . . . . R B", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . ."},
-     {}},
-    {"BottomRightCorner",
-     {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . R",
-      ". . . . . . . R B"},
-     {Weg(9, 9)}},
-    {"BottomRightCornerRedOnlyAbove",
-     {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . R",
-      ". . . . . . . . B"},
-     {}},
-    {"LeftEdge",
-     {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "R . . . . . . . .",
-      "B R . . . . . . .", "R . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . ."},
-     {Weg(1, 5)}},
-    {"LeftEdgeMissingBelow",
-     {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "R . . . . . . . .",
-      "B R . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . ."},
-     {}},
-    {"LeftEdgeNextToTopLeftCorner",
-     {"R . . . . . . . .", "B R . . . . . . .", "R . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . ."},
-     {Weg(1, 2)}},
-    {"RightEdge",
-     {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . R", ". . . . . . . R B",
-      ". . . . . . . . R", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . ."},
-     {Weg(9, 4)}},
-    {"RightEdgeMissingLeft",
-     {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . R", ". . . . . . . . B",
-      ". . . . . . . . R", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . ."},
-     {}},
-    {"TopEdge",
-     {". . . R B R . . .", ". . . . R . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . ."},
-     {Weg(5, 1)}},
-    {"TopEdgeMissingRight",
-     {". . . R B . . . .", ". . . . R . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . ."},
-     {}},
-    {"BottomEdge",
-     {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . R . . . . . .",
-      ". R B R . . . . ."},
-     {Weg(3, 9)}},
-    {"BottomEdgeMissingAbove",
-     {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". R B R . . . . ."},
-     {}},
-    {"Interior",
-     {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . R . . . .",
-      ". . . R B R . . .", ". . . . R . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . ."},
-     {Weg(5, 5)}},
-    {"InteriorAmongBlueDiagonals",
-     {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . B R B . . .",
-      ". . . R B R . . .", ". . . B R B . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . ."},
-     {Weg(5, 5)}},
-    {"InteriorMissingOneSide",
-     {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . R . . . .",
-      ". . . R B R . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . ."},
-     {}},
-    {"InteriorOnlyDiagonalRed",
-     {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . R . R . . .",
-      ". . . . B . . . .", ". . . R . R . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . ."},
-     {}},
-    {"TwoAdjacentBlueEnclosedTogether",
-     {". . . . . . . . .", ". . . . . . . . .", ". . . . R R . . .", ". . . R B B R . .",
-      ". . . . R R . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . ."},
-     {}},
-    {"TwoAdjacentBlueInTheCorner",
-     {"B B R . . . . . .", "R R . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . ."},
-     {}},
-    {"EmptyBoard",
-     {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . ."},
-     {}},
+    {"TopLeftCorner", {
+        "B R . . . . . . .",
+        "r R . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, {{1, 1}}},
+    {"TopLeftCornerRedOnlyRight", {
+        "B R r . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, {}},
+    {"TopLeftCornerRedOnlyBelow", {
+        "B . . . . . . . .",
+        "R r . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, {}},
+    {"BottomLeftCorner", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        "R R . . . . . . .",
+        "B r . . . . . . ."}, {{1, 9}}},
+    {"BottomLeftCornerRedOnlyAbove", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        "R r . . . . . . .",
+        "B . . . . . . . ."}, {}},
+    {"TopRightCorner", {
+        ". . . . . . . R B",
+        ". . . . . . . R r",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, {{9, 1}}},
+    {"TopRightCornerRedOnlyLeft", {
+        ". . . . . . . R B",
+        ". . . . . . . r .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, {}},
+    {"BottomRightCorner", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . R R",
+        ". . . . . . . r B"}, {{9, 9}}},
+    {"BottomRightCornerRedOnlyAbove", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . r R",
+        ". . . . . . . . B"}, {}},
+    {"LeftEdge", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        "R . . . . . . . .",
+        "B R . . . . . . .",
+        "r R . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, {{1, 5}}},
+    {"LeftEdgeMissingBelow", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        "R . . . . . . . .",
+        "B R . . . . . . .",
+        ". r . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, {}},
+    {"LeftEdgeNextToTopLeftCorner", {
+        "R . . . . . . . .",
+        "B R . . . . . . .",
+        "r R . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, {{1, 2}}},
+    {"RightEdge", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . R",
+        ". . . . . . . R B",
+        ". . . . . . . R r",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, {{9, 4}}},
+    {"RightEdgeMissingLeft", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . R",
+        ". . . . . . . . B",
+        ". . . . . . . r R",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, {}},
+    {"TopEdge", {
+        ". . . R B r . . .",
+        ". . . . R R . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, {{5, 1}}},
+    {"TopEdgeMissingRight", {
+        ". . . R B . . . .",
+        ". . . r R . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, {}},
+    {"BottomEdge", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . R R . . . . .",
+        ". R B r . . . . ."}, {{3, 9}}},
+    {"BottomEdgeMissingAbove", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". r . . . . . . .",
+        ". R B R . . . . ."}, {}},
+    {"Interior", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . R . . . .",
+        ". . . R B R . . .",
+        ". . . R r . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, {{5, 5}}},
+    {"InteriorAmongBlueDiagonals", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . B R B . . .",
+        ". . . R B R . . .",
+        ". . . B r B . . .",
+        ". . . . R . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, {{5, 5}}},
+    {"InteriorMissingOneSide", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . R . . . .",
+        ". . . R B R . . .",
+        ". . . r . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, {}},
+    {"InteriorOnlyDiagonalRed", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . R . R . . .",
+        ". . . . B . . . .",
+        ". . . R . R . . .",
+        ". . . r . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, {}},
+    {"TwoAdjacentBlueEnclosedTogether", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . R R . . .",
+        ". . . R B B R . .",
+        ". . . . R r . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, {}},
+    {"TwoAdjacentBlueInTheCorner", {
+        "B B R . . . . . .",
+        "R r . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, {}},
+    {"NoBlueStone", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . R r . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, {}},
     // Corners first (top left, bottom left, top right, bottom right), then
     // column by column from the left, each column from the top; a corner is
-    // not taken a second time by the scan.
-    {"SeveralInOnePass",
-     {
-         "B R . . R B R R B",
-         "R . R . . R . . R",
-         ". R B R . . . . .",
-         "R . R . . . R . R",
-         "B R . . . R B R B",
-         "R . R . . . R . R",
-         ". R B R . . . . .",
-         "R . R . R . . . R",
-         "B R . R B R . R B",
-     },
-     {Weg(1, 1), Weg(1, 9), Weg(9, 1), Weg(9, 9), Weg(1, 5), Weg(3, 3), Weg(3, 7), Weg(5, 9),
-      Weg(6, 1), Weg(7, 5), Weg(9, 5)}},
+    // not taken a second time by the scan. The press closes the ring at
+    // (5, 9); the other rings were closed when the board was set up, and
+    // the one pass takes them all.
+    {"SeveralInOnePass", {
+        "B R . . R B R R B",
+        "R . R . . R . . R",
+        ". R B R . . . . .",
+        "R . R . . . R . R",
+        "B R . . . R B R B",
+        "R . R . . . R . R",
+        ". R B R . . . . .",
+        "R . R R r . . . R",
+        "B R . R B R . R B"},
+     {{1, 1}, {1, 9}, {9, 1}, {9, 9}, {1, 5}, {3, 3}, {3, 7}, {5, 9}, {6, 1}, {7, 5}, {9, 5}}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Captures, Capture_Pass, ::testing::ValuesIn(Fangfaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The cell is emptied and counted before the stone blinks away.
-TEST_F(Partie, CaptureEmptiesAndCountsTheCellBeforeItBlinks) {
-    Stellung(
-        {
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . R . . . .",
-            ". . . R B R . . .",
-            ". . . . R . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-        },
-        Zug::Wurf);
-    int gesehen = 0;
-    screen.bei_stein = [&](const Steinaufruf& a) {
-        ++gesehen;
-        EXPECT_EQ(a, Weg(5, 5));
-        EXPECT_EQ(s.Blau[5][5], 0);
-        EXPECT_EQ(s.Rot[5][5], 0);
-        EXPECT_EQ(s.Gefangen, 1);
-    };
-    regeln.Fangen();
-    EXPECT_EQ(gesehen, 1);
-}
+class Captures : public Partie_Test {};
 
 // A press that closes the ring captures at once, and the capture counts for
 // red in the very same count.
-TEST_F(Partie, PressThatClosesTheRingCapturesAndCountsForRed) {
-    Stellung(
-        {
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . R . . . .",
-            ". . . R B R . . .",
-            ". . . R . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-        },
-        Zug::Erster_Zug);
+TEST_F(Captures, PressThatClosesTheRingCapturesAndCountsForRed) {
+    // clang-format off
+    Stellung({
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . R . . . .",
+        ". . . R B R . . .",
+        ". . . R . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+    }, Turn::FirstDraw);
+    // clang-format on
     screen.Vergessen();
     Druecken(5, 6);
     EXPECT_EQ(screen.ablauf, (std::vector<std::string>{
-                                 "stone 5,6 kind 1",
-                                 "stone 5,5 kind 3",
+                                 "stone 5,6 red",
+                                 "stone 5,5 blink away",
+                                 "points 6",
                                  "lbl_Punkte=6",
                                  "lbl_Tamblor=6",
                                  "lbl_Stein_Anz=0",
                                  "lbl_Meldungen=Sie müssen ziehen",
                                  "lbl_Zug=Zweiter Zug",
                              }));
-    EXPECT_EQ(s.Gefangen, 1);
-    EXPECT_EQ(s.Rot_Anz, 5 + 1);
-    EXPECT_EQ(s.Stein_Anz, 0);
-    EXPECT_EQ(s.Punkte, 6);
+    EXPECT_EQ(Partie().Gefangen(), 1);
+    EXPECT_EQ(Partie().counts(), (Counts{5 + 1, 0, 6}));
     // The emptied cell takes a red stone like any empty cell next to red.
     Druecken(5, 5);
-    EXPECT_EQ(s.Rot[5][5], 1);
-    EXPECT_EQ(Zug_Von(s), Zug::Wurf);
+    EXPECT_TRUE(Partie().Rot(Cell(5, 5)));
+    EXPECT_EQ(Partie().turn(), Turn::Throw);
 }
 
 // A trap keeps catching: each stone the dice throw into it is taken, and
 // the cell is empty again afterwards.
-TEST_F(Partie, TrapCatchesEveryStoneTheDiceThrowIntoIt) {
-    Stellung(
-        {
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . R . . . .",
-            ". . . R . R . . .",
-            ". . . . R . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-        },
-        Zug::Wurf);
+TEST_F(Captures, TrapCatchesEveryStoneTheDiceThrowIntoIt) {
+    // clang-format off
+    Stellung({
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . R . . . .",
+        ". . . R . R . . .",
+        ". . . . R . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+    }, Turn::Throw);
+    // clang-format on
     Werfen(5, 5, 2); // (5,5) into the trap, (5,2), (2,5)
     EXPECT_EQ(screen.Steine(Steinart::Entfernen), (Steine{Weg(5, 5)}));
-    EXPECT_EQ(s.Gefangen, 1);
-    EXPECT_EQ(s.Blau[5][5], 0);
-    Druecken(7, 4);
-    EXPECT_EQ(s.Rot[4][7], 0) << "not next to red";
+    EXPECT_EQ(Partie().Gefangen(), 1);
+    EXPECT_FALSE(Partie().Blau(Cell(5, 5)));
+    EXPECT_TRUE(Druecken(7, 4).empty()) << "not next to red";
     Druecken(6, 4);
     Druecken(7, 4);
-    ASSERT_EQ(Zug_Von(s), Zug::Wurf);
+    ASSERT_EQ(Partie().turn(), Turn::Throw);
     screen.Vergessen();
     Werfen(5, 5, 2); // only the trap is still empty among the three cells
-    EXPECT_EQ(screen.steine, (Steine{{5, 5, Steinart::Blau}, Weg(5, 5)}));
-    EXPECT_EQ(s.Gefangen, 2);
-    EXPECT_EQ(s.Blau[5][5], 0);
-    EXPECT_EQ(s.Rot_Anz, 6 + 2);
+    EXPECT_EQ(screen.steine, (Steine{Blau(5, 5), Weg(5, 5)}));
+    EXPECT_EQ(Partie().Gefangen(), 2);
+    EXPECT_FALSE(Partie().Blau(Cell(5, 5)));
+    EXPECT_EQ(Partie().counts(), (Counts{6 + 2, 2, 6}));
     EXPECT_EQ(screen.Text(Label::Tamblor), "8");
     EXPECT_EQ(screen.Text(Label::Stein_Anz), "2");
     EXPECT_EQ(screen.Text(Label::Punkte), "6");
 }
+
+// The blink order does not depend on the order the stones were enclosed:
+// corners first, then columns from the left, each from the top.
+struct Reihenfolgefall {
+    const char* name;
+    std::vector<Cell> gefangen;
+    std::vector<Cell> reihenfolge;
+};
+
+std::ostream& operator<<(std::ostream& os, const Reihenfolgefall& f) {
+    return os << f.name;
+}
+
+class Blink_Order : public ::testing::TestWithParam<Reihenfolgefall> {};
+
+TEST_P(Blink_Order, PutsCornersFirstThenColumnsFromTheTop) {
+    const auto& f = GetParam();
+    BoardMask m = 0;
+    for (Cell c : f.gefangen)
+        m |= mask::of(c);
+    EXPECT_EQ(Zellen(capture_order(m)), f.reihenfolge);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captures, Blink_Order,
+    ::testing::Values(
+        Reihenfolgefall{"Nothing", {}, {}},
+        Reihenfolgefall{"CornersInTheirOwnOrder",
+                        {{9, 9}, {9, 1}, {1, 9}, {1, 1}},
+                        {{1, 1}, {1, 9}, {9, 1}, {9, 9}}},
+        Reihenfolgefall{"ColumnBeforeRow", {{2, 1}, {1, 2}}, {{1, 2}, {2, 1}}},
+        Reihenfolgefall{"LateCornerBeforeEarlyEdge", {{1, 2}, {9, 9}}, {{9, 9}, {1, 2}}},
+        Reihenfolgefall{
+            "SameColumnFromTheTop", {{4, 8}, {4, 2}, {4, 5}}, {{4, 2}, {4, 5}, {4, 8}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

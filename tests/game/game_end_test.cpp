@@ -16,48 +16,53 @@ namespace {
 
 using Texte = std::vector<std::string>;
 
+class GameEnd : public Partie_Test {};
+
 // ---------------------------------------------------------------- counting
 
-TEST_F(Partie, CountAddsCapturesToRedAndShowsPointsRedAndBlueInThatOrder) {
-    Stellung(
-        {
-            "R R R R . . . . .",
-            "R R R R . . . . .",
-            "R R R R . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            "B B B B B B B B B",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-        },
-        Zug::Erster_Zug);
-    s.Gefangen = 3;
+TEST_F(GameEnd, CountAddsCapturesToRedAndShowsPointsRedAndBlueInThatOrder) {
+    // clang-format off
+    const auto zelle = Stellung({
+        "R R R R . . . . .",
+        "R R R R . . . . .",
+        "R R R r . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        "B B B B B B B B B",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+    }, Turn::FirstDraw, 3);
+    // clang-format on
+    ASSERT_TRUE(zelle.has_value());
+    Position p = Partie();
+    EXPECT_EQ(p.place(*zelle).counts, (Counts{15, 9, 6}));
     screen.Vergessen();
-    regeln.Spielende_Pruefen();
-    EXPECT_EQ(s.Rot_Anz, 15);
-    EXPECT_EQ(s.Stein_Anz, 9);
-    EXPECT_EQ(s.Punkte, 6);
-    EXPECT_FALSE(s.Spielende);
-    EXPECT_EQ(screen.ablauf, (Texte{"lbl_Punkte=6", "lbl_Tamblor=15", "lbl_Stein_Anz=9"}));
+    Druecken(*zelle);
+    EXPECT_EQ(Partie().counts(), (Counts{15, 9, 6}));
+    EXPECT_FALSE(Partie().over());
+    EXPECT_EQ(screen.ablauf,
+              (Texte{"stone 4,3 red", "points 6", "lbl_Punkte=6", "lbl_Tamblor=15",
+                     "lbl_Stein_Anz=9", "lbl_Meldungen=Sie müssen ziehen", "lbl_Zug=Zweiter Zug"}));
 }
 
-TEST_F(Partie, MoreBlueThanRedGivesNegativePointsWithAPlainMinusSign) {
-    Stellung(
-        {
-            "R R . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . B B B B B",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-        },
-        Zug::Zweiter_Zug);
-    regeln.Spielende_Pruefen();
-    EXPECT_EQ(s.Punkte, -3);
+TEST_F(GameEnd, MoreBlueThanRedGivesNegativePointsWithAPlainMinusSign) {
+    // clang-format off
+    Stellung({
+        "R . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . B B B B B",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+    }, Turn::SecondDraw);
+    // clang-format on
+    Druecken(2, 1);
+    EXPECT_EQ(Partie().counts(), (Counts{2, 5, -3}));
+    EXPECT_EQ(screen.Punkte, -3);
     EXPECT_EQ(screen.Text(Label::Punkte), "-3");
     EXPECT_EQ(screen.Text(Label::Tamblor), "2");
     EXPECT_EQ(screen.Text(Label::Stein_Anz), "5");
@@ -67,7 +72,7 @@ TEST_F(Partie, MoreBlueThanRedGivesNegativePointsWithAPlainMinusSign) {
 
 struct Endfall {
     const char* name;
-    Brettbild bild;
+    Brettbild bild; // 'r' marks the red stone the last press places
     bool ende;
 };
 
@@ -78,79 +83,169 @@ std::ostream& operator<<(std::ostream& os, const Endfall& f) {
 class End_Check : public Partie_Mit<Endfall> {};
 
 // The game is over when no red stone has an empty orthogonal neighbour on
-// the board.
+// the board. The press is the game's first stone when no other red stands.
 TEST_P(End_Check, EndsExactlyWhenNoRedStoneHasAFreeNeighbour) {
     const auto& f = GetParam();
-    Stellung(f.bild, Zug::Erster_Zug);
-    if (Anzahl(s.Rot) == 0)
-        Zug_Setzen(s, Zug::Wurf_Erster);
-    regeln.Spielende_Pruefen();
-    EXPECT_EQ(s.Spielende, f.ende);
+    const Brettinhalt b = Brett_Lesen(f.bild);
+    ASSERT_TRUE(b.zug.has_value());
+    Stellung(f.bild, b.rot == 0 ? Turn::FreeDraw : Turn::FirstDraw);
+
+    Position p = Partie();
+    const PlaceResult r = p.place(*b.zug);
+    ASSERT_TRUE(r.ok()) << r.refusal;
+    EXPECT_EQ(r.outcome != Outcome::None, f.ende);
+    EXPECT_EQ(p.over(), f.ende);
+    EXPECT_EQ(p.red_can_move(), !f.ende);
+    EXPECT_EQ(p.legal_cells() == 0, f.ende);
+    EXPECT_EQ(p.why_not_ok(), "");
+
+    Druecken(*b.zug);
     EXPECT_EQ(screen.statistik, f.ende ? 1 : 0);
-    EXPECT_EQ(s.Gewonnen + s.Verloren + s.Remis, f.ende ? 1 : 0);
+    EXPECT_EQ(screen.gewonnene_partien + screen.verlorene_partien + screen.remis_partien,
+              f.ende ? 1 : 0);
+    EXPECT_EQ(Partie(), f.ende ? Position() : p) << "a new game follows the end";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GameEnd, End_Check,
-    ::testing::Values(Endfall{"CornerRedWithBothNeighboursTaken",
-                              {"R B . . . . . . .", "B . . . . . . . .", ". . . . . . . . .",
-                               ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                               ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
-                              true},
-                      Endfall{"CornerRedWithOneNeighbourFree",
-                              {"R B . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                               ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                               ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
-                              false},
-                      Endfall{"BottomRightCornerRedEnclosed",
-                              {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                               ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                               ". . . . . . . . .", ". . . . . . . . B", ". . . . . . . B R"},
-                              true},
-                      Endfall{"EdgeRedWithItsThreeNeighboursTaken",
-                              {". . . B R B . . .", ". . . . B . . . .", ". . . . . . . . .",
-                               ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                               ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
-                              true},
-                      Endfall{"RedWithOnlyDiagonalCellsFree",
-                              {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                               ". . . . B . . . .", ". . . B R B . . .", ". . . . B . . . .",
-                               ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
-                              true},
-                      Endfall{"BlueWithFreeNeighboursDoesNotKeepTheGameGoing",
-                              {"R B . . . . . . .", "B . . . . . . . .", ". . . . . . . . .",
-                               ". . . . . . . . .", ". . . . B . . . .", ". . . . . . . . .",
-                               ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
-                              true},
-                      Endfall{"RedGroupWithOneFreeCellAtTheFarEnd",
-                              {"R R R R R R R R R", "B B B B B B B B .", ". . . . . . . . .",
-                               ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                               ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
-                              false},
-                      Endfall{"EmptyTrapNextToRedKeepsTheGameGoing",
-                              {"B B B B B B B B B", "B B B B B B B B B", "B B B B B B B B B",
-                               "B B B B R B B B B", "B B B R . R B B B", "B B B B R B B B B",
-                               "B B B B B B B B B", "B B B B B B B B B", "B B B B B B B B B"},
-                              false},
-                      Endfall{"FullBoard",
-                              {"B B B B B B B B B", "B B B B B B B B B", "B B B B B B B B B",
-                               "B B B B R B B B B", "B B B R R R B B B", "B B B B R B B B B",
-                               "B B B B B B B B B", "B B B B B B B B B", "B B B B B B B B B"},
-                              true},
-                      Endfall{"NoRedStoneAtAll",
-                              {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                               ". . . . . . . . .", ". . . . B . . . .", ". . . . . . . . .",
-                               ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
-                              true}),
-    [](const auto& info) { return std::string(info.param.name); });
+// clang-format off
+const Endfall Endfaelle[] = {
+    {"CornerRedWithBothNeighboursTaken", {
+        "r B . . . . . . .",
+        "B . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, true},
+    {"CornerRedWithOneNeighbourFree", {
+        "r B . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, false},
+    {"BottomRightCornerRedEnclosed", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . B",
+        ". . . . . . . B r"}, true},
+    {"EdgeRedWithItsThreeNeighboursTaken", {
+        ". . . B r B . . .",
+        ". . . . B . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, true},
+    {"RedWithOnlyDiagonalCellsFree", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . B . . . .",
+        ". . . B r B . . .",
+        ". . . . B . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, true},
+    {"BlueWithFreeNeighboursDoesNotKeepTheGameGoing", {
+        "r B . . . . . . .",
+        "B . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . B . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, true},
+    {"RedGroupWithOneFreeCellAtTheFarEnd", {
+        "r R R R R R R R R",
+        "B B B B B B B B .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, false},
+    {"RedGroupShutInByItsLastStone", {
+        "R R R R R R R R r",
+        "B B B B B B B B B",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, true},
+    {"EmptyTrapNextToRedKeepsTheGameGoing", {
+        "B B B B B B B B B",
+        "B B B B B B B B B",
+        "B B B B r B B B B",
+        "B B B B R B B B B",
+        "B B B R . R B B B",
+        "B B B B R B B B B",
+        "B B B B B B B B B",
+        "B B B B B B B B B",
+        "B B B B B B B B B"}, false},
+    {"FullBoard", {
+        "B B B B B B B B B",
+        "B B B B B B B B B",
+        "B B B B B B B B B",
+        "B B B B R B B B B",
+        "B B B R r R B B B",
+        "B B B B R B B B B",
+        "B B B B B B B B B",
+        "B B B B B B B B B",
+        "B B B B B B B B B"}, true},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(GameEnd, End_Check, ::testing::ValuesIn(Endfaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A game that has ended takes no move until a new one starts.
+TEST(GameOver, RefusesEveryMoveAndKeepsThePosition) {
+    // clang-format off
+    const Brettinhalt b = Brett_Lesen({
+        "r B . . . . . . .",
+        "B . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+    });
+    // clang-format on
+    Position p = *Position::set_up(b.rot, b.blau, Turn::FreeDraw);
+    ASSERT_EQ(p.place(*b.zug).outcome, Outcome::Lost);
+    const Position ende = p;
+    EXPECT_EQ(p.place(Cell(5, 5)).refusal, Refusal::GameOver);
+    EXPECT_EQ(p.throw_dice(Wurf(1, 3, 2)).refusal, Refusal::GameOver);
+    EXPECT_EQ(p, ende);
+    EXPECT_EQ(p.outcome(), Outcome::Lost);
+    EXPECT_EQ(p.why_not_ok(), "");
+}
 
 // ---------------------------------------------------------------- outcome
 
 struct Ergebnisfall {
     const char* name;
-    int gefangen; // red: 1 stone + this; blue: 2 stones
-    Partienzahl Spielzustand::*zaehler;
-    bool Spielzustand::*flagge;
+    int gefangen; // red: 2 stones + this; blue: 3 stones
+    Outcome ergebnis;
+    int Aufzeichnung::*zaehler;
     const char* deutsch;
     const char* englisch;
 };
@@ -159,71 +254,75 @@ std::ostream& operator<<(std::ostream& os, const Ergebnisfall& f) {
     return os << f.name;
 }
 
-class Outcome : public Partie_Mit<std::tuple<Ergebnisfall, bool>> {};
+class Result : public Partie_Mit<std::tuple<Ergebnisfall, bool>> {};
 
-TEST_P(Outcome, IsBookedOnceAndAnnouncedInTheCurrentLanguage) {
+TEST_P(Result, IsBookedOnceAndAnnouncedInTheCurrentLanguage) {
     const auto& [f, tysk] = GetParam();
     if (!tysk)
         Sprache(false);
-    Stellung(
-        {
-            "R B . . . . . . .",
-            "B . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-        },
-        Zug::Erster_Zug);
-    s.Gefangen = static_cast<std::int16_t>(f.gefangen);
-    s.gewonnene_partien = 10;
-    s.verlorene_partien = 20;
-    s.remis_partien = 30;
-    s.gesamte_partien = 60;
+    // clang-format off
+    const auto zelle = Stellung({
+        "R B . . . . . . .",
+        "r B . . . . . . .",
+        "B . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+    }, Turn::SecondDraw, f.gefangen);
+    // clang-format on
+    ASSERT_TRUE(zelle.has_value());
+    screen.gewonnene_partien = 10;
+    screen.verlorene_partien = 20;
+    screen.remis_partien = 30;
     const std::string meldung = tysk ? f.deutsch : f.englisch;
-    const Partienzahl gebucht = s.*f.zaehler + 1;
+    const int gebucht = screen.*f.zaehler + 1;
     int gesehen = 0;
     screen.bei_statistik = [&] {
         ++gesehen;
         EXPECT_EQ(screen.Text(Label::Meldungen), meldung) << "the result stays on screen";
         EXPECT_EQ(screen.Text(Label::Zug), "");
-        EXPECT_EQ(s.*f.zaehler, gebucht) << "booked before the statistics window shows";
+        EXPECT_EQ(regeln.Zug_Text(), meldung);
+        EXPECT_EQ(screen.*f.zaehler, gebucht) << "booked before the statistics window shows";
+        EXPECT_EQ(Partie().outcome(), f.ergebnis) << "the final board is still there";
     };
     screen.Vergessen();
 
-    regeln.Spielende_Pruefen();
+    const Script s = Druecken(*zelle);
 
     EXPECT_EQ(gesehen, 1);
-    EXPECT_TRUE(s.Spielende);
-    EXPECT_TRUE(s.*f.flagge);
-    EXPECT_EQ(s.Gewonnen + s.Verloren + s.Remis, 1);
-    EXPECT_EQ(s.gewonnene_partien + s.verlorene_partien + s.remis_partien, 61);
-    EXPECT_EQ(s.*f.zaehler, gebucht);
-    EXPECT_EQ(s.gesamte_partien, 60) << "the statistics window sums the total, not the rules";
-    EXPECT_EQ(s.Zug_Text, meldung);
-    EXPECT_EQ(screen.ablauf, (Texte{
-                                 "lbl_Punkte=" + std::to_string(1 + f.gefangen - 2),
-                                 "lbl_Tamblor=" + std::to_string(1 + f.gefangen),
-                                 "lbl_Stein_Anz=2",
-                                 "lbl_Meldungen=" + meldung,
-                                 "lbl_Zug=",
-                                 "statistics",
-                             }))
-        << "no stake, so no settlement";
+    EXPECT_EQ(screen.gewonnene_partien + screen.verlorene_partien + screen.remis_partien, 61);
+    EXPECT_EQ(screen.*f.zaehler, gebucht);
+    const int rot = 2 + f.gefangen;
+    const Texte bis_zum_neuen_spiel(screen.ablauf.begin(),
+                                    screen.ablauf.begin() +
+                                        std::min<std::size_t>(10, screen.ablauf.size()));
+    EXPECT_EQ(bis_zum_neuen_spiel, (Texte{
+                                       "stone 1,2 red",
+                                       "points " + std::to_string(rot - 3),
+                                       "lbl_Punkte=" + std::to_string(rot - 3),
+                                       "lbl_Tamblor=" + std::to_string(rot),
+                                       "lbl_Stein_Anz=3",
+                                       std::string("booked ") + Ergebnisname(f.ergebnis),
+                                       "lbl_Meldungen=" + meldung,
+                                       "lbl_Zug=",
+                                       "statistics",
+                                       "cls",
+                                   }))
+        << "no stake, so no settlement before the new game";
+    EXPECT_EQ(s.back().kind, Step::Kind::NewGame);
 }
 
 const Ergebnisfall Ergebnisse[] = {
-    {"Won", 2, &Spielzustand::gewonnene_partien, &Spielzustand::Gewonnen, "Sie haben gewonnen",
-     "You win"},
-    {"Lost", 0, &Spielzustand::verlorene_partien, &Spielzustand::Verloren, "Sie haben verloren!",
+    {"Won", 2, Outcome::Won, &Aufzeichnung::gewonnene_partien, "Sie haben gewonnen", "You win"},
+    {"Lost", 0, Outcome::Lost, &Aufzeichnung::verlorene_partien, "Sie haben verloren!",
      "You lost !"},
-    {"Drawn", 1, &Spielzustand::remis_partien, &Spielzustand::Remis, "unendschieden!", "remis!"},
+    {"Drawn", 1, Outcome::Drawn, &Aufzeichnung::remis_partien, "unendschieden!", "remis!"},
 };
 
-INSTANTIATE_TEST_SUITE_P(GameEnd, Outcome,
+INSTANTIATE_TEST_SUITE_P(GameEnd, Result,
                          ::testing::Combine(::testing::ValuesIn(Ergebnisse), ::testing::Bool()),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
@@ -234,67 +333,81 @@ INSTANTIATE_TEST_SUITE_P(GameEnd, Outcome,
 
 class Settlement : public Partie_Mit<int> {};
 
-// The settlement runs only with a stake, and only after the statistics
-// window has closed, while the outcome is still known.
+// Every game-ending script asks for the settlement after the statistics
+// window; the screen settles only when a stake is set, while the outcome is
+// still known.
 TEST_P(Settlement, FollowsTheStatisticsWindowOnlyWhenAStakeIsSet) {
     const int einsatz = GetParam();
-    Stellung(
-        {
-            "R B . . . . . . .",
-            "B . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-        },
-        Zug::Erster_Zug);
-    s.Gefangen = 2;
-    s.Einsatz = einsatz;
+    // clang-format off
+    const auto zelle = Stellung({
+        "R B . . . . . . .",
+        "r B . . . . . . .",
+        "B . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+    }, Turn::SecondDraw, 2);
+    // clang-format on
+    ASSERT_TRUE(zelle.has_value());
+    screen.einsatz = einsatz;
     screen.bei_abrechnung = [&] {
         EXPECT_EQ(screen.statistik, 1);
-        EXPECT_TRUE(s.Gewonnen) << "the outcome is still known to the settlement";
-        EXPECT_TRUE(s.Spielende);
-        EXPECT_EQ(s.gewonnene_partien, 1);
+        EXPECT_EQ(Partie().outcome(), Outcome::Won) << "the outcome is still known";
+        EXPECT_EQ(screen.gewonnene_partien, 1);
+        EXPECT_EQ(screen.cls, 0) << "the new game comes after the settlement";
     };
     screen.Vergessen();
-    regeln.Spielende_Pruefen();
+    const Script s = Druecken(*zelle);
+
+    const auto arten = Arten(s);
+    const auto statistik = std::find(arten.begin(), arten.end(), Step::Kind::Statistics);
+    ASSERT_NE(statistik, arten.end());
+    ASSERT_NE(statistik + 1, arten.end());
+    EXPECT_EQ(*(statistik + 1), Step::Kind::Settle);
     EXPECT_EQ(screen.statistik, 1);
-    if (einsatz > 0) {
-        EXPECT_EQ(screen.abrechnung, 1);
-        ASSERT_GE(screen.ablauf.size(), 2u);
-        EXPECT_EQ(screen.ablauf[screen.ablauf.size() - 2], "statistics");
-        EXPECT_EQ(screen.ablauf.back(), "settlement");
-    } else {
-        EXPECT_EQ(screen.abrechnung, 0);
-        EXPECT_EQ(screen.ablauf.back(), "statistics");
-    }
+    EXPECT_EQ(screen.abrechnung, einsatz > 0 ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(GameEnd, Settlement, ::testing::Values(0, 10, 1, 5000, -10));
+INSTANTIATE_TEST_SUITE_P(GameEnd, Settlement, ::testing::Values(0, 10, 1, 5000, -10),
+                         [](const auto& info) { return "Stake" + Zahlname(info.param); });
 
 // ---------------------------------------------------------------- in play
 
 // A red stone in the top left corner with (2,1) blue; throw (1, 9, 2) puts
 // blue on (1,9) (1,2) (9,1) (9,2) (2,1) (2,9), so the corner is shut in.
+// clang-format off
 const Brettbild Ecke_Halb_Zu = {
-    "R B . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-    ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-    ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+    "R B . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
 };
+// clang-format on
 
-TEST_F(Partie, GameEndingThrowBooksTheResultThenStartsANewGame) {
-    Stellung(Ecke_Halb_Zu, Zug::Wurf);
-    s.Einsatz = 20;
+TEST_F(GameEnd, GameEndingThrowBooksTheResultThenStartsANewGame) {
+    Stellung(Ecke_Halb_Zu, Turn::Throw);
+    screen.einsatz = 20;
     screen.bei_statistik = [&] {
-        EXPECT_EQ(Anzahl(s.Blau), 6) << "the final board is still there";
+        EXPECT_EQ(mask::count(Partie().blue()), 6) << "the final board is still there";
         EXPECT_EQ(screen.cls, 0);
     };
+    Position p = Partie();
+    const ThrowResult r = p.throw_dice(Wurf(1, 9, 2));
+    EXPECT_TRUE(r.checked);
+    EXPECT_EQ(r.outcome, Outcome::Lost);
+    EXPECT_EQ(r.counts, (Counts{1, 6, -5}));
+
     screen.Vergessen();
     Werfen(1, 9, 2);
-    EXPECT_EQ(s.verlorene_partien, 1);
+    EXPECT_EQ(screen.verlorene_partien, 1);
     EXPECT_EQ(screen.statistik, 1);
     EXPECT_EQ(screen.abrechnung, 1);
     EXPECT_EQ(screen.Texte(Label::Meldungen),
@@ -308,88 +421,79 @@ TEST_F(Partie, GameEndingThrowBooksTheResultThenStartsANewGame) {
     EXPECT_LT(abrechnung, cls);
     EXPECT_NE(cls, screen.ablauf.end());
     // A fresh game with the dice to throw; the points keep their last value.
-    EXPECT_EQ(Zug_Von(s), Zug::Wurf_Erster);
-    EXPECT_EQ(Anzahl(s.Rot) + Anzahl(s.Blau), 0);
-    EXPECT_FALSE(s.Verloren);
-    EXPECT_FALSE(s.Spielende);
-    EXPECT_EQ(s.Gefangen, 0);
-    EXPECT_EQ(s.Punkte, 1 - 6);
+    EXPECT_EQ(Partie(), Position());
+    EXPECT_EQ(screen.Punkte, 1 - 6);
     EXPECT_EQ(screen.Text(Label::Punkte), "");
     EXPECT_TRUE(screen.geld_menue);
-    EXPECT_TRUE(dice.Leer());
 }
 
-TEST_F(Partie, GameEndingThrowInEnglishWithEarlierCapturesIsAWin) {
+TEST_F(GameEnd, GameEndingThrowInEnglishWithEarlierCapturesIsAWin) {
     Sprache(false);
-    Stellung(Ecke_Halb_Zu, Zug::Wurf);
-    s.Gefangen = 10;
+    Stellung(Ecke_Halb_Zu, Turn::Throw, 10);
+    screen.Vergessen();
     Werfen(1, 9, 2);
-    EXPECT_EQ(s.gewonnene_partien, 1);
-    EXPECT_EQ(screen.Texte(Label::Meldungen).back(), "Play dice");
-    const auto meldungen = screen.Texte(Label::Meldungen);
-    ASSERT_GE(meldungen.size(), 3u);
-    EXPECT_EQ(meldungen[meldungen.size() - 3], "You win");
-    EXPECT_EQ(s.Punkte, 11 - 6);
+    EXPECT_EQ(screen.gewonnene_partien, 1);
+    EXPECT_EQ(screen.Texte(Label::Meldungen), (Texte{"You win", "", "Play dice"}));
+    EXPECT_EQ(screen.Punkte, 11 - 6);
 }
 
 // The first draw of a game can end it at once.
-TEST_F(Partie, GameCanEndOnTheFirstDrawOfAGame) {
+TEST_F(GameEnd, GameCanEndOnTheFirstDrawOfAGame) {
     Werfen(2, 1, 3); // blue on (2,1) (2,3) (1,2) (1,3) (3,2) (3,1)
     screen.Vergessen();
     Druecken(1, 1);
-    EXPECT_EQ(screen.steine, (std::vector<Steinaufruf>{{1, 1, Steinart::Rot}}));
-    EXPECT_EQ(s.verlorene_partien, 1);
+    EXPECT_EQ(screen.steine, (Steine{Rot(1, 1)}));
+    EXPECT_EQ(screen.verlorene_partien, 1);
     EXPECT_EQ(screen.statistik, 1);
     EXPECT_EQ(screen.abrechnung, 0);
     EXPECT_EQ(screen.Texte(Label::Meldungen),
               (Texte{"Sie haben verloren!", "", "Würfeln Sie endlich"}));
-    EXPECT_EQ(Zug_Von(s), Zug::Wurf_Erster);
-    EXPECT_EQ(Anzahl(s.Rot) + Anzahl(s.Blau), 0);
-    EXPECT_EQ(s.Punkte, 1 - 6);
+    EXPECT_EQ(Partie(), Position());
+    EXPECT_EQ(screen.Punkte, 1 - 6);
 }
 
 // The second draw can end it too; here the count is even.
-TEST_F(Partie, GameCanEndOnTheSecondDrawAsADraw) {
+TEST_F(GameEnd, GameCanEndOnTheSecondDrawAsADraw) {
     Sprache(false);
-    Stellung(
-        {
-            "R B . . . . . . .",
-            ". B . . . . . . .",
-            "B . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-        },
-        Zug::Zweiter_Zug);
-    s.Gefangen = 1;
+    // clang-format off
+    Stellung({
+        "R B . . . . . . .",
+        ". B . . . . . . .",
+        "B . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+    }, Turn::SecondDraw, 1);
+    // clang-format on
     screen.Vergessen();
     Druecken(1, 2);
-    EXPECT_EQ(s.remis_partien, 1);
-    EXPECT_EQ(s.gewonnene_partien + s.verlorene_partien, 0);
+    EXPECT_EQ(screen.remis_partien, 1);
+    EXPECT_EQ(screen.gewonnene_partien + screen.verlorene_partien, 0);
     EXPECT_EQ(screen.Texte(Label::Meldungen), (Texte{"remis!", "", "Play dice"}));
-    EXPECT_EQ(s.Punkte, 0);
-    EXPECT_EQ(Zug_Von(s), Zug::Wurf_Erster);
+    EXPECT_EQ(screen.Punkte, 0);
+    EXPECT_EQ(Partie().turn(), Turn::FirstThrow);
 }
 
-TEST_F(Partie, FirstDrawThatLeavesAFreeNeighbourDoesNotEndTheGame) {
+TEST_F(GameEnd, FirstDrawThatLeavesAFreeNeighbourDoesNotEndTheGame) {
     Werfen(2, 1, 3);
-    Druecken(4, 4);
+    const Script s = Druecken(4, 4);
+    EXPECT_FALSE(Enthaelt(s, Step::Kind::Book));
     EXPECT_EQ(screen.statistik, 0);
-    EXPECT_EQ(Zug_Von(s), Zug::Zweiter_Zug);
+    EXPECT_EQ(Partie().turn(), Turn::SecondDraw);
 }
 
-TEST_F(Partie, ResultIsBookedOnceAcrossSeveralGames) {
+TEST_F(GameEnd, ResultIsBookedOnceAcrossSeveralGames) {
     for (int partie = 1; partie <= 3; ++partie) {
         Werfen(2, 1, 3);
         Druecken(1, 1);
-        EXPECT_EQ(s.verlorene_partien, partie);
+        EXPECT_EQ(screen.verlorene_partien, partie);
         EXPECT_EQ(screen.statistik, partie);
     }
-    EXPECT_EQ(s.gewonnene_partien, 0);
-    EXPECT_EQ(s.remis_partien, 0);
+    EXPECT_EQ(screen.gewonnene_partien, 0);
+    EXPECT_EQ(screen.remis_partien, 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "partie.h"
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -16,47 +17,53 @@ namespace {
 
 using Ablauf = std::vector<std::string>;
 
+// clang-format off
 const Brettbild Leeres_Brett = {
-    ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-    ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-    ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
+    ". . . . . . . . .",
 };
+// clang-format on
+
+std::string Zellname(Cell c) {
+    return "Column" + std::to_string(c.column) + "Row" + std::to_string(c.row);
+}
 
 // ---------------------------------------------------------------- first stone
 
-struct Zelle {
-    int spalte;
-    int reihe;
-};
-
-class Free_First_Stone : public Partie_Mit<Zelle> {};
+class Free_First_Stone : public Partie_Mit<Cell> {};
 
 TEST_P(Free_First_Stone, GoesOnAnyEmptyCellIncludingCornersAndEdges) {
-    const auto [spalte, reihe] = GetParam();
+    const Cell c = GetParam();
     Werfen(9, 5, 4); // blue on (9,5) (9,4) (5,9) (5,4) (4,9) (4,5), every corner free
     screen.Vergessen();
-    Druecken(spalte, reihe);
-    EXPECT_EQ(s.Rot[reihe][spalte], 1);
-    EXPECT_EQ(Anzahl(s.Rot), 1);
-    EXPECT_EQ(screen.steine, (std::vector<Steinaufruf>{{spalte, reihe, Steinart::Rot}}));
-    EXPECT_FALSE(s.Erster_Stein);
-    EXPECT_EQ(Zug_Von(s), Zug::Zweiter_Zug);
+    Druecken(c);
+    EXPECT_EQ(Zellen(Partie().red()), (std::vector<Cell>{c}));
+    EXPECT_EQ(screen.steine, (Steine{Rot(c.column, c.row)}));
+    EXPECT_FALSE(Partie().Erster_Stein());
+    EXPECT_EQ(Partie().turn(), Turn::SecondDraw);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerTurn, Free_First_Stone,
-                         ::testing::Values(Zelle{1, 1}, Zelle{9, 1}, Zelle{1, 9}, Zelle{9, 9},
-                                           Zelle{2, 8}, Zelle{5, 5}, Zelle{1, 5}, Zelle{7, 9}),
-                         [](const auto& info) {
-                             return "Column" + std::to_string(info.param.spalte) + "Row" +
-                                    std::to_string(info.param.reihe);
-                         });
+                         ::testing::Values(Cell{1, 1}, Cell{9, 1}, Cell{1, 9}, Cell{9, 9},
+                                           Cell{2, 8}, Cell{5, 5}, Cell{1, 5}, Cell{7, 9}),
+                         [](const auto& info) { return Zellname(info.param); });
 
-TEST_F(Partie, AcceptedDrawsShowTheStoneThenTheCountThenTheNextStep) {
+class PlayerTurn : public Partie_Test {};
+
+TEST_F(PlayerTurn, AcceptedDrawsShowTheStoneThenTheCountThenTheNextStep) {
     Werfen(9, 5, 4);
     screen.Vergessen();
     Druecken(2, 8);
     EXPECT_EQ(screen.ablauf, (Ablauf{
-                                 "stone 2,8 kind 1",
+                                 "stone 2,8 red",
+                                 "points -5",
                                  "lbl_Punkte=-5",
                                  "lbl_Tamblor=1",
                                  "lbl_Stein_Anz=6",
@@ -66,104 +73,116 @@ TEST_F(Partie, AcceptedDrawsShowTheStoneThenTheCountThenTheNextStep) {
     screen.Vergessen();
     Druecken(2, 7);
     EXPECT_EQ(screen.ablauf, (Ablauf{
-                                 "stone 2,7 kind 1",
+                                 "stone 2,7 red",
+                                 "points -4",
                                  "lbl_Punkte=-4",
                                  "lbl_Tamblor=2",
                                  "lbl_Stein_Anz=6",
                                  "lbl_Meldungen=Würfeln Sie endlich",
                                  "lbl_Zug=",
                              }));
-    EXPECT_EQ(s.Rot_Anz, 2);
-    EXPECT_EQ(s.Stein_Anz, 6);
-    EXPECT_EQ(s.Punkte, -4);
+    EXPECT_EQ(Partie().counts(), (Counts{2, 6, -4}));
+    EXPECT_EQ(screen.Punkte, -4);
 }
 
-TEST_F(Partie, FirstStoneFreedomEndsWithTheFirstStoneAndReturnsWithANewGame) {
+TEST_F(PlayerTurn, PlaceReportsTheCellAndTheCount) {
+    Werfen(9, 5, 4);
+    Position p = Partie();
+    const PlaceResult r = p.place(Cell(2, 8));
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.cell, Cell(2, 8));
+    EXPECT_EQ(r.counts, (Counts{1, 6, -5}));
+    EXPECT_EQ(r.outcome, Outcome::None);
+    EXPECT_TRUE(r.captures().empty());
+}
+
+TEST_F(PlayerTurn, FirstStoneFreedomEndsWithTheFirstStoneAndReturnsWithANewGame) {
     Werfen(9, 5, 4);
     Druecken(2, 8);
     Druecken(2, 7);
     Werfen(6, 9, 6);
-    Druecken(8, 2); // far from red: refused now
-    EXPECT_EQ(s.Rot[2][8], 0);
-    EXPECT_FALSE(s.Erster_Stein);
-    regeln.Neues_Spiel();
+    EXPECT_TRUE(Druecken(8, 2).empty()) << "far from red: refused now";
+    EXPECT_FALSE(Partie().Rot(Cell(8, 2)));
+    EXPECT_FALSE(Partie().Erster_Stein());
+    Spielen(regeln.Neues_Spiel());
     Werfen(9, 5, 4);
     Druecken(8, 2);
-    EXPECT_EQ(s.Rot[2][8], 1);
+    EXPECT_TRUE(Partie().Rot(Cell(8, 2)));
 }
 
 // ---------------------------------------------------------------- adjacency
 
 struct Nachbarfall {
     const char* name;
-    Zelle zelle;
-    bool angenommen;
+    Cell zelle;
+    Refusal grund; // None when the stone is taken
 };
 
 std::ostream& operator<<(std::ostream& os, const Nachbarfall& f) {
     return os << f.name;
 }
 
-class Adjacency : public Partie_Mit<std::tuple<Nachbarfall, Zug>> {};
+class Adjacency : public Partie_Mit<std::tuple<Nachbarfall, Turn>> {};
 
 // One red stone at (5, 5); every later stone must touch red orthogonally.
 TEST_P(Adjacency, LaterStonesMustTouchRedOrthogonally) {
-    const auto& [f, zug] = GetParam();
-    Stellung(
-        {
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . R . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-            ". . . . . . . . .",
-        },
-        zug);
-    const std::string vorher = Brett_Lesen(s);
+    const auto& [f, turn] = GetParam();
+    // clang-format off
+    Stellung({
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . R . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+    }, turn);
+    // clang-format on
+    const Position vorher = Partie();
+    Position kopie = vorher;
+    EXPECT_EQ(kopie.place(f.zelle).refusal, f.grund);
+    EXPECT_EQ(mask::has(vorher.legal_cells(), f.zelle), f.grund == Refusal::None);
     screen.Vergessen();
-    Druecken(f.zelle.spalte, f.zelle.reihe);
-    if (f.angenommen) {
-        EXPECT_EQ(s.Rot[f.zelle.reihe][f.zelle.spalte], 1);
-        EXPECT_EQ(Anzahl(s.Rot), 2);
-        EXPECT_EQ(Zug_Von(s), zug == Zug::Erster_Zug ? Zug::Zweiter_Zug : Zug::Wurf);
+    const Script s = Druecken(f.zelle);
+    if (f.grund == Refusal::None) {
+        EXPECT_TRUE(Partie().Rot(f.zelle));
+        EXPECT_EQ(mask::count(Partie().red()), 2);
+        EXPECT_EQ(Partie().turn(), turn == Turn::FirstDraw ? Turn::SecondDraw : Turn::Throw);
     } else {
-        EXPECT_EQ(Brett_Lesen(s), vorher);
-        EXPECT_EQ(Zug_Von(s), zug);
+        EXPECT_EQ(Partie(), vorher);
+        EXPECT_TRUE(s.empty());
         EXPECT_TRUE(screen.ablauf.empty()) << "a refused press shows nothing";
     }
 }
 
 const Nachbarfall Nachbarfaelle[] = {
-    {"Below", {5, 6}, true},
-    {"Above", {5, 4}, true},
-    {"Right", {6, 5}, true},
-    {"Left", {4, 5}, true},
-    {"DiagonalUpLeft", {4, 4}, false},
-    {"DiagonalUpRight", {6, 4}, false},
-    {"DiagonalDownLeft", {4, 6}, false},
-    {"DiagonalDownRight", {6, 6}, false},
-    {"TwoBelow", {5, 7}, false},
-    {"TwoRight", {7, 5}, false},
-    {"FarAway", {9, 9}, false},
-    {"OnTheRedStone", {5, 5}, false},
+    {"Below", {5, 6}, Refusal::None},
+    {"Above", {5, 4}, Refusal::None},
+    {"Right", {6, 5}, Refusal::None},
+    {"Left", {4, 5}, Refusal::None},
+    {"DiagonalUpLeft", {4, 4}, Refusal::NoRedNeighbour},
+    {"DiagonalUpRight", {6, 4}, Refusal::NoRedNeighbour},
+    {"DiagonalDownLeft", {4, 6}, Refusal::NoRedNeighbour},
+    {"DiagonalDownRight", {6, 6}, Refusal::NoRedNeighbour},
+    {"TwoBelow", {5, 7}, Refusal::NoRedNeighbour},
+    {"TwoRight", {7, 5}, Refusal::NoRedNeighbour},
+    {"FarAway", {9, 9}, Refusal::NoRedNeighbour},
+    {"OnTheRedStone", {5, 5}, Refusal::Occupied},
 };
 
 INSTANTIATE_TEST_SUITE_P(PlayerTurn, Adjacency,
                          ::testing::Combine(::testing::ValuesIn(Nachbarfaelle),
-                                            ::testing::Values(Zug::Erster_Zug, Zug::Zweiter_Zug)),
+                                            ::testing::Values(Turn::FirstDraw, Turn::SecondDraw)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) == Zug::Erster_Zug ? "_FirstDraw"
-                                                                                : "_SecondDraw");
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    Turn_Name(std::get<1>(info.param));
                          });
 
 struct Randfall {
     const char* name;
-    Brettbild bild;
-    Zelle zelle;
+    Brettbild bild; // 'r' marks the pressed cell
     bool angenommen;
 };
 
@@ -177,83 +196,135 @@ class Board_Edge : public Partie_Mit<Randfall> {};
 // other side or to the next row.
 TEST_P(Board_Edge, OnlyNeighboursOnTheBoardCount) {
     const auto& f = GetParam();
-    Stellung(f.bild, Zug::Erster_Zug);
-    Druecken(f.zelle.spalte, f.zelle.reihe);
-    EXPECT_EQ(s.Rot[f.zelle.reihe][f.zelle.spalte], f.angenommen ? 1 : 0);
-    EXPECT_EQ(Zug_Von(s), f.angenommen ? Zug::Zweiter_Zug : Zug::Erster_Zug);
+    const auto zelle = Stellung(f.bild, Turn::FirstDraw);
+    ASSERT_TRUE(zelle.has_value());
+    Position kopie = Partie();
+    EXPECT_EQ(kopie.place(*zelle).refusal, f.angenommen ? Refusal::None : Refusal::NoRedNeighbour);
+    Druecken(*zelle);
+    EXPECT_EQ(Partie().Rot(*zelle), f.angenommen);
+    EXPECT_EQ(Partie().turn(), f.angenommen ? Turn::SecondDraw : Turn::FirstDraw);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PlayerTurn, Board_Edge,
-    ::testing::Values(Randfall{"CornerNextToRedOnItsRight",
-                               {". R . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                                ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                                ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
-                               {1, 1},
-                               true},
-                      Randfall{"CornerBelowRed",
-                               {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                                ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                                ". . . . . . . . .", ". . . . . . . . R", ". . . . . . . . ."},
-                               {9, 9},
-                               true},
-                      Randfall{"LeftEdgeAboveRed",
-                               {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                                ". . . . . . . . .", "R . . . . . . . .", ". . . . . . . . .",
-                                ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
-                               {1, 4},
-                               true},
-                      Randfall{"BottomEdgeLeftOfRed",
-                               {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                                ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                                ". . . . . . . . .", ". . . . . . . . .", ". . . . R . . . ."},
-                               {4, 9},
-                               true},
-                      Randfall{"LeftEdgeWithRedAtTheEndOfTheRowAbove",
-                               {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                                ". . . . . . . . R", ". . . . . . . . .", ". . . . . . . . .",
-                                ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
-                               {1, 5},
-                               false},
-                      Randfall{"RightEdgeWithRedAtTheStartOfTheRowBelow",
-                               {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                                ". . . . . . . . .", ". . . . . . . . .", "R . . . . . . . .",
-                                ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
-                               {9, 5},
-                               false},
-                      Randfall{"TopEdgeWithRedOnTheBottomRow",
-                               {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                                ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                                ". . . . . . . . .", ". . . . . . . . .", ". . . . R . . . ."},
-                               {5, 1},
-                               false},
-                      Randfall{"RightEdgeWithRedOnTheLeftEdge",
-                               {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-                                ". . . . . . . . .", "R . . . . . . . .", ". . . . . . . . .",
-                                ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."},
-                               {9, 5},
-                               false}),
-    [](const auto& info) { return std::string(info.param.name); });
+// clang-format off
+const Randfall Randfaelle[] = {
+    {"CornerNextToRedOnItsRight", {
+        "r R . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, true},
+    {"CornerBelowRed", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . R",
+        ". . . . . . . . r"}, true},
+    {"LeftEdgeAboveRed", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        "r . . . . . . . .",
+        "R . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, true},
+    {"BottomEdgeLeftOfRed", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . r R . . . ."}, true},
+    {"LeftEdgeWithRedAtTheEndOfTheRowAbove", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . R",
+        "r . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, false},
+    {"RightEdgeWithRedAtTheStartOfTheRowBelow", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . r",
+        "R . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, false},
+    {"TopEdgeWithRedOnTheBottomRow", {
+        ". . . . r . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . R . . . ."}, false},
+    {"RightEdgeWithRedOnTheLeftEdge", {
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        "R . . . . . . . r",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . ."}, false},
+    {"BottomEdgeWithRedOnTheTopRow", {
+        ". . . . R . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . . . . . .",
+        ". . . . r . . . ."}, false},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(PlayerTurn, Board_Edge, ::testing::ValuesIn(Randfaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- hit test
 
 struct Trefferfall {
     double x;
     double y;
-    Zelle zelle;
+    Cell zelle;
 };
+
+std::ostream& operator<<(std::ostream& os, const Trefferfall& f) {
+    return os << std::setprecision(10) << "(" << f.x << ", " << f.y << ") in cell " << f.zelle;
+}
 
 class Hit_Test : public Partie_Mit<Trefferfall> {};
 
 // A position on a cell boundary belongs to the cell to its right or below.
 TEST_P(Hit_Test, FindsTheCellUnderThePointer) {
     const auto& f = GetParam();
-    Stellung(Leeres_Brett, Zug::Erster_Zug_Frei);
-    regeln.Bild_Druecken(f.x, f.y);
-    EXPECT_EQ(screen.steine,
-              (std::vector<Steinaufruf>{{f.zelle.spalte, f.zelle.reihe, Steinart::Rot}}));
-    EXPECT_EQ(s.Rot[f.zelle.reihe][f.zelle.spalte], 1);
-    EXPECT_EQ(Anzahl(s.Rot), 1);
+    EXPECT_EQ(cell_at(f.x, f.y), std::optional<Cell>(f.zelle));
+    Stellung(Leeres_Brett, Turn::FreeDraw);
+    Spielen(regeln.Bild_Druecken(f.x, f.y));
+    EXPECT_EQ(screen.Steine(Steinart::Rot), (Steine{Rot(f.zelle.column, f.zelle.row)}));
+    EXPECT_EQ(Zellen(Partie().red()), (std::vector<Cell>{f.zelle}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -263,39 +334,38 @@ INSTANTIATE_TEST_SUITE_P(
                       Trefferfall{250, 500, {1, 2}}, Trefferfall{4000, 250, {9, 1}},
                       Trefferfall{3999.999, 250, {8, 1}}, Trefferfall{4499, 4499, {9, 9}},
                       Trefferfall{4499.999, 2250, {9, 5}}, Trefferfall{2250, 1000, {5, 3}},
-                      Trefferfall{1234.5, 3210.9, {3, 7}}));
+                      Trefferfall{1234.5, 3210.9, {3, 7}}),
+    [](const auto& info) { return "X" + Zahlname(info.param.x) + "_Y" + Zahlname(info.param.y); });
 
-// Positions off the board are refused before they reach the grids, also
-// where the cell they would name has red next to it.
-class Off_Board : public Partie_Mit<std::tuple<std::pair<double, double>, Zug>> {};
+// Positions off the board are refused before they name a cell, also where
+// the cell they would name has red next to it.
+class Off_Board : public Partie_Mit<std::tuple<std::pair<double, double>, Turn>> {};
 
-TEST_P(Off_Board, PressIsRefusedWithoutTouchingTheGrids) {
-    const auto& [pos, zug] = GetParam();
+TEST_P(Off_Board, PressIsRefusedWithoutTouchingTheBoard) {
+    const auto& [pos, turn] = GetParam();
+    EXPECT_EQ(cell_at(pos.first, pos.second), std::nullopt);
     // Red along every edge, so that a column or row 0 or 10 would find a red
     // neighbour; the first free draw would take any cell at all.
-    Stellung(
-        {
-            ". R R R R R R R .",
-            "R . . . . . . . R",
-            "R . . . . . . . R",
-            "R . . . . . . . R",
-            "R . . . . . . . R",
-            "R . . . . . . . R",
-            "R . . . . . . . R",
-            "R . . . . . . . R",
-            ". R R R R R R R .",
-        },
-        zug);
-    if (zug == Zug::Erster_Zug_Frei)
-        Brett_Setzen(s, Leeres_Brett);
-    const Spielzustand vorher = s;
+    // clang-format off
+    const Brettbild rand = {
+        ". R R R R R R R .",
+        "R . . . . . . . R",
+        "R . . . . . . . R",
+        "R . . . . . . . R",
+        "R . . . . . . . R",
+        "R . . . . . . . R",
+        "R . . . . . . . R",
+        "R . . . . . . . R",
+        ". R R R R R R R .",
+    };
+    // clang-format on
+    Stellung(turn == Turn::FreeDraw ? Leeres_Brett : rand, turn);
+    const Position vorher = Partie();
     screen.Vergessen();
-    regeln.Bild_Druecken(pos.first, pos.second);
+    const Script s = Spielen(regeln.Bild_Druecken(pos.first, pos.second));
+    EXPECT_TRUE(s.empty());
     EXPECT_TRUE(screen.ablauf.empty());
-    EXPECT_EQ(s.Rot, vorher.Rot);
-    EXPECT_EQ(s.Blau, vorher.Blau);
-    EXPECT_EQ(Zug_Von(s), zug);
-    EXPECT_FALSE(regeln.Zug_Laeuft());
+    EXPECT_EQ(Partie(), vorher);
 }
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -314,6 +384,30 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::pair{2250.0, 1e18}, std::pair{32767.0 * 500, 2250.0},
                                          std::pair{65536.0 * 500 + 250, 250.0},
                                          std::pair{4294967296.0 * 500 + 250, 250.0}),
-                       ::testing::Values(Zug::Erster_Zug_Frei, Zug::Erster_Zug, Zug::Zweiter_Zug)));
+                       ::testing::Values(Turn::FreeDraw, Turn::FirstDraw, Turn::SecondDraw)),
+    [](const auto& info) {
+        const auto& pos = std::get<0>(info.param);
+        return "X" + Zahlname(pos.first) + "_Y" + Zahlname(pos.second) + "_" +
+               Turn_Name(std::get<1>(info.param));
+    });
+
+// A cell outside 1..9 handed straight to the position is refused as well.
+class Off_Board_Cell : public ::testing::TestWithParam<Cell> {};
+
+TEST_P(Off_Board_Cell, IsRefusedByThePosition) {
+    Position p = *Position::set_up(mask::of(Cell(1, 1)) | mask::of(Cell(9, 9)), 0, Turn::FirstDraw);
+    const Position vorher = p;
+    EXPECT_EQ(p.place(GetParam()).refusal, Refusal::OffBoard);
+    EXPECT_EQ(p, vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerTurn, Off_Board_Cell,
+                         ::testing::Values(Cell{0, 1}, Cell{1, 0}, Cell{10, 9}, Cell{9, 10},
+                                           Cell{0, 0}, Cell{-1, 5}, Cell{5, -128}),
+                         [](const auto& info) {
+                             std::string n = "Column" + Zahlname(info.param.column) + "Row" +
+                                             Zahlname(info.param.row);
+                             return n;
+                         });
 
 } // namespace

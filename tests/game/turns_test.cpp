@@ -17,61 +17,27 @@ using Ablauf = std::vector<std::string>;
 
 // ---------------------------------------------------------------- start-up
 
-TEST(StartUp, LoadsTheFileAfterTheDiceTableAndBeforeTheLanguage) {
-    Spielzustand s;
-    Aufzeichnung screen(s);
-    Skriptwuerfel dice;
-    Regeln regeln(s, screen, dice);
-    int geladen = 0;
-    int eingerichtet = 0;
-    regeln.Starten(
-        [&] {
-            ++geladen;
-            EXPECT_EQ(s.Wuerfel, Wuerfel_Flaechen) << "the dice table is filled first";
-            EXPECT_FALSE(s.Tysk) << "the language is set after the file";
-            EXPECT_TRUE(screen.ablauf.empty()) << "nothing is shown before the file is read";
-        },
-        [&] {
-            ++eingerichtet;
-            EXPECT_TRUE(s.Tysk);
-            EXPECT_EQ(s.Zug_Text, "Würfeln Sie endlich");
-            EXPECT_EQ(screen.ablauf, (Ablauf{"lbl_Meldungen=Würfeln Sie endlich"}))
-                << "the opening message is shown before the window is placed, and no new game "
-                   "has started yet";
-        });
-    EXPECT_EQ(geladen, 1);
-    EXPECT_EQ(eingerichtet, 1);
+TEST(StartUp, OpensWithTheGermanDiceMessageAndNothingElse) {
+    Regeln regeln;
+    Aufzeichnung screen;
+    Abspielen(regeln.Start_Meldung(), screen, regeln);
+    EXPECT_EQ(screen.ablauf, (Ablauf{"lbl_Meldungen=Würfeln Sie endlich"}))
+        << "the opening message is shown before the window is placed, and no new game "
+           "has started yet";
+    EXPECT_EQ(regeln.Zug_Text(), "Würfeln Sie endlich");
+    EXPECT_EQ(regeln.Partie(), Position());
 }
 
-TEST(StartUp, LeavesANewGameInGermanWithTheLoadedValuesUntouched) {
-    Spielzustand s;
-    Aufzeichnung screen(s);
-    Skriptwuerfel dice;
-    Regeln regeln(s, screen, dice);
-    regeln.Starten(
-        [&] {
-            s.gewonnene_partien = 4;
-            s.verlorene_partien = 2;
-            s.remis_partien = 1;
-            s.gesamte_partien = 7;
-            s.Einsatz = 30;
-            s.Kredit = 4970;
-            s.Punkte = -3;
-        },
-        [] {});
+class NewGame : public Partie_Test {};
 
-    EXPECT_TRUE(s.Tysk);
-    EXPECT_EQ(s.Feld, 500);
-    EXPECT_FALSE(s.Spieler);
-    EXPECT_FALSE(s.Zweiter_Zug);
-    EXPECT_TRUE(s.Erster_Stein);
-    EXPECT_FALSE(s.Spielende);
-    EXPECT_EQ(Zug_Von(s), Zug::Wurf_Erster);
-    EXPECT_EQ(Anzahl(s.Rot) + Anzahl(s.Blau), 0);
-    EXPECT_EQ(s.Wurf_Alt, (Wurfwerte{0, 1, 3, 2}));
+TEST_F(NewGame, AfterStartUpTheBoardIsEmptyTheDiceAreDueAndTheMenuIsFree) {
+    EXPECT_TRUE(regeln.Tysk);
+    EXPECT_EQ(Partie(), Position());
+    EXPECT_EQ(Partie().turn(), Turn::FirstThrow);
+    EXPECT_EQ(Partie().last_throw(), Throw{});
 
     EXPECT_EQ(screen.Text(Label::Meldungen), "Würfeln Sie endlich");
-    EXPECT_EQ(s.Zug_Text, "Würfeln Sie endlich");
+    EXPECT_EQ(regeln.Zug_Text(), "Würfeln Sie endlich");
     for (Label l : {Label::Zug, Label::Punkte, Label::Tamblor, Label::Stein_Anz}) {
         EXPECT_FALSE(screen.Texte(l).empty()) << Labelname(l) << " was emptied";
         EXPECT_EQ(screen.Text(l), "") << Labelname(l);
@@ -80,27 +46,17 @@ TEST(StartUp, LeavesANewGameInGermanWithTheLoadedValuesUntouched) {
     EXPECT_EQ(screen.logo, 1);
     EXPECT_EQ(screen.cls, 1);
     EXPECT_EQ(screen.bild_neu, 1);
-
-    EXPECT_EQ(s.gewonnene_partien, 4);
-    EXPECT_EQ(s.verlorene_partien, 2);
-    EXPECT_EQ(s.remis_partien, 1);
-    EXPECT_EQ(s.gesamte_partien, 7);
-    EXPECT_EQ(s.Einsatz, 30);
-    EXPECT_EQ(s.Kredit, 4970);
-    EXPECT_EQ(s.Punkte, -3);
+    EXPECT_EQ(screen.flaechen_zurueck, 1);
 }
 
-// ---------------------------------------------------------------- new game
-
-TEST_F(Partie, NewGameRunsItsStepsInOrder) {
+TEST_F(NewGame, RunsItsStepsInOrder) {
     Werfen(1, 3, 2);
     Druecken(5, 5);
     screen.Vergessen();
     screen.bei_bild_neu = [&] {
-        EXPECT_EQ(Anzahl(s.Rot) + Anzahl(s.Blau), 0) << "the board repaints from empty grids";
-        EXPECT_EQ(Zug_Von(s), Zug::Wurf_Erster);
+        EXPECT_EQ(Partie(), Position()) << "the board repaints from an empty board";
     };
-    regeln.Neues_Spiel();
+    Spielen(regeln.Neues_Spiel());
     EXPECT_EQ(screen.ablauf, (Ablauf{
                                  "cls",
                                  "board repainted",
@@ -111,134 +67,152 @@ TEST_F(Partie, NewGameRunsItsStepsInOrder) {
                                  "lbl_Stein_Anz=",
                                  "lbl_Meldungen=Würfeln Sie endlich",
                                  "lbl_Zug=",
+                                 "faces reset",
                                  "emblem at 450,370 radius 9 RGB(255, 0, 0)",
                                  "mnu_Geld enabled",
                              }));
 }
 
-TEST_F(Partie, NewGameMidGameEmptiesTheBoardAndKeepsWhatOutlivesAGame) {
+TEST_F(NewGame, MidGameEmptiesTheBoardAndKeepsWhatOutlivesAGame) {
     Werfen(1, 3, 2);
     Druecken(5, 5);
     Druecken(5, 6);
     Werfen(9, 9, 8);
-    ASSERT_EQ(Zug_Von(s), Zug::Erster_Zug);
-    // Whatever the grids hold, the border ring included, is wiped.
-    s.Rot[0][5] = 1;
-    s.Blau[10][3] = 1;
-    s.Rot[4][10] = 1;
-    s.Blau[7][0] = 1;
-    s.Rot[3][3] = 7;
-    s.Gefangen = 3;
-    s.Gewonnen = true;
-    s.Spielende = true;
-    s.gewonnene_partien = 11;
-    s.verlorene_partien = 12;
-    s.remis_partien = 13;
-    s.gesamte_partien = 36;
-    s.Kredit = 1234;
-    s.Einsatz = 50;
-    const auto punkte = s.Punkte;
-    s.Zahl_Anz[4] = 9;
-    s.Pasch_Anz[9] = 2;
-    s.Pasch = true;
-    const auto wurf = s.Wurf;
-    const auto spalte = s.Wurf_Spalte;
-    const auto reihe = s.Wurf_Reihe;
+    ASSERT_EQ(Partie().turn(), Turn::FirstDraw);
+    screen.gewonnene_partien = 11;
+    screen.verlorene_partien = 12;
+    screen.remis_partien = 13;
+    const int punkte = screen.Punkte;
+    screen.Vergessen();
 
-    regeln.Neues_Spiel();
+    const Script s = Spielen(regeln.Neues_Spiel());
 
-    EXPECT_EQ(s.Rot, Gitter{});
-    EXPECT_EQ(s.Blau, Gitter{});
-    EXPECT_EQ(s.Rot_Anz, 0);
-    EXPECT_EQ(s.Stein_Anz, 0);
-    EXPECT_EQ(s.Gefangen, 0);
-    EXPECT_EQ(Zug_Von(s), Zug::Wurf_Erster);
-    EXPECT_FALSE(s.Spielende);
-    EXPECT_FALSE(s.Gewonnen);
-    EXPECT_FALSE(s.Verloren);
-    EXPECT_FALSE(s.Remis);
-    EXPECT_EQ(s.Wurf_Alt, (Wurfwerte{0, 1, 3, 2}));
+    EXPECT_EQ(Partie(), Position());
+    EXPECT_EQ(Partie().Gefangen(), 0);
+    EXPECT_EQ(Partie().last_throw(), Throw{});
     EXPECT_TRUE(screen.geld_menue);
     for (Label l : {Label::Zug, Label::Punkte, Label::Tamblor, Label::Stein_Anz})
         EXPECT_EQ(screen.Text(l), "") << Labelname(l);
     EXPECT_EQ(screen.Text(Label::Meldungen), "Würfeln Sie endlich");
 
-    EXPECT_EQ(s.gewonnene_partien, 11);
-    EXPECT_EQ(s.verlorene_partien, 12);
-    EXPECT_EQ(s.remis_partien, 13);
-    EXPECT_EQ(s.gesamte_partien, 36);
-    EXPECT_EQ(s.Kredit, 1234);
-    EXPECT_EQ(s.Einsatz, 50);
-    EXPECT_EQ(s.Punkte, punkte) << "points keep their last value although the label is emptied";
-    EXPECT_EQ(s.Zahl_Anz[4], 9);
-    EXPECT_EQ(s.Pasch_Anz[9], 2);
-    EXPECT_TRUE(s.Pasch);
-    EXPECT_EQ(s.Wurf, wurf);
-    EXPECT_EQ(s.Wurf_Spalte, spalte);
-    EXPECT_EQ(s.Wurf_Reihe, reihe);
+    // Nothing of the lasting record is touched.
+    for (Step::Kind k : {Step::Kind::Points, Step::Kind::Book, Step::Kind::Statistics,
+                         Step::Kind::Settle, Step::Kind::NewGame})
+        EXPECT_FALSE(Enthaelt(s, k)) << k;
+    EXPECT_EQ(screen.gewonnene_partien, 11);
+    EXPECT_EQ(screen.verlorene_partien, 12);
+    EXPECT_EQ(screen.remis_partien, 13);
+    EXPECT_EQ(screen.Punkte, punkte)
+        << "points keep their last value although the label is emptied";
 }
 
-TEST_F(Partie, NewGameInEnglishAsksToPlayDice) {
+TEST_F(NewGame, InEnglishAsksToPlayDice) {
     Sprache(false);
     EXPECT_EQ(Angezeigt(), (Zeilen{"Play dice", ""}));
-    EXPECT_EQ(s.Zug_Text, "Play dice");
+    EXPECT_EQ(regeln.Zug_Text(), "Play dice");
     Sprache(true);
     EXPECT_EQ(Angezeigt(), (Zeilen{"Würfeln Sie endlich", ""}));
 }
 
+// The money menu is the new game's alone to free; no move touches it, so it
+// stays as the stake check leaves it until the next game.
+TEST_F(NewGame, IsTheOnlyScriptThatTouchesTheMoneyMenu) {
+    std::vector<Script> zuege;
+    zuege.push_back(Werfen(1, 3, 2));
+    zuege.push_back(Druecken(5, 5));
+    zuege.push_back(Druecken(5, 6));
+    zuege.push_back(Werfen(9, 9, 8));
+    for (const Script& s : zuege) {
+        ASSERT_FALSE(s.empty());
+        EXPECT_FALSE(Enthaelt(s, Step::Kind::MoneyMenu));
+    }
+    EXPECT_TRUE(Enthaelt(regeln.Neues_Spiel(), Step::Kind::MoneyMenu));
+}
+
+// ---------------------------------------------------------------- turn flags
+
+struct Flaggenfall {
+    Turn turn;
+    bool spieler;
+    bool zweiter_zug;
+    bool erster_stein;
+};
+
+std::ostream& operator<<(std::ostream& os, const Flaggenfall& f) {
+    return os << f.turn;
+}
+
+class Turn_Flags : public ::testing::TestWithParam<Flaggenfall> {};
+
+TEST_P(Turn_Flags, AreReadOffTheTurnState) {
+    const auto& f = GetParam();
+    const bool erster = f.turn == Turn::FirstThrow || f.turn == Turn::FreeDraw;
+    const BoardMask rot = erster ? 0 : mask::of(Cell(5, 5));
+    const auto p = Position::set_up(rot, 0, f.turn);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->Spieler(), f.spieler);
+    EXPECT_EQ(p->Zweiter_Zug(), f.zweiter_zug);
+    EXPECT_EQ(p->Erster_Stein(), f.erster_stein);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, Turn_Flags,
+                         ::testing::Values(Flaggenfall{Turn::FirstThrow, false, false, true},
+                                           Flaggenfall{Turn::Throw, false, false, false},
+                                           Flaggenfall{Turn::FreeDraw, true, false, true},
+                                           Flaggenfall{Turn::FirstDraw, true, false, false},
+                                           Flaggenfall{Turn::SecondDraw, true, true, false}),
+                         [](const auto& info) { return Turn_Name(info.param.turn); });
+
 // ---------------------------------------------------------------- captions
 
-class Zeilen_Fall : public Partie_Mit<std::tuple<Zug, bool>> {};
+class Captions_Per_Turn : public Partie_Mit<std::tuple<Turn, bool>> {};
 
-TEST_P(Zeilen_Fall, MessageLineAndDrawLabelFollowTheFlags) {
-    const auto [zug, tysk] = GetParam();
-    s.Tysk = tysk;
-    Zug_Setzen(s, zug);
-    if (zug != Zug::Wurf_Erster && zug != Zug::Erster_Zug_Frei)
-        s.Rot[5][5] = 1;
+TEST_P(Captions_Per_Turn, MessageLineAndDrawLabelFollowTheTurn) {
+    const auto [turn, tysk] = GetParam();
+    regeln.Tysk = tysk;
+    const bool erster = turn == Turn::FirstThrow || turn == Turn::FreeDraw;
+    const auto p = Position::set_up(erster ? 0 : mask::of(Cell(5, 5)), 0, turn);
+    ASSERT_TRUE(p.has_value());
+    regeln.Stellung(*p);
     screen.Vergessen();
-    regeln.Meldung_Zeigen();
-    const Zeilen erwartet = Erwartete_Zeilen(zug, tysk);
+    Spielen(regeln.Meldung_Zeigen());
+    const Zeilen erwartet = Erwartete_Zeilen(turn, tysk);
     EXPECT_EQ(Angezeigt(), erwartet);
     // The text kept is the draw label's while the player moves, else the
     // message line's.
-    EXPECT_EQ(s.Zug_Text, s.Spieler ? erwartet.zug : erwartet.meldungen);
+    EXPECT_EQ(regeln.Zug_Text(), p->Spieler() ? erwartet.zug : erwartet.meldungen);
     EXPECT_EQ(screen.ablauf,
               (Ablauf{"lbl_Meldungen=" + erwartet.meldungen, "lbl_Zug=" + erwartet.zug}));
-    EXPECT_EQ(Zug_Von(s), zug) << "showing the captions changes no flag";
+    EXPECT_EQ(Partie(), *p) << "showing the captions changes nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Turns, Zeilen_Fall,
-                         ::testing::Combine(::testing::Values(Zug::Wurf_Erster, Zug::Wurf,
-                                                              Zug::Erster_Zug_Frei, Zug::Erster_Zug,
-                                                              Zug::Zweiter_Zug),
+INSTANTIATE_TEST_SUITE_P(Turns, Captions_Per_Turn,
+                         ::testing::Combine(::testing::Values(Turn::FirstThrow, Turn::Throw,
+                                                              Turn::FreeDraw, Turn::FirstDraw,
+                                                              Turn::SecondDraw),
                                             ::testing::Bool()),
                          [](const auto& info) {
-                             std::string name = Zugname(std::get<0>(info.param));
-                             for (char& c : name)
-                                 if (c == ' ' || c == ',')
-                                     c = '_';
-                             return name + "_" + Sprachname(std::get<1>(info.param));
+                             return Turn_Name(std::get<0>(info.param)) + "_" +
+                                    Sprachname(std::get<1>(info.param));
                          });
 
 // ---------------------------------------------------------------- transitions
 
 enum class Ereignis {
-    Werfen,           // the throw command, stake check passes
-    Werfen_Abgelehnt, // the throw command, stake check refuses
-    Druck_Frei,       // (8, 2): empty, far from every stone
-    Druck_Nachbar,    // (4, 5): empty, left of the red stone at (5, 5)
-    Druck_Diagonal,   // (6, 4): empty, only diagonal to the red stone at (5, 5)
-    Druck_Blau,       // (1, 3): holds a blue stone from the first throw
-    Druck_Rot,        // (5, 5): holds the first red stone
+    Werfen,         // the throw command
+    Druck_Frei,     // (8, 2): empty, far from every stone
+    Druck_Nachbar,  // (4, 5): empty, left of the red stone at (5, 5)
+    Druck_Diagonal, // (6, 4): empty, only diagonal to the red stone at (5, 5)
+    Druck_Blau,     // (1, 3): holds a blue stone from the first throw
+    Druck_Rot,      // (5, 5): holds the first red stone
 };
 
 struct Uebergang {
     const char* name;
-    Zug von;
+    Turn von;
     Ereignis ereignis;
-    Zug nach;
-    bool angenommen;
+    Turn nach;
+    Refusal abgelehnt; // None when the input is taken
 };
 
 std::ostream& operator<<(std::ostream& os, const Uebergang& u) {
@@ -251,126 +225,132 @@ std::ostream& operator<<(std::ostream& os, const Uebergang& u) {
 //   presses on (5, 5) and (5, 6); throw (9, 9, 8) puts blue on (9,9) (9,8) (8,9).
 class Turn_Transition : public Partie_Mit<std::tuple<Uebergang, bool>> {
 protected:
-    void Hinfuehren(Zug ziel) {
-        if (ziel == Zug::Wurf_Erster)
+    void Hinfuehren(Turn ziel) {
+        if (ziel == Turn::FirstThrow)
             return;
         Werfen(1, 3, 2);
-        if (ziel == Zug::Erster_Zug_Frei)
+        if (ziel == Turn::FreeDraw)
             return;
         Druecken(5, 5);
-        if (ziel == Zug::Zweiter_Zug)
+        if (ziel == Turn::SecondDraw)
             return;
         Druecken(5, 6);
-        if (ziel == Zug::Wurf)
+        if (ziel == Turn::Throw)
             return;
         Werfen(9, 9, 8);
     }
 
-    void Ausloesen(Ereignis e) {
+    Script Ausloesen(Ereignis e) {
         switch (e) {
         case Ereignis::Werfen:
-            Werfen(6, 9, 6); // (6,9) (6,6) (9,6): empty in every state here
-            break;
-        case Ereignis::Werfen_Abgelehnt:
-            screen.bei_einsatz_pruefen = [] { return false; };
-            Werfen(6, 9, 6);
-            break;
+            return Werfen(6, 9, 6); // (6,9) (6,6) (9,6): empty in every state here
         case Ereignis::Druck_Frei:
-            Druecken(8, 2);
-            break;
+            return Druecken(8, 2);
         case Ereignis::Druck_Nachbar:
-            Druecken(4, 5);
-            break;
+            return Druecken(4, 5);
         case Ereignis::Druck_Diagonal:
-            Druecken(6, 4);
-            break;
+            return Druecken(6, 4);
         case Ereignis::Druck_Blau:
-            Druecken(1, 3);
-            break;
+            return Druecken(1, 3);
         case Ereignis::Druck_Rot:
-            Druecken(5, 5);
-            break;
+            return Druecken(5, 5);
         }
+        return {};
     }
 
-    static bool Ist_Wurf(Ereignis e) {
-        return e == Ereignis::Werfen || e == Ereignis::Werfen_Abgelehnt;
+    // The refusal the position itself gives for the same input.
+    static Refusal Grund(Position p, Ereignis e) {
+        switch (e) {
+        case Ereignis::Werfen:
+            return p.throw_dice(Wurf(6, 9, 6)).refusal;
+        case Ereignis::Druck_Frei:
+            return p.place(Cell(8, 2)).refusal;
+        case Ereignis::Druck_Nachbar:
+            return p.place(Cell(4, 5)).refusal;
+        case Ereignis::Druck_Diagonal:
+            return p.place(Cell(6, 4)).refusal;
+        case Ereignis::Druck_Blau:
+            return p.place(Cell(1, 3)).refusal;
+        case Ereignis::Druck_Rot:
+            return p.place(Cell(5, 5)).refusal;
+        }
+        return Refusal::None;
     }
 };
 
-TEST_P(Turn_Transition, MovesTheFlagsAndCaptionsAsTheTurnOrderSays) {
+TEST_P(Turn_Transition, MovesTheTurnAndCaptionsAsTheTurnOrderSays) {
     const auto& [u, tysk] = GetParam();
     if (!tysk)
         Sprache(false);
     Hinfuehren(u.von);
-    ASSERT_EQ(Zug_Von(s), u.von) << "set-up";
+    ASSERT_EQ(Partie().turn(), u.von) << "set-up";
     ASSERT_EQ(Angezeigt(), Erwartete_Zeilen(u.von, tysk)) << "set-up";
 
-    const std::string brett_vorher = Brett_Lesen(s);
-    const std::string text_vorher = s.Zug_Text;
+    const Position vorher = Partie();
+    const std::string text_vorher = regeln.Zug_Text();
     const auto beschriftungen_vorher = screen.beschriftungen;
     screen.Vergessen();
 
-    Ausloesen(u.ereignis);
+    EXPECT_EQ(Grund(vorher, u.ereignis), u.abgelehnt);
+    const Script s = Ausloesen(u.ereignis);
 
-    EXPECT_EQ(Zug_Von(s), u.nach);
+    EXPECT_EQ(Partie().turn(), u.nach);
     EXPECT_EQ(Angezeigt(), Erwartete_Zeilen(u.nach, tysk));
-    if (!u.angenommen) {
-        // Ignored input: nothing but the stake check at the head of a throw.
-        const Ablauf erwartet = Ist_Wurf(u.ereignis) ? Ablauf{"stake check"} : Ablauf{};
-        EXPECT_EQ(screen.ablauf, erwartet);
-        EXPECT_EQ(Brett_Lesen(s), brett_vorher);
-        EXPECT_EQ(s.Zug_Text, text_vorher);
+    if (u.abgelehnt != Refusal::None) {
+        // Ignored input shows nothing and changes nothing.
+        EXPECT_TRUE(s.empty());
+        EXPECT_TRUE(screen.ablauf.empty());
+        EXPECT_EQ(Partie(), vorher);
+        EXPECT_EQ(regeln.Zug_Text(), text_vorher);
         EXPECT_EQ(screen.beschriftungen, beschriftungen_vorher);
-        EXPECT_EQ(dice.Rest(), Ist_Wurf(u.ereignis) ? 3u : 0u) << "no die was thrown";
-        if (Ist_Wurf(u.ereignis)) {
-            EXPECT_FALSE(screen.geld_menue) << "the stake check locks the money menu";
-        }
         return;
     }
-    EXPECT_EQ(screen.einsatz_pruefen, Ist_Wurf(u.ereignis) ? 1 : 0);
-    EXPECT_FALSE(screen.geld_menue);
-    EXPECT_EQ(s.Zug_Text, s.Spieler ? Erwartete_Zeilen(u.nach, tysk).zug
-                                    : Erwartete_Zeilen(u.nach, tysk).meldungen);
-    if (Ist_Wurf(u.ereignis)) {
-        EXPECT_TRUE(dice.Leer());
+    EXPECT_EQ(regeln.Zug_Text(), Partie().Spieler() ? Erwartete_Zeilen(u.nach, tysk).zug
+                                                    : Erwartete_Zeilen(u.nach, tysk).meldungen);
+    if (u.ereignis == Ereignis::Werfen) {
+        EXPECT_EQ(screen.wuerfe, (std::vector<Throw>{Wurf(6, 9, 6)}));
         EXPECT_EQ(screen.Steine(Steinart::Blau).size(), 3u);
         EXPECT_TRUE(screen.Steine(Steinart::Rot).empty());
     } else {
+        EXPECT_TRUE(screen.wuerfe.empty());
         EXPECT_EQ(screen.Steine(Steinart::Blau).size(), 0u);
         EXPECT_EQ(screen.Steine(Steinart::Rot).size(), 1u);
     }
 }
 
 const Uebergang Uebergaenge[] = {
-    {"FirstThrowOfTheGame", Zug::Wurf_Erster, Ereignis::Werfen, Zug::Erster_Zug_Frei, true},
-    {"LaterThrow", Zug::Wurf, Ereignis::Werfen, Zug::Erster_Zug, true},
-    {"FreeFirstDraw", Zug::Erster_Zug_Frei, Ereignis::Druck_Frei, Zug::Zweiter_Zug, true},
-    {"FirstDrawNextToRed", Zug::Erster_Zug, Ereignis::Druck_Nachbar, Zug::Zweiter_Zug, true},
-    {"SecondDrawNextToRed", Zug::Zweiter_Zug, Ereignis::Druck_Nachbar, Zug::Wurf, true},
+    {"FirstThrowOfTheGame", Turn::FirstThrow, Ereignis::Werfen, Turn::FreeDraw, Refusal::None},
+    {"LaterThrow", Turn::Throw, Ereignis::Werfen, Turn::FirstDraw, Refusal::None},
+    {"FreeFirstDraw", Turn::FreeDraw, Ereignis::Druck_Frei, Turn::SecondDraw, Refusal::None},
+    {"FirstDrawNextToRed", Turn::FirstDraw, Ereignis::Druck_Nachbar, Turn::SecondDraw,
+     Refusal::None},
+    {"SecondDrawNextToRed", Turn::SecondDraw, Ereignis::Druck_Nachbar, Turn::Throw, Refusal::None},
 
-    {"StakeRefusedOnFirstThrow", Zug::Wurf_Erster, Ereignis::Werfen_Abgelehnt, Zug::Wurf_Erster,
-     false},
-    {"StakeRefusedOnLaterThrow", Zug::Wurf, Ereignis::Werfen_Abgelehnt, Zug::Wurf, false},
-    {"ThrowOnFreeFirstDraw", Zug::Erster_Zug_Frei, Ereignis::Werfen, Zug::Erster_Zug_Frei, false},
-    {"ThrowOnFirstDraw", Zug::Erster_Zug, Ereignis::Werfen, Zug::Erster_Zug, false},
-    {"ThrowOnSecondDraw", Zug::Zweiter_Zug, Ereignis::Werfen, Zug::Zweiter_Zug, false},
-    {"RefusedThrowOnFirstDraw", Zug::Erster_Zug_Frei, Ereignis::Werfen_Abgelehnt,
-     Zug::Erster_Zug_Frei, false},
+    {"ThrowOnFreeFirstDraw", Turn::FreeDraw, Ereignis::Werfen, Turn::FreeDraw,
+     Refusal::NotDiceTurn},
+    {"ThrowOnFirstDraw", Turn::FirstDraw, Ereignis::Werfen, Turn::FirstDraw, Refusal::NotDiceTurn},
+    {"ThrowOnSecondDraw", Turn::SecondDraw, Ereignis::Werfen, Turn::SecondDraw,
+     Refusal::NotDiceTurn},
 
-    {"PressBeforeFirstThrow", Zug::Wurf_Erster, Ereignis::Druck_Frei, Zug::Wurf_Erster, false},
-    {"PressNextToRedWhileDiceAreDue", Zug::Wurf, Ereignis::Druck_Nachbar, Zug::Wurf, false},
-    {"FreeFirstDrawOnBlue", Zug::Erster_Zug_Frei, Ereignis::Druck_Blau, Zug::Erster_Zug_Frei,
-     false},
-    {"FirstDrawAwayFromRed", Zug::Erster_Zug, Ereignis::Druck_Frei, Zug::Erster_Zug, false},
-    {"FirstDrawDiagonalToRed", Zug::Erster_Zug, Ereignis::Druck_Diagonal, Zug::Erster_Zug, false},
-    {"FirstDrawOnRed", Zug::Erster_Zug, Ereignis::Druck_Rot, Zug::Erster_Zug, false},
-    {"FirstDrawOnBlue", Zug::Erster_Zug, Ereignis::Druck_Blau, Zug::Erster_Zug, false},
-    {"SecondDrawAwayFromRed", Zug::Zweiter_Zug, Ereignis::Druck_Frei, Zug::Zweiter_Zug, false},
-    {"SecondDrawDiagonalToRed", Zug::Zweiter_Zug, Ereignis::Druck_Diagonal, Zug::Zweiter_Zug,
-     false},
-    {"SecondDrawOnRed", Zug::Zweiter_Zug, Ereignis::Druck_Rot, Zug::Zweiter_Zug, false},
-    {"SecondDrawOnBlue", Zug::Zweiter_Zug, Ereignis::Druck_Blau, Zug::Zweiter_Zug, false},
+    {"PressBeforeFirstThrow", Turn::FirstThrow, Ereignis::Druck_Frei, Turn::FirstThrow,
+     Refusal::NotPlayerTurn},
+    {"PressNextToRedWhileDiceAreDue", Turn::Throw, Ereignis::Druck_Nachbar, Turn::Throw,
+     Refusal::NotPlayerTurn},
+    {"FreeFirstDrawOnBlue", Turn::FreeDraw, Ereignis::Druck_Blau, Turn::FreeDraw,
+     Refusal::Occupied},
+    {"FirstDrawAwayFromRed", Turn::FirstDraw, Ereignis::Druck_Frei, Turn::FirstDraw,
+     Refusal::NoRedNeighbour},
+    {"FirstDrawDiagonalToRed", Turn::FirstDraw, Ereignis::Druck_Diagonal, Turn::FirstDraw,
+     Refusal::NoRedNeighbour},
+    {"FirstDrawOnRed", Turn::FirstDraw, Ereignis::Druck_Rot, Turn::FirstDraw, Refusal::Occupied},
+    {"FirstDrawOnBlue", Turn::FirstDraw, Ereignis::Druck_Blau, Turn::FirstDraw, Refusal::Occupied},
+    {"SecondDrawAwayFromRed", Turn::SecondDraw, Ereignis::Druck_Frei, Turn::SecondDraw,
+     Refusal::NoRedNeighbour},
+    {"SecondDrawDiagonalToRed", Turn::SecondDraw, Ereignis::Druck_Diagonal, Turn::SecondDraw,
+     Refusal::NoRedNeighbour},
+    {"SecondDrawOnRed", Turn::SecondDraw, Ereignis::Druck_Rot, Turn::SecondDraw, Refusal::Occupied},
+    {"SecondDrawOnBlue", Turn::SecondDraw, Ereignis::Druck_Blau, Turn::SecondDraw,
+     Refusal::Occupied},
 };
 
 INSTANTIATE_TEST_SUITE_P(Turns, Turn_Transition,
@@ -379,31 +359,5 @@ INSTANTIATE_TEST_SUITE_P(Turns, Turn_Transition,
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     Sprachname(std::get<1>(info.param));
                          });
-
-TEST_F(Partie, StakeRefusalLeavesTheGameWaitingForTheSameThrow) {
-    screen.bei_einsatz_pruefen = [] { return false; };
-    Werfen(1, 3, 2);
-    EXPECT_EQ(Zug_Von(s), Zug::Wurf_Erster);
-    EXPECT_FALSE(screen.geld_menue);
-    // The player still cannot place a stone.
-    Druecken(5, 5);
-    EXPECT_EQ(Anzahl(s.Rot), 0);
-    // Once the stake check passes, the queued throw is thrown.
-    screen.bei_einsatz_pruefen = [] { return true; };
-    regeln.Wuerfeln();
-    EXPECT_EQ(Zug_Von(s), Zug::Erster_Zug_Frei);
-    EXPECT_EQ(s.Wurf, (Wurfwerte{0, 1, 3, 2}));
-}
-
-TEST_F(Partie, MoneyMenuStaysLockedFromTheFirstThrowUntilTheNextGame) {
-    EXPECT_TRUE(screen.geld_menue);
-    Werfen(1, 3, 2);
-    EXPECT_FALSE(screen.geld_menue);
-    Druecken(5, 5);
-    Druecken(5, 6);
-    EXPECT_FALSE(screen.geld_menue);
-    regeln.Neues_Spiel();
-    EXPECT_TRUE(screen.geld_menue);
-}
 
 } // namespace

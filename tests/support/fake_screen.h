@@ -1,10 +1,9 @@
 #pragma once
-// A screen that records what the rules ask of it, and checks the record's
-// invariants after every call.
+// A screen that records what a script asks of it: every call in order, the
+// current captions, the stones drawn, and the lasting record a real screen
+// keeps (games won, lost and drawn, the points, the settlements).
 
-#include "game/invariants.h"
 #include "game/screen.h"
-#include "game/state.h"
 
 #include <functional>
 #include <map>
@@ -13,8 +12,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace tamblor::test {
 
@@ -25,9 +22,21 @@ struct Steinaufruf {
     bool operator==(const Steinaufruf&) const = default;
 };
 
+inline const char* Steinartname(Steinart art) {
+    switch (art) {
+    case Steinart::Rot:
+        return "red";
+    case Steinart::Blau:
+        return "blue";
+    case Steinart::Entfernen:
+        return "blink away";
+    }
+    return "?";
+}
+
 inline std::ostream& operator<<(std::ostream& os, const Steinaufruf& a) {
-    return os << "(column " << a.spalte << ", row " << a.reihe << ", kind "
-              << static_cast<int>(a.art) << ")";
+    return os << "(column " << a.spalte << ", row " << a.reihe << ", " << Steinartname(a.art)
+              << ")";
 }
 
 inline const char* Labelname(Label l) {
@@ -46,85 +55,102 @@ inline const char* Labelname(Label l) {
     return "?";
 }
 
+inline const char* Ergebnisname(Outcome o) {
+    switch (o) {
+    case Outcome::None:
+        return "none";
+    case Outcome::Won:
+        return "won";
+    case Outcome::Lost:
+        return "lost";
+    case Outcome::Drawn:
+        return "drawn";
+    }
+    return "?";
+}
+
 class Aufzeichnung final : public Anzeige {
 public:
-    explicit Aufzeichnung(const Spielzustand& s) : m_s(s) {}
+    // The stake the player has set; like the real screen, the fake settles
+    // only when it is above zero.
+    int einsatz = 0;
 
-    // What happens inside the stake check, the result windows, the throw
-    // display, the repaint and the stone drawing; tests replace these to
-    // script a refusal, a stake change, nested input or a look at the record
-    // at that moment.
-    std::function<bool()> bei_einsatz_pruefen = [] { return true; };
+    // What happens inside the result windows, the repaint and the stone
+    // drawing; tests replace these to look at the record at that moment.
     std::function<void()> bei_statistik = [] {};
     std::function<void()> bei_abrechnung = [] {};
     std::function<void(const Steinaufruf&)> bei_stein = [](const Steinaufruf&) {};
-    std::function<void()> bei_wurf_anzeigen = [] {};
     std::function<void()> bei_bild_neu = [] {};
 
     void Beschriftung(Label l, const std::string& text) override {
         beschriftungen[l] = text;
         beschriftungsfolge.emplace_back(l, text);
-        protokoll.push_back("label");
         ablauf.push_back(std::string(Labelname(l)) + "=" + text);
-        Pruefen();
     }
     void Geld_Menue_Freigeben(bool frei) override {
         geld_menue = frei;
         ablauf.push_back(frei ? "mnu_Geld enabled" : "mnu_Geld disabled");
-        Pruefen();
     }
     void Stein_Zeichnen(int spalte, int reihe, Steinart art) override {
         steine.push_back({spalte, reihe, art});
-        protokoll.push_back("stone");
-        ablauf.push_back("stone " + std::to_string(spalte) + "," + std::to_string(reihe) +
-                         " kind " + std::to_string(static_cast<int>(art)));
-        Pruefen();
+        ablauf.push_back("stone " + std::to_string(spalte) + "," + std::to_string(reihe) + " " +
+                         Steinartname(art));
         bei_stein(steine.back());
     }
     void Bild_Neu_Zeichnen() override {
         ++bild_neu;
         ablauf.push_back("board repainted");
-        Pruefen();
         bei_bild_neu();
     }
-    // Not checked: a new game clears the screen before it empties the grids.
     void Cls() override {
         ++cls;
         ablauf.push_back("cls");
     }
-    void Wurf_Anzeigen() override {
-        ++wurf_anzeigen;
-        protokoll.push_back("throw shown");
-        ablauf.push_back("throw shown");
-        Pruefen();
-        bei_wurf_anzeigen();
+    void Wurf_Anzeigen(Throw wurf) override {
+        wuerfe.push_back(wurf);
+        ablauf.push_back("throw shown " + std::to_string(wurf.a) + "," + std::to_string(wurf.b) +
+                         "," + std::to_string(wurf.c));
+    }
+    void Wurf_Alt_Zuruecksetzen() override {
+        ++flaechen_zurueck;
+        ablauf.push_back("faces reset");
     }
     void Logo_Zeichnen(float x, float y, float r, int rot, int gruen, int blau) override {
         ++logo;
         ablauf.push_back("emblem at " + Zahl(x) + "," + Zahl(y) + " radius " + Zahl(r) + " RGB(" +
                          std::to_string(rot) + ", " + std::to_string(gruen) + ", " +
                          std::to_string(blau) + ")");
-        Pruefen();
+    }
+    void Punkte_Setzen(int punkte) override {
+        Punkte = punkte;
+        ablauf.push_back("points " + std::to_string(punkte));
+    }
+    void Ergebnis_Buchen(Outcome ergebnis) override {
+        switch (ergebnis) {
+        case Outcome::Won:
+            ++gewonnene_partien;
+            break;
+        case Outcome::Lost:
+            ++verlorene_partien;
+            break;
+        case Outcome::Drawn:
+            ++remis_partien;
+            break;
+        case Outcome::None:
+            break;
+        }
+        ablauf.push_back(std::string("booked ") + Ergebnisname(ergebnis));
     }
     void Statistik_Zeigen() override {
         ++statistik;
-        protokoll.push_back("statistics");
         ablauf.push_back("statistics");
-        Pruefen();
         bei_statistik();
     }
-    bool Einsatz_Pruefen() override {
-        geld_menue = false;
-        ++einsatz_pruefen;
-        ablauf.push_back("stake check");
-        Pruefen();
-        return bei_einsatz_pruefen();
-    }
     void Einsatz_Abrechnen() override {
+        if (einsatz <= 0)
+            return;
         ++abrechnung;
-        protokoll.push_back("settlement");
         ablauf.push_back("settlement");
-        Pruefen();
         bei_abrechnung();
     }
 
@@ -151,30 +177,35 @@ public:
         return folge;
     }
 
-    // Forgets what was recorded so far (the hooks and the current captions
-    // and menu state stay).
+    // Forgets the calls recorded so far; the hooks, the current captions,
+    // the menu state and the lasting record stay.
     void Vergessen() {
         beschriftungsfolge.clear();
         steine.clear();
-        protokoll.clear();
+        wuerfe.clear();
         ablauf.clear();
-        bild_neu = cls = wurf_anzeigen = logo = statistik = einsatz_pruefen = abrechnung = 0;
+        bild_neu = cls = flaechen_zurueck = logo = statistik = abrechnung = 0;
     }
 
     std::map<Label, std::string> beschriftungen;
     std::vector<std::pair<Label, std::string>> beschriftungsfolge;
     std::vector<Steinaufruf> steine;
-    std::vector<std::string> protokoll;
+    std::vector<Throw> wuerfe;
     // Every call in order, with its arguments, for tests of call order.
     std::vector<std::string> ablauf;
     bool geld_menue = false;
     int bild_neu = 0;
     int cls = 0;
-    int wurf_anzeigen = 0;
+    int flaechen_zurueck = 0;
     int logo = 0;
     int statistik = 0;
-    int einsatz_pruefen = 0;
     int abrechnung = 0;
+
+    // The lasting record, as booked by the scripts.
+    int gewonnene_partien = 0;
+    int verlorene_partien = 0;
+    int remis_partien = 0;
+    int Punkte = 0;
 
 private:
     static std::string Zahl(float f) {
@@ -182,8 +213,6 @@ private:
         os << f;
         return os.str();
     }
-    void Pruefen() const { EXPECT_EQ(Invarianten_Verletzt(m_s), ""); }
-    const Spielzustand& m_s;
 };
 
 } // namespace tamblor::test
