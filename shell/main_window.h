@@ -53,6 +53,7 @@ public:
     // what the side panel and the board picture keep between paints.
     Spielstand& Stand() { return m_stand; }
     const Regeln& Spiel() const { return m_regeln; }
+    Regeln& Spiel() { return m_regeln; }
     const draw::Seitenleiste& Seitenleiste() const { return m_seitenleiste; }
     const draw::Bildmass& Bildmass() const { return m_bildmass; }
     // True while a move is being shown (a capture blinking, a result window

@@ -17,6 +17,7 @@ void Playback::play(const Script& script) {
 
 void Playback::stop() {
     m_stopped = true;
+    m_waiting = false;
     m_steps.clear();
 }
 

@@ -3,9 +3,10 @@
 
 #include "draw/colours.h"
 #include "draw/fonts.h"
+#include "draw/side_panel.h"
 #include "draw/surface.h"
 #include "draw/surface_widget.h"
-#include "draw/side_panel.h"
+#include "game/position.h"
 
 #include <QColor>
 #include <QImage>

@@ -151,7 +151,7 @@ TEST_F(Wurfanzeige, CounterPastTenWipesItsBarAndStartsAgain) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(testing::Message()
                      << "number " << fall.n << (fall.paschbalken ? " double" : ""));
-        s = Neuer_Zustand();
+        s = Neue_Seitenleiste();
         h.Cls();
         // Something under the histogram shows how far the wipe reaches.
         h.Gefuellte_Box(0, 120, 160, 265, Markierung);
@@ -183,7 +183,7 @@ TEST_F(Wurfanzeige, WipeBaselineAndTicksFollowTheWindowBackground) {
         h.BackColor = fall.hintergrund;
         h.Cls();
         h.Gefuellte_Box(0, 120, 160, 265, Markierung);
-        s = Neuer_Zustand();
+        s = Neue_Seitenleiste();
         s.Zahl_Anz[2] = 10;
         Werfen(2, 4, 6);
         EXPECT_EQ(Hintergrundfarbe(h), fall.hintergrund);

@@ -240,9 +240,16 @@ TEST_F(StatisticsWindow, ClearCommandZeroesSavesAndShowsAtOnce) {
 }
 
 TEST_F(StatisticsWindow, OkHidesTheWindowAndEndsAModalShow) {
-    QTimer::singleShot(0, fenster.get(), [this] { fenster->cmd_OK()->click(); });
-    Modal_Zeigen(fenster.get());
+    bool vorbei = false;
+    Modal_Zeigen(fenster.get(), [&vorbei] { vorbei = true; });
+    EXPECT_EQ(QApplication::activeModalWidget(), fenster.get());
+    fenster->cmd_OK()->click();
     EXPECT_FALSE(fenster->isVisible());
+    // The end of the showing is reported from the event loop.
+    EXPECT_FALSE(vorbei);
+    QApplication::processEvents();
+    EXPECT_TRUE(vorbei);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(gespeichert, 0);
 }
 

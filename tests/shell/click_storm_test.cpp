@@ -6,7 +6,6 @@
 // sound and the score labels must tell the truth. The seed is printed with
 // any failure; TAMBLOR_STORM_SEED replays it.
 
-#include "game/invariants.h"
 #include "records/record_format.h"
 #include "shell/main_window.h"
 
@@ -42,41 +41,24 @@ std::uint64_t Samen() {
     return ok ? wert : Standardsamen;
 }
 
-int Steine(const Gitter& g) {
-    int n = 0;
-    for (int r = 1; r <= 9; ++r)
-        for (int k = 1; k <= 9; ++k)
-            n += g[r][k];
-    return n;
-}
-
 // What must hold between any two inputs; empty when it does.
 std::string Verletzung(HauptFenster& f) {
-    const Spielzustand& s = f.Zustand();
-    if (auto fehler = Invarianten_Verletzt(s); !fehler.empty())
+    const Position& p = f.Spiel().Partie();
+    if (auto fehler = p.why_not_ok(); !fehler.empty())
         return fehler;
-    // The five turn states: throw (first of the game or not), first draw
-    // (free or not), second draw.
-    const bool zustand_bekannt = (!s.Spieler && !s.Zweiter_Zug) || (s.Spieler && !s.Zweiter_Zug) ||
-                                 (s.Spieler && s.Zweiter_Zug && !s.Erster_Stein);
-    if (!zustand_bekannt)
-        return "turn flags in no known state";
-    if (s.Erster_Stein && Steine(s.Rot) != 0)
-        return "first stone still free with red stones on the board";
     // Between moves the score labels show the board as it stands.
-    if (f.Spiel().Zug_Laeuft() || f.lbl_Stein_Anz()->text().isEmpty())
+    if (f.playback_running() || f.lbl_Stein_Anz()->text().isEmpty())
         return {};
-    const int blau = Steine(s.Blau);
-    const int rot = Steine(s.Rot) + s.Gefangen;
-    if (f.lbl_Stein_Anz()->text() != QString::number(blau))
+    const Counts c = p.counts();
+    if (f.lbl_Stein_Anz()->text() != QString::number(c.stein_anz))
         return "lbl_Stein_Anz shows " + f.lbl_Stein_Anz()->text().toStdString() + " for " +
-               std::to_string(blau) + " blue stones";
-    if (f.lbl_Tamblor()->text() != QString::number(rot))
+               std::to_string(c.stein_anz) + " blue stones";
+    if (f.lbl_Tamblor()->text() != QString::number(c.rot_anz))
         return "lbl_Tamblor shows " + f.lbl_Tamblor()->text().toStdString() +
-               " for a red score of " + std::to_string(rot);
-    if (f.lbl_Punkte()->text() != QString::number(rot - blau) || s.Punkte != rot - blau)
+               " for a red score of " + std::to_string(c.rot_anz);
+    if (f.lbl_Punkte()->text() != QString::number(c.punkte) || f.Stand().Punkte != c.punkte)
         return "lbl_Punkte shows " + f.lbl_Punkte()->text().toStdString() + " for " +
-               std::to_string(rot - blau) + " points";
+               std::to_string(c.punkte) + " points";
     return {};
 }
 
@@ -105,7 +87,7 @@ private:
     // dozen presses and clicks per captured stone, so that the storm also
     // gets to play whole games.
     void Planen() {
-        const int abstand = m_f.Spiel().Zug_Laeuft() ? 25 : 0;
+        const int abstand = m_f.playback_running() ? 25 : 0;
         QTimer::singleShot(abstand, &m_kontext, [this] { Schritt(); });
     }
 
@@ -190,21 +172,14 @@ private:
     // A cell the rules would take now, if any: a random empty cell next to
     // a red stone (any empty cell for the first stone of a game).
     std::optional<QPointF> Erlaubte_Zelle() {
-        const Spielzustand& s = m_f.Zustand();
-        std::vector<QPointF> erlaubt;
-        const double zelle = m_f.Bild()->width() / 9.0;
-        for (int r = 1; r <= 9; ++r)
-            for (int k = 1; k <= 9; ++k) {
-                const bool leer = !s.Rot[r][k] && !s.Blau[r][k];
-                const bool nachbar =
-                    s.Rot[r + 1][k] || s.Rot[r - 1][k] || s.Rot[r][k + 1] || s.Rot[r][k - 1];
-                if (leer && (s.Erster_Stein || nachbar))
-                    erlaubt.emplace_back((k - 1 + Wurf(100) / 100.0) * zelle,
-                                         (r - 1 + Wurf(100) / 100.0) * zelle);
-            }
-        if (erlaubt.empty())
+        const BoardMask erlaubt = m_f.Spiel().Partie().legal_cells();
+        const int anzahl = mask::count(erlaubt);
+        if (anzahl == 0)
             return std::nullopt;
-        return erlaubt[static_cast<std::size_t>(Wurf(static_cast<int>(erlaubt.size())))];
+        const Cell c = mask::nth(erlaubt, Wurf(anzahl));
+        const double zelle = m_f.Bild()->width() / 9.0;
+        return QPointF((c.column - 1 + Wurf(100) / 100.0) * zelle,
+                       (c.row - 1 + Wurf(100) / 100.0) * zelle);
     }
 
     // A press with any button, released where it was pressed: half of them
@@ -280,7 +255,7 @@ TEST(Klicksturm, RandomInputKeepsTheRecordSoundAndTheLabelsTrue) {
     sturm.Laufen();
     EXPECT_EQ(sturm.Fehler(), "");
     EXPECT_GE(sturm.Schrittzahl(), 200) << "the storm hardly ran";
-    const Spielzustand& s = fenster->Zustand();
+    const Spielstand& s = fenster->Stand();
     testing::Test::RecordProperty(
         "games_finished",
         static_cast<int>(s.gewonnene_partien + s.verlorene_partien + s.remis_partien));
@@ -297,7 +272,7 @@ TEST(Klicksturm, RandomInputKeepsTheRecordSoundAndTheLabelsTrue) {
     const QByteArray inhalt = datei.readAll();
     const Leseergebnis gelesen = Dekodieren(std::string_view(inhalt.constData(), inhalt.size()));
     ASSERT_TRUE(gelesen) << gelesen.fehler;
-    EXPECT_EQ(*gelesen.satz, Aus_Zustand(fenster->Zustand()));
+    EXPECT_EQ(*gelesen.satz, Aus_Zustand(fenster->Stand()));
 
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != fenster.get())

@@ -6,7 +6,6 @@
 #include "draw/surface_widget.h"
 #include "draw/text_indent.h"
 #include "draw/twips.h"
-#include "game/state.h"
 #include "shell/dice_info.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +24,7 @@ protected:
     void TearDown() override { delete m_fenster.data(); }
 
     void Zeigen(bool tysk) {
-        m_s.Tysk = tysk;
+        m_tysk = tysk;
         m_fenster->show();
         QApplication::processEvents();
     }
@@ -55,8 +54,8 @@ protected:
         return false;
     }
 
-    Spielzustand m_s;
-    QPointer<WuerfelinfoFenster> m_fenster = new WuerfelinfoFenster(nullptr, m_s);
+    bool m_tysk = false;
+    QPointer<WuerfelinfoFenster> m_fenster = new WuerfelinfoFenster(nullptr, m_tysk);
 };
 
 TEST_F(WuerfelinfoFensterTest, IsDesignedAsAWindowWithoutControls) {
@@ -93,7 +92,7 @@ TEST_F(WuerfelinfoFensterTest, FollowsALanguageChangeOnTheNextPaint) {
     // German line 2 is the dated title; in English it is blank.
     ASSERT_TRUE(Tinte_In_Zeile(2));
     ASSERT_FALSE(Tinte_In_Zeile(3));
-    m_s.Tysk = false;
+    m_tysk = false;
     m_fenster->Zeichenflaeche()->repaint();
     QApplication::processEvents();
     EXPECT_FALSE(Tinte_In_Zeile(2));

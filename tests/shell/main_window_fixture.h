@@ -6,6 +6,8 @@
 #include "support/scripted_dice.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -38,23 +40,38 @@ protected:
         QApplication::processEvents();
     }
 
-    Spielzustand& s() { return fenster->Zustand(); }
+    Spielstand& s() { return fenster->Stand(); }
+    const Position& partie() const { return fenster->Spiel().Partie(); }
 
     // Runs `aktion` and, once a modal window shows up, hands it to `dann`
-    // (which must hide or close it).
+    // (which must hide or close it); returns once `dann` has run and the
+    // event loop has settled.
     static void Mit_Modalem_Fenster(const std::function<void()>& aktion,
                                     const std::function<void(QWidget*)>& dann) {
-        auto* zeitgeber = new QTimer;
-        zeitgeber->setInterval(10);
-        QObject::connect(zeitgeber, &QTimer::timeout, [zeitgeber, dann] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                zeitgeber->stop();
-                zeitgeber->deleteLater();
-                dann(modal);
-            }
-        });
-        zeitgeber->start();
         aktion();
+        QWidget* modal = nullptr;
+        Warten_Bis([&] { return (modal = QApplication::activeModalWidget()) != nullptr; });
+        ASSERT_NE(modal, nullptr) << "no modal window showed up";
+        dann(modal);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    // Lets the event loop run until `bedingung` holds, for at most 5 s.
+    static bool Warten_Bis(const std::function<bool()>& bedingung) {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!bedingung()) {
+            if (uhr.elapsed() > 5000)
+                return false;
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return true;
+    }
+
+    // Waits until the move being shown is over.
+    bool Zug_Abwarten() {
+        return Warten_Bis([this] { return !fenster->playback_running(); });
     }
 
     QTemporaryDir verzeichnis;

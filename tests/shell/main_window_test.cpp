@@ -8,10 +8,11 @@
 #include "stakes/money_window.h"
 
 #include <QAction>
+#include <QFile>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 
 using namespace tamblor;
@@ -40,7 +41,7 @@ TEST_F(Hauptfenster_Test, StartsWithOpeningMessageEmptyLabelsAndDesignMenus) {
     EXPECT_EQ(fenster->cmd_Wuerfeln()->text(), "Würfeln");
     EXPECT_EQ(Menutexte(*fenster), "&Spiel|  &neu|  &beenden|&Optionen|  &Statistik|&Regeln|"
                                    "&Nerik'sche Würfel|&Geld|&englisch");
-    EXPECT_TRUE(s().Tysk);
+    EXPECT_TRUE(fenster->Spiel().Tysk);
     EXPECT_EQ(s().Kredit, 5000);
 }
 
@@ -49,8 +50,8 @@ TEST_F(Hauptfenster_Test, ClientAreaAndBoardHaveTheirDesignedSizes) {
     EXPECT_EQ(fenster->Bild()->size(), QSize(297, 297));
     // (168, 40) in the 500 x 420 scale of the window.
     EXPECT_EQ(fenster->Bild()->pos(), QPoint(166, 40));
-    EXPECT_EQ(s().Bild_Hoehe, 4500);
-    EXPECT_EQ(s().Bild_Breite, 4500);
+    EXPECT_EQ(fenster->Bildmass().Bild_Hoehe, 4500);
+    EXPECT_EQ(fenster->Bildmass().Bild_Breite, 4500);
 }
 
 TEST_F(Hauptfenster_Test, OneSwitchTurnsEveryCaptionEnglishAndTwoTurnThemGermanAgain) {
@@ -147,21 +148,17 @@ TEST_F(Hauptfenster_Test, NewGameFromTheMenuKeepsTheRecordAndReopensTheMoneyMenu
     fenster->mnu_neu()->trigger();
     EXPECT_TRUE(fenster->mnu_Geld()->isEnabled());
     EXPECT_EQ(s().gewonnene_partien, 4);
-    for (const auto& reihe : s().Blau)
-        for (auto zelle : reihe)
-            EXPECT_EQ(zelle, 0);
+    EXPECT_EQ(partie(), Position());
 }
 
 namespace {
-// A board where the player's next stone at (row 5, column 6) closes a trap
-// around a blue stone at (row 5, column 5).
-void Falle_Aufbauen(Spielzustand& s) {
-    s.Blau[5][5] = 1;
-    s.Rot[4][5] = s.Rot[6][5] = s.Rot[5][4] = 1;
-    s.Rot[4][6] = 1;
-    s.Spieler = true;
-    s.Erster_Stein = false;
-    s.Zweiter_Zug = false;
+// A board where the player's next stone at (column 6, row 5) closes a trap
+// around a blue stone at (column 5, row 5).
+Position Falle() {
+    BoardMask rot = 0;
+    for (Cell c : {Cell(5, 4), Cell(5, 6), Cell(4, 5), Cell(6, 4)})
+        rot |= mask::of(c);
+    return *Position::set_up(rot, mask::of(Cell(5, 5)), Turn::FirstDraw);
 }
 
 QPointF Zellmitte(int spalte, int reihe) {
@@ -175,32 +172,51 @@ TEST_F(Hauptfenster_Test, InputDuringACaptureIsRefusedInsteadOfNested) {
         std::function<void(HauptFenster&)> eingabe;
     };
     const Fall faelle[] = {
-        {"press", [](HauptFenster& f) { f.Spiel().Bild_Druecken(6 * 500 - 250, 3 * 500 - 250); }},
+        {"press", [](HauptFenster& f) { f.Bild_Druecken(6 * 500 - 250, 3 * 500 - 250); }},
         {"throw", [](HauptFenster& f) { f.cmd_Wuerfeln()->click(); }},
         {"new game", [](HauptFenster& f) { f.mnu_neu()->trigger(); }},
         {"language", [](HauptFenster& f) { f.mnu_Sprache()->trigger(); }},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        fenster->Spiel().Neues_Spiel();
-        Falle_Aufbauen(s());
+        fenster->Neu();
+        fenster->Spiel().Stellung(Falle());
         const auto vorher = s().gewonnene_partien + s().verlorene_partien + s().remis_partien;
-        bool eingegeben = false;
-        QTimer::singleShot(150, fenster.get(), [&] {
-            eingegeben = fenster->Spiel().Zug_Laeuft();
-            fall.eingabe(*fenster);
-        });
         const QPointF mitte = Zellmitte(6, 5);
-        fenster->Spiel().Bild_Druecken(mitte.x(), mitte.y());
-        EXPECT_TRUE(eingegeben);
-        EXPECT_EQ(s().Gefangen, 1);
-        EXPECT_EQ(s().Rot[3][6], 0);
-        EXPECT_TRUE(s().Spieler);
-        EXPECT_TRUE(s().Zweiter_Zug);
-        EXPECT_TRUE(s().Tysk);
+        fenster->Bild_Druecken(mitte.x(), mitte.y());
+        // The captured stone blinks on a timer: the press has returned, the
+        // move is still being shown, and the window takes events meanwhile.
+        ASSERT_TRUE(fenster->playback_running());
+        QTimer::singleShot(150, fenster.get(), [&] { fall.eingabe(*fenster); });
+        ASSERT_TRUE(Zug_Abwarten());
+        EXPECT_EQ(partie().Gefangen(), 1);
+        EXPECT_FALSE(partie().Rot(Cell(6, 3)));
+        EXPECT_EQ(partie().turn(), Turn::SecondDraw);
+        EXPECT_TRUE(fenster->Spiel().Tysk);
         EXPECT_EQ(s().gewonnene_partien + s().verlorene_partien + s().remis_partien, vorher);
         EXPECT_EQ(fenster->lbl_Zug()->text(), "Zweiter Zug");
+        EXPECT_EQ(fenster->lbl_Tamblor()->text(), "6");
     }
+}
+
+TEST_F(Hauptfenster_Test, LeavingDuringACaptureSavesOnceAndShowsNothingMore) {
+    fenster->Spiel().Stellung(Falle());
+    s().Punkte = 42;
+    const QPointF mitte = Zellmitte(6, 5);
+    fenster->Bild_Druecken(mitte.x(), mitte.y());
+    ASSERT_TRUE(fenster->playback_running());
+    fenster->mnu_exit()->trigger();
+    EXPECT_TRUE(beendet);
+    EXPECT_EQ(exit_code, 0);
+    // The rest of the move is dropped: its captions never come.
+    QElapsedTimer uhr;
+    uhr.start();
+    Warten_Bis([&] { return uhr.elapsed() > 800; });
+    EXPECT_FALSE(fenster->playback_running());
+    EXPECT_EQ(fenster->lbl_Tamblor()->text(), "");
+    QFile datei(verzeichnis.filePath("Tamblor_.dat"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), QByteArray("0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n42\r\n"));
 }
 
 namespace {
@@ -212,8 +228,8 @@ QByteArray Beenden_Und_Lesen(const std::function<void(HauptFenster&)>& weg) {
         HauptFenster f({&wuerfel, verzeichnis.path(), [&](int) { ++beendet; }});
         f.Laden();
         f.show();
-        f.Zustand().Punkte = -7;
-        f.Zustand().remis_partien = 3;
+        f.Stand().Punkte = -7;
+        f.Stand().remis_partien = 3;
         f.frm_Statistik(); // a secondary window exists and is closed too
         weg(f);
         EXPECT_FALSE(f.isVisible());
