@@ -8,6 +8,7 @@
 #include "draw/side_panel.h"
 #include "draw/twips.h"
 #include "records/statistics_window.h"
+#include "shell/board_keys.h"
 #include "shell/captions.h"
 #include "shell/dice_info_window.h"
 #include "shell/rules_window.h"
@@ -119,6 +120,9 @@ void HauptFenster::Steuerelemente_Anlegen() {
     m_bild->bei_maus_druck = [this](Qt::MouseButton, QPointF punkt) {
         m_regeln->Bild_Druecken(punkt.x(), punkt.y());
     };
+    m_tastatur = new BrettTastatur(
+        m_bild, {[this] { return !m_s.Spieler; }, [this] { m_cmd_wuerfeln->click(); },
+                 [this](QPointF punkt) { m_regeln->Bild_Druecken(punkt.x(), punkt.y()); }});
 
     m_cmd_wuerfeln = new QPushButton(Q(Entwurfstext(Ziel::cmd_Wuerfeln)), m_flaeche);
     m_cmd_wuerfeln->setObjectName(QStringLiteral("cmd_Wuerfeln"));
