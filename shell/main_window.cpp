@@ -12,6 +12,7 @@
 #include "shell/captions.h"
 #include "shell/dice_info_window.h"
 #include "shell/rules_window.h"
+#include "shell/window_placement.h"
 #include "stakes/money_window.h"
 #include "stakes/stake_rules_window.h"
 #include "stakes/stakes.h"
@@ -203,7 +204,8 @@ void HauptFenster::Laden() {
 void HauptFenster::Fenster_Einrichten() {
     if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
         const QRect g = schirm->geometry();
-        move(g.x() + static_cast<int>(g.width() / 4.4), g.y() + static_cast<int>(g.height() / 5));
+        Rahmen_Platzieren(this, QPoint(g.x() + static_cast<int>(g.width() / 4.4),
+                                       g.y() + static_cast<int>(g.height() / 5)));
     }
     m_flaeche->flaeche().Scale(0, 0, 500, 420);
     // The client area keeps its designed size; the frame follows the menu bar.
