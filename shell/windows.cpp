@@ -72,7 +72,8 @@ void Fensterart_Setzen(QWidget* fenster, bool modal) {
     }
     // Qt makes every window with a parent transient for it; an ordinary
     // window must not be.
-    fenster->winId();
+    if (auto* neben = qobject_cast<Nebenfenster*>(fenster))
+        neben->Plattformfenster_Anlegen();
     if (QWindow* handle = fenster->windowHandle())
         handle->setTransientParent(modal && fenster->parentWidget()
                                        ? fenster->parentWidget()->window()->windowHandle()
