@@ -92,8 +92,8 @@ void Ueberlauf_Wischen(Flaeche& haupt, double x, std::int16_t& zaehler) {
 void Balken_Zeichnen(Flaeche& haupt, Seitenleiste& s) {
     haupt.DrawWidth = 3;
     for (int n = 1; n <= 9; ++n) {
-        const double xz = 16 * n + 3;
-        const double xp = 16 * n + 6;
+        const double xz = Zahlbalken_X(n);
+        const double xp = Paschbalken_X(n);
         Ueberlauf_Wischen(haupt, xz, s.Zahl_Anz[n]);
         Ueberlauf_Wischen(haupt, xp, s.Pasch_Anz[n]);
         if (s.Zahl_Anz[n] > 0)
@@ -136,10 +136,15 @@ void Wuerfel_Zeichnen(Flaeche& haupt, int wert, double x, double y, const QColor
 }
 
 void Achsenzahlen(Flaeche& haupt) {
-    haupt.CurrentX = 12;
-    haupt.CurrentY = 262;
-    for (int n = 1; n <= 9; ++n)
-        haupt.Print_Zahl(n, Ende::Semikolon);
+    // Printed one after the other the numbers would stand about 12 units
+    // apart while the bar pairs stand 16 apart, so each digit is centred
+    // under its own pair instead.
+    for (int n = 1; n <= 9; ++n) {
+        const QString ziffer = QString::number(n);
+        haupt.CurrentX = Balkenpaar_Mitte(n) - haupt.TextWidth(ziffer) / 2;
+        haupt.CurrentY = Achsenzahlen_Oben;
+        haupt.Print(ziffer, Ende::Semikolon);
+    }
 }
 
 void Koordinatenzahlen(Flaeche& haupt) {

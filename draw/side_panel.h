@@ -38,7 +38,22 @@ struct Seitenleiste {
 // erases it.
 void Wuerfel_Zeichnen(Flaeche& haupt, int wert, double x, double y, const QColor& farbe);
 
-// The histogram's numbers 1..9 on one line below its baseline.
+// Where the two bars of the number n (1..9) stand, and the middle between
+// them.
+inline constexpr double Zahlbalken_X(int n) {
+    return 16 * n + 3;
+}
+inline constexpr double Paschbalken_X(int n) {
+    return 16 * n + 6;
+}
+inline constexpr double Balkenpaar_Mitte(int n) {
+    return (Zahlbalken_X(n) + Paschbalken_X(n)) / 2;
+}
+// The top of the axis numbers' line.
+inline constexpr double Achsenzahlen_Oben = 262;
+
+// The histogram's numbers 1..9 on one line below its baseline, each centred
+// under its own pair of bars; the cursor stays behind the last one.
 void Achsenzahlen(Flaeche& haupt);
 
 // The column numbers above the board and the row numbers to its right.

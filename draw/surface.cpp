@@ -95,11 +95,12 @@ void Flaeche::Hintergrund_Fuellen() {
 }
 
 namespace {
-// A pen DrawWidth device pixels wide, drawn without smoothing so that lines
-// stay crisp at every density.
-QPen Stift(const QColor& farbe, int breite, qreal dpr) {
+// A pen DrawWidth logical pixels wide, drawn without smoothing so that lines
+// stay crisp at every density: at two device pixels per logical one a line
+// of width 1 covers two device pixels and looks as heavy as designed.
+QPen Stift(const QColor& farbe, int breite) {
     QPen stift(farbe);
-    stift.setWidthF(std::max(1, breite) / dpr);
+    stift.setWidthF(std::max(1, breite));
     stift.setCapStyle(Qt::SquareCap);
     stift.setJoinStyle(Qt::MiterJoin);
     return stift;
@@ -133,7 +134,7 @@ void Flaeche::Line(double x1, double y1, double x2, double y2) {
 
 void Flaeche::Line(double x1, double y1, double x2, double y2, const QColor& farbe) {
     QPainter p(&m_bild);
-    p.setPen(Stift(farbe, DrawWidth, m_dpr));
+    p.setPen(Stift(farbe, DrawWidth));
     p.drawLine(Nach_Pixel(x1, y1), Nach_Pixel(x2, y2));
     CurrentX = x2;
     CurrentY = y2;
@@ -155,7 +156,7 @@ QBrush Flaeche::Fuellung() const {
 void Flaeche::Rechteck(double x1, double y1, double x2, double y2, const QColor& farbe,
                        const QBrush& fuellung) {
     QPainter p(&m_bild);
-    p.setPen(Stift(farbe, DrawWidth, m_dpr));
+    p.setPen(Stift(farbe, DrawWidth));
     p.setBrush(fuellung);
     Rechteck_Zeichnen(p, Pixelgenaues_Rechteck(Nach_Pixel(x1, y1), Nach_Pixel(x2, y2), m_dpr));
     CurrentX = x2;
@@ -174,7 +175,7 @@ void Flaeche::Arc(double x, double y, double r, const QColor& farbe, double star
 void Flaeche::Kreisbogen(double x, double y, double r, const QColor& farbe, double start,
                          double ende, bool voll) {
     QPainter p(&m_bild);
-    p.setPen(Stift(farbe, DrawWidth, m_dpr));
+    p.setPen(Stift(farbe, DrawWidth));
     const QPointF mitte = Nach_Pixel(x, y);
     const double radius = std::abs(r * Pixel_Pro_Einheit_X());
     const QRectF rahmen(mitte.x() - radius, mitte.y() - radius, 2 * radius, 2 * radius);

@@ -55,7 +55,7 @@ public:
 
     QColor BackColor{255, 255, 255};
     QColor ForeColor{0, 0, 0};
-    int DrawWidth = 1; // device pixels
+    int DrawWidth = 1; // logical pixels, whatever the density
     Fuellstil FillStyle = Fuellstil::Transparent;
     QColor FillColor{0, 0, 0};
     double CurrentX = 0;

@@ -1,5 +1,6 @@
 #include "draw/surface_widget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -55,6 +56,8 @@ void FlaechenWidget::paintEvent(QPaintEvent*) {
         Neu_Zeichnen();
     QPainter p(this);
     p.drawImage(QPointF(0, 0), m_flaeche.Bild());
+    if (bei_ueberlagern)
+        bei_ueberlagern(p);
 }
 
 void FlaechenWidget::resizeEvent(QResizeEvent*) {
@@ -80,6 +83,14 @@ void FlaechenWidget::mouseReleaseEvent(QMouseEvent* event) {
         m_links_gedrueckt = false;
     if (klick && bei_klick)
         bei_klick();
+}
+
+void FlaechenWidget::keyPressEvent(QKeyEvent* event) {
+    if (bei_taste && bei_taste(event)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace tamblor::draw

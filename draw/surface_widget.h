@@ -9,6 +9,9 @@
 
 #include <functional>
 
+class QKeyEvent;
+class QPainter;
+
 namespace tamblor::draw {
 
 class FlaechenWidget : public QWidget {
@@ -25,6 +28,11 @@ public:
     std::function<void(Qt::MouseButton, QPointF)> bei_maus_druck;
     // A click (press and release over the surface with the left button).
     std::function<void()> bei_klick;
+    // A key pressed while the surface has the focus; true when it was used.
+    std::function<bool(QKeyEvent*)> bei_taste;
+    // Paints over the picture each time it is put on the screen, in the
+    // widget's logical pixels, without touching the picture itself.
+    std::function<void(QPainter&)> bei_ueberlagern;
 
     // Retained drawing: the surface keeps what is drawn and is restored
     // without running the paint handler.
@@ -50,6 +58,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Neu_Zeichnen();

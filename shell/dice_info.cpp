@@ -74,4 +74,11 @@ const std::array<const char*, Anzahl_Wuerfelinfo_Zeilen>& Wuerfelinfo(bool tysk)
     return tysk ? Deutsch() : Englisch();
 }
 
+std::vector<QString> Wuerfelinfo_Texte(bool tysk) {
+    std::vector<QString> texte;
+    for (const char* zeile : Wuerfelinfo(tysk))
+        texte.push_back(QString::fromUtf8(zeile));
+    return texte;
+}
+
 } // namespace tamblor

@@ -3,6 +3,7 @@
 #include "draw/colours.h"
 #include "draw/fonts.h"
 #include "draw/surface_widget.h"
+#include "draw/text_fit.h"
 #include "draw/text_indent.h"
 #include "draw/twips.h"
 #include "shell/captions.h"
@@ -33,9 +34,9 @@ void WuerfelinfoFenster::Info_Drucken() {
     draw::Flaeche& f = m_flaeche->flaeche();
     f.BackColor = palette().color(QPalette::Window);
     f.ForeColor = farbe::Text;
-    f.Schrift_Setzen(draw::Dialogschrift());
-    f.Cls();
     const double einzug = draw::Texteinzug_Pixel / f.Pixel_Pro_Einheit_X();
+    draw::Schrift_Einpassen(f, draw::Dialogschrift(), Wuerfelinfo_Texte(m_tysk), einzug);
+    f.Cls();
     for (const char* zeile : Wuerfelinfo(m_tysk)) {
         if (*zeile == '\0') {
             f.Print();

@@ -2,11 +2,11 @@
 
 #include "draw/fonts.h"
 #include "draw/window_icon.h"
+#include "shell/command_line.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QTimer>
 
 namespace {
@@ -18,14 +18,17 @@ void Prozess_Beenden(int code) {
 } // namespace
 
 int main(int argc, char** argv) {
+    QString datenverzeichnis;
+    if (const auto ende = tamblor::Befehlszeile_Ausfuehren(argc, argv, datenverzeichnis))
+        return *ende;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tamblor"));
-    QApplication::setDesktopFileName(QStringLiteral("tamblor"));
+    QApplication::setDesktopFileName(QStringLiteral("org.tamblor.Tamblor"));
     QApplication::setQuitOnLastWindowClosed(false);
     // Windows and controls without a font of their own use the dialog font.
     QApplication::setFont(tamblor::draw::Dialogschrift());
 
-    tamblor::HauptFenster fenster({nullptr, QDir::currentPath(), Prozess_Beenden});
+    tamblor::HauptFenster fenster({nullptr, datenverzeichnis, Prozess_Beenden});
     fenster.Laden();
     fenster.show();
     // Every window shows the program's icon; it is drawn once the main

@@ -8,9 +8,11 @@
 #include "draw/side_panel.h"
 #include "draw/twips.h"
 #include "records/statistics_window.h"
+#include "shell/board_keys.h"
 #include "shell/captions.h"
 #include "shell/dice_info_window.h"
 #include "shell/rules_window.h"
+#include "shell/window_placement.h"
 #include "stakes/money_window.h"
 #include "stakes/stake_rules_window.h"
 #include "stakes/stakes.h"
@@ -137,6 +139,10 @@ void HauptFenster::Steuerelemente_Anlegen() {
     m_bild->bei_maus_druck = [this](Qt::MouseButton, QPointF punkt) {
         Bild_Druecken(punkt.x(), punkt.y());
     };
+    m_tastatur =
+        new BrettTastatur(m_bild, {[this] { return !m_regeln.Partie().Spieler(); },
+                                   [this] { m_cmd_wuerfeln->click(); },
+                                   [this](QPointF punkt) { Bild_Druecken(punkt.x(), punkt.y()); }});
 
     m_cmd_wuerfeln = new QPushButton(Q(Entwurfstext(Ziel::cmd_Wuerfeln)), m_flaeche);
     m_cmd_wuerfeln->setObjectName(QStringLiteral("cmd_Wuerfeln"));
@@ -221,7 +227,8 @@ void HauptFenster::Laden() {
 void HauptFenster::Fenster_Einrichten() {
     if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
         const QRect g = schirm->geometry();
-        move(g.x() + static_cast<int>(g.width() / 4.4), g.y() + static_cast<int>(g.height() / 5));
+        Rahmen_Platzieren(this, QPoint(g.x() + static_cast<int>(g.width() / 4.4),
+                                       g.y() + static_cast<int>(g.height() / 5)));
     }
     m_flaeche->flaeche().Scale(0, 0, 500, 420);
     m_bildmass = draw::Bild_Einrichten(*m_bild, *m_flaeche);

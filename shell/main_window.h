@@ -34,6 +34,8 @@ class QMenu;
 
 namespace tamblor {
 
+class BrettTastatur;
+
 class HauptFenster final : public QMainWindow, private Anzeige, private Playback::Stage {
     Q_OBJECT
 public:
@@ -63,6 +65,7 @@ public:
 
     draw::FlaechenWidget* Zeichenflaeche() const { return m_flaeche; }
     draw::FlaechenWidget* Bild() const { return m_bild; }
+    const BrettTastatur* Brett_Tastatur() const { return m_tastatur; }
     QPushButton* cmd_Wuerfeln() const { return m_cmd_wuerfeln; }
     QLabel* lbl_Meldungen() const { return m_lbl_meldungen; }
     QLabel* lbl_Zug() const { return m_lbl_zug; }
@@ -162,6 +165,7 @@ private:
 
     draw::FlaechenWidget* m_flaeche = nullptr;
     draw::FlaechenWidget* m_bild = nullptr;
+    BrettTastatur* m_tastatur = nullptr;
     QPushButton* m_cmd_wuerfeln = nullptr;
     QLabel* m_lbl_meldungen = nullptr;
     QLabel* m_lbl_zug = nullptr;

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -76,9 +77,35 @@ private:
 };
 } // namespace
 
+namespace {
+// A modal window is a dialog of the main window, which window managers keep
+// in front of it. A window shown without modality is an ordinary window of
+// its own: a click on the main window brings the main window to the front.
+// The kind can only change while the window is hidden.
+void Fensterart_Setzen(QWidget* fenster, bool modal) {
+    const Qt::WindowType art = modal ? Qt::Dialog : Qt::Window;
+    if (fenster->windowType() != art) {
+        const QPoint ort = fenster->pos();
+        const bool bewegt = fenster->testAttribute(Qt::WA_Moved);
+        fenster->setWindowFlags((fenster->windowFlags() & ~Qt::WindowType_Mask) | art);
+        if (bewegt)
+            fenster->move(ort);
+    }
+    // Qt makes every window with a parent transient for it; an ordinary
+    // window must not be.
+    if (auto* neben = qobject_cast<Nebenfenster*>(fenster))
+        neben->Plattformfenster_Anlegen();
+    if (QWindow* handle = fenster->windowHandle())
+        handle->setTransientParent(modal && fenster->parentWidget()
+                                       ? fenster->parentWidget()->window()->windowHandle()
+                                       : nullptr);
+}
+} // namespace
+
 void Modal_Zeigen(QWidget* fenster, std::function<void()> danach) {
     if (fenster->isVisible())
         fenster->hide();
+    Fensterart_Setzen(fenster, true);
     fenster->setWindowModality(Qt::ApplicationModal);
     new Modal_Waechter(fenster, std::move(danach));
     fenster->show();
@@ -91,6 +118,8 @@ void Ohne_Modalitaet_Zeigen(QWidget* fenster) {
         fenster->raise();
         return;
     }
+    if (!fenster->isVisible())
+        Fensterart_Setzen(fenster, false);
     fenster->setWindowModality(Qt::NonModal);
     fenster->show();
     fenster->raise();

@@ -20,6 +20,11 @@ public:
     // client: the designed client area in twips.
     Nebenfenster(QWidget* haupt, int client_breite_twips, int client_hoehe_twips);
 
+    // Makes the window's own platform window, so that what the window
+    // manager is told about it can be set before it is shown. Unlike
+    // winId(), this leaves the main window's other children alone.
+    void Plattformfenster_Anlegen() { create(); }
+
 protected:
     bool event(QEvent* event) override;
 };

@@ -64,6 +64,18 @@ QLineEdit* Anzeigefeld(QWidget* eltern, const char* name, const QString& text, Q
     return t;
 }
 
+// A button face of one flat colour with the standard button text colour. The
+// platform styles paint a light gradient over the palette's button colour,
+// so the face is set by a style sheet; a pressed button shows a darker face,
+// the focused one a heavier frame.
+QString Flache_Knopfflaeche(const QColor& flaeche) {
+    const QColor schrift = farbe::Schwarz;
+    return QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %2; }"
+                          " QPushButton:focus { border: 2px solid %2; }"
+                          " QPushButton:pressed { background-color: %3; }")
+        .arg(flaeche.name(), schrift.name(), flaeche.darker(130).name());
+}
+
 QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, QRect ort,
                    const QFont& schrift, const QColor& flaeche) {
     auto* k = new QPushButton(text, eltern);
@@ -71,6 +83,7 @@ QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, QRect
     k->setGeometry(ort);
     k->setFont(schrift);
     draw::Farbe_Setzen(k, QPalette::Button, flaeche);
+    k->setStyleSheet(Flache_Knopfflaeche(flaeche));
     return k;
 }
 } // namespace

@@ -3,12 +3,11 @@
 #include "draw/colours.h"
 #include "draw/fonts.h"
 #include "draw/surface_widget.h"
+#include "draw/text_fit.h"
 #include "draw/text_indent.h"
 #include "draw/twips.h"
 
 #include <QPushButton>
-
-#include <algorithm>
 
 namespace tamblor {
 
@@ -56,38 +55,13 @@ GeldRegelnFenster::GeldRegelnFenster(QWidget* haupt, const bool& tysk,
         Links_Neben_Hauptfenster(this, haupt);
 }
 
-namespace {
-// The lines were written for a narrow face; the wider sans-serif face that
-// stands in for it would run the longest German line past the window's right
-// edge. The dialog font therefore shrinks, only as far as needed, until the
-// widest line fits with the indentation as margin on both sides.
-void Schrift_Einpassen(draw::Flaeche& f, const std::array<QString, 7>& zeilen, double einzug) {
-    f.Schrift_Setzen(draw::Dialogschrift());
-    const double platz = f.Scale_Breite() - 2 * einzug;
-    const auto breiteste = [&] {
-        double breite = 0;
-        for (const QString& zeile : zeilen)
-            breite = std::max(breite, f.TextWidth(zeile));
-        return breite;
-    };
-    double breite = breiteste();
-    if (breite <= platz || platz <= 0)
-        return;
-    f.Schriftgroesse(f.Schrift().pointSizeF() * platz / breite);
-    // Hinted widths do not shrink exactly in proportion: a few small steps
-    // more settle it.
-    for (int schritt = 0; schritt < 20 && (breite = breiteste()) > platz; ++schritt)
-        f.Schriftgroesse(f.Schrift().pointSizeF() * 0.98);
-}
-} // namespace
-
 void GeldRegelnFenster::Regeln_Drucken() {
     draw::Flaeche& f = m_flaeche->flaeche();
     f.BackColor = palette().color(QPalette::Window);
     f.ForeColor = farbe::Text;
     const double einzug = draw::Texteinzug_Pixel / f.Pixel_Pro_Einheit_X();
     const auto zeilen = Einsatzregeln_Zeilen(m_tysk);
-    Schrift_Einpassen(f, zeilen, einzug);
+    draw::Schrift_Einpassen(f, draw::Dialogschrift(), {zeilen.begin(), zeilen.end()}, einzug);
     f.Cls();
     for (const QString& zeile : zeilen) {
         if (zeile.isEmpty()) {

@@ -8,7 +8,8 @@ TAMBLOR_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-qpa-plu
 # Debian packages that only ./test needs: a private X server with a window
 # manager and the tools that drive and photograph the real program, and
 # clang with its runtimes for the fuzzer.
-TAMBLOR_TEST_PACKAGES=(xvfb openbox xdotool wmctrl imagemagick clang libclang-rt-14-dev)
+TAMBLOR_TEST_PACKAGES=(xvfb openbox xdotool wmctrl x11-utils imagemagick clang libclang-rt-14-dev
+    appstream desktop-file-utils)
 
 # What the hand-run benchmarks need on top (bench/run).
 TAMBLOR_BENCH_PACKAGES=(libbenchmark-dev xvfb openbox wmctrl)

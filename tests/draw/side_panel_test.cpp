@@ -224,9 +224,60 @@ TEST_F(Seitenzahlen, AxisNumbersStandOnOneLineBelowTheHistogram) {
     ASSERT_EQ(zeilen.size(), 1u);
     EXPECT_GE(zeilen[0].first, Geraetepixel(h, 0, 262).y());
     EXPECT_EQ(Zusammenhaengende_Flecken(h.Bild(), ganz, Nicht(h.BackColor)), 9);
-    // The cursor stays behind the last number.
+    // The cursor stays on the line, behind the last number.
     EXPECT_NEAR(h.CurrentY, 262, 1e-9);
-    EXPECT_NEAR(h.CurrentX, 12 + 9 * h.TextWidth(Flaeche::Zahl_Als_Text(1)), 1);
+    EXPECT_GT(h.CurrentX, 16 * 9 + 3);
+}
+
+// Runs of device pixel columns in which some pixel of the region matches,
+// each as (first column, last column).
+std::vector<std::pair<int, int>> Spaltenlaeufe(const QImage& bild, QRect bereich,
+                                               const Pixeltest& passt) {
+    std::vector<std::pair<int, int>> laeufe;
+    bool im_lauf = false;
+    for (int x = bereich.left(); x <= bereich.right(); ++x) {
+        bool tinte = false;
+        for (int y = bereich.top(); y <= bereich.bottom() && !tinte; ++y)
+            tinte = passt(bild.pixel(x, y));
+        if (tinte && !im_lauf)
+            laeufe.push_back({x, x});
+        if (tinte)
+            laeufe.back().second = x;
+        im_lauf = tinte;
+    }
+    return laeufe;
+}
+
+double Mitte(std::pair<int, int> lauf) {
+    return (lauf.first + lauf.second) / 2.0;
+}
+
+// On a window three times the designed size, with a bar of both kinds for
+// every number, each digit's ink is centred under the middle of its own two
+// bars, as measured from the picture.
+TEST_F(Wurfanzeige, EachAxisNumberIsCentredUnderItsOwnPairOfBars) {
+    Als_Hauptfenster(h, Hauptgroesse * 3);
+    for (int n = 1; n <= 9; ++n) {
+        s.Zahl_Anz[n] = 2;
+        s.Pasch_Anz[n] = 2;
+    }
+    Werfen(1, 3, 2);
+    const QRect balkenzeile = Geraetebereich(h, 10, 252, 170, 254);
+    const auto zahlbalken = Spaltenlaeufe(h.Bild(), balkenzeile, Ist(farbe::Zahlbalken));
+    const auto paschbalken = Spaltenlaeufe(h.Bild(), balkenzeile, Ist(farbe::Paschbalken));
+    ASSERT_EQ(zahlbalken.size(), 9u);
+    ASSERT_EQ(paschbalken.size(), 9u);
+    const QRect ziffernzeile = Geraetebereich(h, 0, 263, 170, 262 + h.TextHeight());
+    // Dark ink on the green window, smoothed edges included.
+    const auto ziffern =
+        Spaltenlaeufe(h.Bild(), ziffernzeile, [](QRgb p) { return qGreen(p) < 160; });
+    ASSERT_EQ(ziffern.size(), 9u);
+    // A quarter of the 16 units between neighbouring pairs.
+    const double toleranz = 4 * h.Pixel_Pro_Einheit_X();
+    for (size_t i = 0; i < 9; ++i) {
+        const double paar = (Mitte(zahlbalken[i]) + Mitte(paschbalken[i])) / 2;
+        EXPECT_NEAR(Mitte(ziffern[i]), paar, toleranz) << "number " << i + 1;
+    }
 }
 
 TEST_F(Seitenzahlen, ColumnNumbersAboveTheBoardAndRowNumbersToItsRight) {

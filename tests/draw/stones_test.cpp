@@ -70,7 +70,7 @@ Steinmass Stein_Vermessen(const Flaeche& f, double x, double y, const QColor& fu
     return m;
 }
 
-TEST(Steinbild, StoneIsAFilledDiscOfRadius180WithABlackRimThreeDevicePixelsWide) {
+TEST(Steinbild, StoneIsAFilledDiscOfRadius180WithABlackRimThreeLogicalPixelsWide) {
     struct Fall {
         Steinart art;
         QColor fuellung;
@@ -84,8 +84,9 @@ TEST(Steinbild, StoneIsAFilledDiscOfRadius180WithABlackRimThreeDevicePixelsWide)
             Als_Brett(f, Brettgroesse_Px, dpr);
             Stein_Zeichnen(f, 3, 6, fall.art);
             const Steinmass m = Stein_Vermessen(f, 1250, 2750, fall.fuellung);
-            EXPECT_EQ(m.rand_min, 3);
-            EXPECT_EQ(m.rand_max, 3);
+            // Three logical pixels: three or six device pixels.
+            EXPECT_EQ(m.rand_min, 3 * dpr);
+            EXPECT_EQ(m.rand_max, 3 * dpr);
             // 180 units of 4500 across 297 pixels, the rim centred on it.
             EXPECT_NEAR(m.durchmesser_x, 2 * 180 * 297.0 / 4500 * dpr, 1.0);
             EXPECT_NEAR(m.durchmesser_y, 2 * 180 * 297.0 / 4500 * dpr, 1.0);

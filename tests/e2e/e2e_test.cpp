@@ -366,5 +366,133 @@ TEST_F(Programm, LanguageSwitchWritesTheThrowButtonInEnglishAndBack) {
     Beenden_Und_Pruefen();
 }
 
+// ---- Keyboard play ----
+
+// A whole game with the arrow keys and Space alone: the board has the focus
+// from the start, Space throws, the arrows walk the cursor cell to the
+// chosen cell and Space sets the red stone there. Every move is checked
+// against the board on the screen.
+TEST_F(Programm, WholeGamePlaysWithArrowKeysAndSpaceAlone) {
+    m_fenster->Starten();
+    Spieler spieler(*m_fenster, Eingabe::Tastatur);
+    spieler.Anfangen();
+    bool zu_ende = false;
+    bool erster_wurf = true;
+    for (int zuege = 0; !zu_ende && zuege < 60; ++zuege) {
+        Brett vorher = spieler.Brett_Jetzt();
+        zu_ende = spieler.Wuerfeln(!erster_wurf) == Zugende::Spielende;
+        erster_wurf = false;
+        if (zu_ende)
+            break;
+        ASSERT_EQ(Wurf_Erklaeren(vorher, spieler.Brett_Jetzt()), "") << "Space threw the dice";
+        for (int zug = 0; zug < 2 && !zu_ende; ++zug) {
+            vorher = spieler.Brett_Jetzt();
+            const auto stein = Naechster_Stein(vorher, spieler.Erster_Stein());
+            ASSERT_TRUE(stein);
+            Brett erwartet = vorher;
+            Rot_Setzen(erwartet, *stein);
+            zu_ende = spieler.Setzen(*stein) == Zugende::Spielende;
+            if (!zu_ende) {
+                ASSERT_EQ(spieler.Brett_Jetzt(), erwartet) << "expected\n"
+                                                           << erwartet.Text() << "seen\n"
+                                                           << spieler.Brett_Jetzt().Text();
+            }
+        }
+    }
+    ASSERT_TRUE(zu_ende) << "the game does not end within 60 turns";
+    EXPECT_EQ(m_fenster->Weitere_Fenster().size(), 1) << "the statistics window";
+    spieler.Endstand_Lesen();
+    EXPECT_TRUE(Spiel_Vorbei(spieler.Brett_Jetzt())) << spieler.Brett_Jetzt().Text();
+}
+
+// ---- Windows on the desktop ----
+
+// The money window opened without modality by a refused throw covers the
+// left of the main window; a click on the main window brings the main
+// window to the front, as with any ordinary window.
+TEST_F(Programm, MoneyWindowWithoutModalityGoesBehindTheClickedMainWindow) {
+    // Stake 100 above a credit of 50: the first throw is refused.
+    Datei_Anlegen(Datei_Inhalt({0, 0, 0, 0, 100, 50, 0}));
+    m_fenster->Starten();
+    // The money window's own dark blue, counted over the whole screen: the
+    // part of the window that the main window covers no longer shows.
+    const QRgb geldgrund = qRgb(0, 0, 64);
+    const auto geldpixel = [&] {
+        const QImage foto = m_fenster->Bildschirmfoto();
+        int n = 0;
+        for (int y = 0; y < foto.height(); ++y)
+            for (int x = 0; x < foto.width(); ++x)
+                n += (foto.pixel(x, y) & 0xffffff) == (geldgrund & 0xffffff);
+        return n;
+    };
+    ASSERT_EQ(geldpixel(), 0);
+    m_fenster->Wuerfeln_Klicken();
+    ASSERT_TRUE(Warten_Bis([&] { return m_fenster->Weitere_Fenster().size() == 1; }, 15000))
+        << "the refused throw opens the money window";
+    int vorne = 0;
+    ASSERT_TRUE(Warten_Bis(
+        [&] {
+            const int jetzt = geldpixel();
+            const bool ruhig = jetzt > 10000 && jetzt == vorne;
+            vorne = jetzt;
+            return ruhig;
+        },
+        15000))
+        << "the money window shows in front";
+
+    m_fenster->Zelle_Klicken({9, 9});
+    // About a third of the money window lies over the main window.
+    int hinten = vorne;
+    EXPECT_TRUE(Warten_Bis(
+        [&] {
+            hinten = geldpixel();
+            return hinten < vorne * 3 / 4;
+        },
+        15000))
+        << vorne << " dark blue pixels in front, " << hinten
+        << " after the click: " << m_fenster->Beschreibung(m_fenster->Bildschirmfoto());
+    EXPECT_EQ(m_fenster->Weitere_Fenster().size(), 1) << "the money window stays open";
+    Beenden_Und_Pruefen();
+}
+
+// The start-up position is that of the outer frame: a width of the screen
+// divided by 4.4 from the left, a fifth of its height from the top.
+TEST_F(Programm, MainWindowFrameStandsAtTheStartUpPosition) {
+    m_fenster->Starten();
+    const QSize schirm = m_x->Bildschirm();
+    const QPoint soll(static_cast<int>(schirm.width() / 4.4), schirm.height() / 5);
+    QPoint ist;
+    EXPECT_TRUE(Warten_Bis(
+        [&] {
+            ist = m_fenster->Rahmenecke();
+            return ist == soll;
+        },
+        5000))
+        << "frame at " << ist.x() << "," << ist.y() << ", wanted " << soll.x() << "," << soll.y();
+    Beenden_Und_Pruefen();
+}
+
+// ---- Where the record lives ----
+
+// Started as the desktop entry starts it, the record goes into the
+// player's data folder, with the same name and bytes, and nothing into the
+// working folder; started without options it stays in the working folder.
+TEST_F(Programm, DesktopEntrysStartKeepsTheRecordInThePlayersDataFolder) {
+    QTemporaryDir daten;
+    ASSERT_TRUE(daten.isValid());
+    QProcessEnvironment umgebung;
+    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), daten.path());
+    m_fenster->Starten({QStringLiteral("--user-data")}, umgebung);
+    const QString satz = daten.filePath(QStringLiteral("tamblor/Tamblor_.dat"));
+    auto inhalt = [&] {
+        QFile datei(satz);
+        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    };
+    EXPECT_EQ(inhalt(), Reset_Datei) << "written at start-up into " << satz.toStdString();
+    Beenden_Und_Pruefen();
+    EXPECT_EQ(inhalt(), Reset_Datei);
+    EXPECT_TRUE(m_fenster->Datei().isEmpty()) << "nothing in the working folder";
+}
+
 } // namespace
 } // namespace tamblor::e2e

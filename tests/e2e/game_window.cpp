@@ -63,11 +63,13 @@ Befehlsergebnis Spielfenster::Xdotool(const QStringList& argumente) const {
     return m_x.Ausfuehren(QStringLiteral("xdotool"), argumente);
 }
 
-void Spielfenster::Starten() {
+void Spielfenster::Starten(const QStringList& argumente, const QProcessEnvironment& zusatz) {
     m_prozess.setWorkingDirectory(m_verzeichnis);
-    m_prozess.setProcessEnvironment(m_x.Umgebung());
+    QProcessEnvironment umgebung = m_x.Umgebung();
+    umgebung.insert(zusatz);
+    m_prozess.setProcessEnvironment(umgebung);
     m_prozess.setProcessChannelMode(QProcess::MergedChannels);
-    m_prozess.start(Programmpfad(), {});
+    m_prozess.start(Programmpfad(), argumente);
     if (!m_prozess.waitForStarted(Startzeit_ms))
         throw std::runtime_error("the program does not start: " +
                                  m_prozess.errorString().toStdString());
@@ -169,6 +171,16 @@ QImage Spielfenster::Foto() const {
     const auto r = m_x.Ausfuehren(QStringLiteral("import"),
                                   {QStringLiteral("-window"), m_fenster, QStringLiteral("-depth"),
                                    QStringLiteral("8"), QStringLiteral("ppm:-")});
+    if (!r.Ok())
+        return {};
+    return QImage::fromData(r.ausgabe, "PPM").convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Spielfenster::Bildschirmfoto() const {
+    const auto r =
+        m_x.Ausfuehren(QStringLiteral("import"),
+                       {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-depth"),
+                        QStringLiteral("8"), QStringLiteral("ppm:-")});
     if (!r.Ok())
         return {};
     return QImage::fromData(r.ausgabe, "PPM").convertToFormat(QImage::Format_RGB32);
@@ -296,6 +308,38 @@ void Spielfenster::Tasten(const QString& tasten) const {
     const auto r = Xdotool({QStringLiteral("key"), tasten});
     if (!r.Ok())
         throw std::runtime_error("xdotool cannot type: " + r.fehler.toStdString());
+}
+
+void Spielfenster::Tasten(const QStringList& tasten) const {
+    const auto r = Xdotool(
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} +
+        tasten);
+    if (!r.Ok())
+        throw std::runtime_error("xdotool cannot type: " + r.fehler.toStdString());
+}
+
+QPoint Spielfenster::Rahmenecke() const {
+    // xwininfo gives the inner area's corner on the screen, the window
+    // manager's _NET_FRAME_EXTENTS the frame's width left, right, top, bottom.
+    const auto info =
+        m_x.Ausfuehren(QStringLiteral("xwininfo"), {QStringLiteral("-id"), m_fenster});
+    const auto rand =
+        m_x.Ausfuehren(QStringLiteral("xprop"),
+                       {QStringLiteral("-id"), m_fenster, QStringLiteral("_NET_FRAME_EXTENTS")});
+    if (!info.Ok() || !rand.Ok())
+        throw std::runtime_error("xwininfo or xprop cannot read the window");
+    auto wert = [&](const char* name) {
+        for (const QString& zeile : Zeilen(info.ausgabe).split(QLatin1Char('\n')))
+            if (zeile.trimmed().startsWith(QLatin1String(name)))
+                return zeile.section(QLatin1Char(':'), 1).trimmed().toInt();
+        throw std::runtime_error(std::string("xwininfo tells no ") + name);
+    };
+    const QStringList raender =
+        Zeilen(rand.ausgabe).section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    if (raender.size() != 4)
+        throw std::runtime_error("the window manager tells no frame extents");
+    return QPoint(wert("Absolute upper-left X") - raender[0].trimmed().toInt(),
+                  wert("Absolute upper-left Y") - raender[2].trimmed().toInt());
 }
 
 void Spielfenster::Menue_Beenden() const {

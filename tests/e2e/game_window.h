@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -35,10 +36,13 @@ public:
 
     // Launches the program and waits until its window shows the board;
     // learns the layout from that first picture. Throws on failure.
-    void Starten();
+    // argumente and zusatz: the command line and further environment
+    // variables of the program.
+    void Starten(const QStringList& argumente = {}, const QProcessEnvironment& zusatz = {});
 
     // ---- Looking ----
     QImage Foto() const;
+    QImage Bildschirmfoto() const; // the whole screen, every window as it stands
     // A picture once it has stopped changing: two shots in a row agree.
     QImage Ruhiges_Foto() const;
     Brett Brett_Lesen(const QImage& foto) const;
@@ -62,6 +66,9 @@ public:
     // Makes the main window the active one, so that keys reach it.
     void Aktivieren() const;
     void Tasten(const QString& tasten) const;
+    void Tasten(const QStringList& tasten) const; // one after the other
+    // The top-left corner of the main window's outer frame on the screen.
+    QPoint Rahmenecke() const;
     // The exit command from the keyboard: Alt+S opens the game menu, B exits.
     void Menue_Beenden() const;
     // The window manager's close request (what the close box sends).

@@ -8,7 +8,21 @@ namespace {
 constexpr int Zugzeit_ms = 30000;
 }
 
-Spieler::Spieler(Spielfenster& fenster) : m_fenster(fenster) {}
+Spieler::Spieler(Spielfenster& fenster, Eingabe eingabe) : m_fenster(fenster), m_eingabe(eingabe) {}
+
+void Spieler::Cursor_Nach(Zelle z) {
+    QStringList tasten;
+    for (; m_cursor.spalte < z.spalte; ++m_cursor.spalte)
+        tasten << QStringLiteral("Right");
+    for (; m_cursor.spalte > z.spalte; --m_cursor.spalte)
+        tasten << QStringLiteral("Left");
+    for (; m_cursor.reihe < z.reihe; ++m_cursor.reihe)
+        tasten << QStringLiteral("Down");
+    for (; m_cursor.reihe > z.reihe; --m_cursor.reihe)
+        tasten << QStringLiteral("Up");
+    if (!tasten.isEmpty())
+        m_fenster.Tasten(tasten);
+}
 
 void Spieler::Anfangen() {
     m_foto = m_fenster.Ruhiges_Foto();
@@ -16,13 +30,19 @@ void Spieler::Anfangen() {
     m_meldung_wuerfeln = m_fenster.Meldungen(m_foto);
     m_phase = 0;
     m_erster_stein = true;
+    // Keys reach the board only in the active window.
+    if (m_eingabe == Eingabe::Tastatur)
+        m_fenster.Aktivieren();
 }
 
 Zugende Spieler::Wuerfeln(bool kann_enden) {
     if (m_phase != 0)
         throw std::logic_error("the dice are not to throw");
     const QImage vorher = m_fenster.Meldungen(m_foto);
-    m_fenster.Wuerfeln_Klicken();
+    if (m_eingabe == Eingabe::Tastatur)
+        m_fenster.Tasten(QStringLiteral("space"));
+    else
+        m_fenster.Wuerfeln_Klicken();
     const Zugende ende = Warten(vorher, m_meldung_erster, kann_enden);
     if (ende == Zugende::Weiter)
         m_phase = 1;
@@ -33,7 +53,12 @@ Zugende Spieler::Setzen(Zelle z) {
     if (m_phase == 0)
         throw std::logic_error("the player is not to move");
     const QImage vorher = m_fenster.Meldungen(m_foto);
-    m_fenster.Zelle_Klicken(z);
+    if (m_eingabe == Eingabe::Tastatur) {
+        Cursor_Nach(z);
+        m_fenster.Tasten(QStringLiteral("space"));
+    } else {
+        m_fenster.Zelle_Klicken(z);
+    }
     const bool erster_zug = m_phase == 1;
     const Zugende ende = Warten(vorher, erster_zug ? m_meldung_zweiter : m_meldung_wuerfeln, true);
     m_erster_stein = false;

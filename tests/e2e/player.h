@@ -16,9 +16,14 @@ namespace tamblor::e2e {
 
 enum class Zugende { Weiter, Spielende };
 
+// How the player acts: the mouse on the throw button and the cells, or the
+// keyboard alone, the arrow keys moving the board's cursor cell from the
+// middle and Space throwing or setting there.
+enum class Eingabe { Maus, Tastatur };
+
 class Spieler {
 public:
-    explicit Spieler(Spielfenster& fenster);
+    explicit Spieler(Spielfenster& fenster, Eingabe eingabe = Eingabe::Maus);
 
     // Takes the board and the labels of the dice's turn from the screen as
     // it is now (a new game, dice to throw).
@@ -46,8 +51,11 @@ public:
 
 private:
     Zugende Warten(const QImage& vorher, QImage& erwartet, bool kann_enden);
+    void Cursor_Nach(Zelle z);
 
     Spielfenster& m_fenster;
+    Eingabe m_eingabe;
+    Zelle m_cursor{5, 5};
     Brett m_brett;
     QImage m_foto;
     QImage m_meldung_wuerfeln; // message line and draw label, per phase
