@@ -3,7 +3,9 @@
 // Produced by `tamblor-lab fit`: it plays seeded games with the look-ahead
 // player, takes every position where red begins a turn, labels it with the
 // game's outcome (won 1, drawn 1/2, lost 0) and fits a logistic regression
-// by Newton's method. Paste its output here to refit.
+// by Newton's method. These came from
+//   tamblor-lab fit --player lookahead --games 1000 --seed 3000
+// (16385 positions); paste its output here to refit.
 
 #include "game/evaluation.h"
 
