@@ -1,12 +1,10 @@
-// In-process measurements: the rules engine alone (random games per
-// second, with a screen that draws nothing), the board paint, the throw
-// display, and the CPU a capture animation costs over its wall time.
+// In-process measurements of the window: the board paint, the throw
+// display, and the CPU a capture animation costs over its wall time. The
+// position alone is measured by player_bench.
 
 #include "draw/board_picture.h"
 #include "draw/side_panel.h"
 #include "game/dice.h"
-#include "game/rules.h"
-#include "game/screen.h"
 #include "game/state.h"
 #include "shell/main_window.h"
 
@@ -16,67 +14,10 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
-#include <vector>
 
 namespace {
 
 using namespace tamblor;
-
-// A screen that shows nothing; it only notices the end of each game.
-class Stumm final : public Anzeige {
-public:
-    void Beschriftung(Label, const std::string&) override {}
-    void Geld_Menue_Freigeben(bool) override {}
-    void Stein_Zeichnen(int, int, Steinart) override {}
-    void Bild_Neu_Zeichnen() override {}
-    void Cls() override {}
-    void Wurf_Anzeigen() override {}
-    void Logo_Zeichnen(float, float, float, int, int, int) override {}
-    void Statistik_Zeigen() override { ++partien; }
-    bool Einsatz_Pruefen() override { return true; }
-    void Einsatz_Abrechnen() override {}
-
-    long long partien = 0;
-};
-
-// A random player: throws when the dice are due, else presses a random cell
-// the rules allow.
-void Zug(Regeln& regeln, const Spielzustand& s, std::mt19937& wahl) {
-    if (!s.Spieler) {
-        regeln.Wuerfeln();
-        return;
-    }
-    std::vector<std::pair<int, int>> erlaubt;
-    for (int r = 1; r <= 9; ++r)
-        for (int k = 1; k <= 9; ++k) {
-            if (s.Rot[r][k] || s.Blau[r][k])
-                continue;
-            const bool nachbar =
-                s.Rot[r + 1][k] || s.Rot[r - 1][k] || s.Rot[r][k + 1] || s.Rot[r][k - 1];
-            if (s.Erster_Stein || nachbar)
-                erlaubt.emplace_back(k, r);
-        }
-    const auto [k, r] =
-        erlaubt[std::uniform_int_distribution<std::size_t>(0, erlaubt.size() - 1)(wahl)];
-    regeln.Bild_Druecken((k - 0.5) * Feldgroesse, (r - 0.5) * Feldgroesse);
-}
-
-void BM_Zufallspartien(benchmark::State& state) {
-    Spielzustand s;
-    Stumm anzeige;
-    Uhrzufall zufall(42);
-    Regeln regeln(s, anzeige, zufall);
-    regeln.Starten([] {}, [] {});
-    std::mt19937 wahl(7);
-    for (auto _ : state) {
-        const long long vorher = anzeige.partien;
-        while (anzeige.partien == vorher)
-            Zug(regeln, s, wahl);
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_Zufallspartien)->Unit(benchmark::kMicrosecond);
 
 // The real main window, shown, for the drawing measurements.
 struct Fenster {

@@ -155,17 +155,15 @@ double Median(std::vector<double> v) {
 // Figures of one benchmark over its repetitions.
 using Reihen = QMap<QString, QMap<QString, std::vector<double>>>;
 
-Reihen Inprozess(const XSitzung& x, int wiederholungen) {
+void Inprozess(const XSitzung& x, const QString& pfad, int wiederholungen, Reihen& reihen) {
     QProcess bench;
     bench.setProcessEnvironment(x.Umgebung());
     bench.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    bench.start(QStringLiteral(BENCH_PFAD),
-                {QStringLiteral("--benchmark_format=json"),
-                 QStringLiteral("--benchmark_repetitions=%1").arg(wiederholungen),
-                 QStringLiteral("--benchmark_min_time=0.3")});
+    bench.start(pfad, {QStringLiteral("--benchmark_format=json"),
+                       QStringLiteral("--benchmark_repetitions=%1").arg(wiederholungen),
+                       QStringLiteral("--benchmark_min_time=0.3")});
     if (!bench.waitForFinished(600000) || bench.exitCode() != 0)
-        throw std::runtime_error("tamblor_bench failed");
-    Reihen reihen;
+        throw std::runtime_error(pfad.toStdString() + " failed");
     const QJsonArray laeufe = QJsonDocument::fromJson(bench.readAllStandardOutput())
                                   .object()
                                   .value(QStringLiteral("benchmarks"))
@@ -181,8 +179,11 @@ Reihen Inprozess(const XSitzung& x, int wiederholungen) {
         r[QStringLiteral("cpu_share")].push_back(echt > 0 ? 100.0 * cpu / echt : 0);
         r[QStringLiteral("items")].push_back(
             lauf.value(QStringLiteral("items_per_second")).toDouble());
+        for (const char* zaehler : {"p50_ms", "p95_ms"})
+            if (lauf.contains(QLatin1String(zaehler)))
+                r[QString::fromLatin1(zaehler)].push_back(
+                    lauf.value(QLatin1String(zaehler)).toDouble());
     }
-    return reihen;
 }
 
 void Zeile(const char* was, const char* einheit, const std::vector<double>& spiel,
@@ -215,7 +216,9 @@ int main(int argc, char** argv) {
             l.push_back(Messen(x, schirm, leer));
         }
         std::fprintf(stderr, "in-process benchmarks\n");
-        const Reihen r = Inprozess(x, laeufe);
+        Reihen r;
+        Inprozess(x, QStringLiteral(BENCH_PFAD), laeufe, r);
+        Inprozess(x, QStringLiteral(SPIELER_BENCH_PFAD), laeufe, r);
 
         auto feld = [](const std::vector<Messung>& v, double Messung::*f) {
             std::vector<double> werte;
@@ -241,8 +244,12 @@ int main(int argc, char** argv) {
               std::nullopt);
         Zeile("capture animation, wall time", "ms",
               reihe("BM_Fanganimation/iterations:2/process_time/real_time", "real"), std::nullopt);
-        Zeile("rules engine alone, random games", "games/s", reihe("BM_Zufallspartien", "items"),
-              std::nullopt);
+        Zeile("position alone, random legal player, one core", "games/s",
+              reihe("BM_RandomGames", "items"), std::nullopt);
+        Zeile("strongest player, time per draw, p50", "ms",
+              reihe("BM_StrongestChoice/iterations:200", "p50_ms"), std::nullopt);
+        Zeile("strongest player, time per draw, p95", "ms",
+              reihe("BM_StrongestChoice/iterations:200", "p95_ms"), std::nullopt);
         Zeile("board paint (Bild_Zeichnen, mid-game board)", "µs",
               reihe("BM_Brett_Zeichnen", "real"), std::nullopt);
         Zeile("throw display (Wurf_Anzeigen)", "µs", reihe("BM_Wurf_Anzeigen", "real"),

@@ -1,0 +1,93 @@
+// The game position and the computer players, without any window:
+//   BM_RandomGames      complete games of a uniformly random legal player on
+//                       one core (items per second = games per second)
+//   BM_StrongestChoice  the strongest player's time for one draw over the
+//                       draws of seeded games, with p50 and p95 in ms
+
+#include "game/player.h"
+#include "game/seeds.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+using namespace tamblor;
+
+// One complete game: the dice and a random legal cell from one cheap
+// generator, so the figure is the position's own speed.
+Outcome random_game(std::uint64_t& state) {
+    Position p;
+    const auto next = [&state] { return state = mix64(state); };
+    while (!p.over()) {
+        if (!p.Spieler()) {
+            const std::uint64_t r = next();
+            p.throw_dice(Throw::from_faces(static_cast<int>(r % 6) + 1,
+                                           static_cast<int>((r >> 8) % 6) + 1,
+                                           static_cast<int>((r >> 16) % 6) + 1));
+            continue;
+        }
+        const BoardMask legal = p.legal_cells();
+        p.place(mask::nth(legal, static_cast<int>(next() % mask::count(legal))));
+    }
+    return p.outcome();
+}
+
+void BM_RandomGames(benchmark::State& state) {
+    std::uint64_t seed = 42;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(random_game(seed));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RandomGames)->Unit(benchmark::kMicrosecond);
+
+// The draws of a few seeded games played by the strongest player itself,
+// so the positions are those it meets.
+std::vector<Position> strongest_draws() {
+    std::vector<Position> list;
+    const auto player = make_player(Strongest_Player);
+    for (std::uint64_t g = 0; g < 8; ++g) {
+        Position p;
+        Uhrzufall dice(derive_seed(99, g));
+        while (!p.over()) {
+            if (!p.Spieler()) {
+                p.throw_dice(Wurf_Neu(dice));
+                continue;
+            }
+            list.push_back(p);
+            p.place(player->choose(p, {g, std::nullopt}));
+        }
+    }
+    return list;
+}
+
+void BM_StrongestChoice(benchmark::State& state) {
+    static const std::vector<Position> draws = strongest_draws();
+    const auto player = make_player(Strongest_Player);
+    std::vector<double> ms;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Position& p = draws[i++ % draws.size()];
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(player->choose(p, {i, std::nullopt}));
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        ms.push_back(took.count());
+    }
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&ms](double q) {
+        return ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))];
+    };
+    state.counters["p50_ms"] = at(0.50);
+    state.counters["p95_ms"] = at(0.95);
+    state.counters["draws"] = static_cast<double>(draws.size());
+}
+// Every draw of the sample once per repetition.
+BENCHMARK(BM_StrongestChoice)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

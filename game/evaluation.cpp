@@ -1,0 +1,108 @@
+#include "game/evaluation.h"
+
+#include "game/evaluation_weights.h"
+#include "game/throw_odds.h"
+
+#include <cmath>
+
+namespace tamblor {
+
+namespace {
+
+// Cells whose neighbour on one side is in m; off-board neighbours never are.
+struct Sides {
+    BoardMask d[4];
+    explicit Sides(BoardMask m)
+        : d{(m << 1) & mask::Board, (m >> 1) & mask::Board, (m << mask::RowStride) & mask::Board,
+            (m >> mask::RowStride) & mask::Board} {}
+    BoardMask none() const { return mask::Board & ~(d[0] | d[1] | d[2] | d[3]); }
+    BoardMask exactly_one() const {
+        const BoardMask a = d[0] ^ d[1], b = d[2] ^ d[3];
+        return (a ^ b) & ~((d[0] & d[1]) | (d[2] & d[3]));
+    }
+    BoardMask exactly_two() const {
+        const BoardMask a = d[0] ^ d[1], b = d[2] ^ d[3];
+        const BoardMask c1 = d[0] & d[1], c2 = d[2] & d[3];
+        return (a & b & ~c1 & ~c2) | (~a & ~b & (c1 ^ c2));
+    }
+};
+
+// The empty cells red can still reach by growing through empty cells.
+BoardMask reachable(BoardMask red, BoardMask empty) {
+    BoardMask reach = empty & mask::neighbours(red);
+    for (;;) {
+        const BoardMask next = reach | (mask::neighbours(reach) & empty);
+        if (next == reach)
+            return reach;
+        reach = next;
+    }
+}
+
+// The chance, summed over the cells of m, that the next throw names them.
+double naming_weight(BoardMask m) {
+    const ThrowOdds& odds = throw_odds();
+    double sum = 0;
+    for (; m != 0; m &= m - 1) {
+        const Cell c = mask::cell_of(mask::lowest(m));
+        sum += odds.naming_of(c);
+    }
+    return sum / Throw_Count;
+}
+
+} // namespace
+
+const std::array<std::string_view, Feature_Count>& feature_names() {
+    static const std::array<std::string_view, Feature_Count> names = {
+        "bias",          "points",       "free neighbours", "reachable empty", "dead empty",
+        "pocket chance", "near pockets", "blue one away",   "blue two away",   "points/reach",
+    };
+    return names;
+}
+
+Features features(const Position& p) {
+    const BoardMask red = p.red();
+    const BoardMask blue = p.blue();
+    const BoardMask empty = p.empty_cells();
+    const BoardMask not_red = mask::Board & ~red;
+    const Sides open(not_red);
+    const BoardMask frontier = empty & mask::neighbours(red);
+    const BoardMask reach = reachable(red, empty);
+    const double points = p.counts().punkte;
+    const double reach_n = mask::count(reach);
+    return {
+        1.0,
+        points,
+        static_cast<double>(mask::count(frontier)),
+        reach_n,
+        static_cast<double>(mask::count(empty & ~reach)),
+        naming_weight(empty & open.none()),
+        naming_weight(frontier & open.exactly_one()),
+        static_cast<double>(mask::count(blue & open.exactly_one())),
+        static_cast<double>(mask::count(blue & open.exactly_two())),
+        points / (1.0 + reach_n),
+    };
+}
+
+double evaluate(const Position& p, const Weights& w) {
+    switch (p.outcome()) {
+    case Outcome::Won:
+        return 1.0;
+    case Outcome::Lost:
+        return 0.0;
+    case Outcome::Drawn:
+        return 0.5;
+    case Outcome::None:
+        break;
+    }
+    const Features f = features(p);
+    double z = 0;
+    for (std::size_t i = 0; i < f.size(); ++i)
+        z += w[i] * f[i];
+    return 1.0 / (1.0 + std::exp(-z));
+}
+
+double evaluate(const Position& p) {
+    return evaluate(p, Fitted_Weights);
+}
+
+} // namespace tamblor

@@ -1,0 +1,46 @@
+#pragma once
+// Computer players: given a position where red is to place a stone, a
+// player names the cell. A choice is a pure function of the position, the
+// seed and the time budget, so the window may ask from any thread and the
+// lab can replay any decision. Players work on copies of the position.
+
+#include "game/position.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace tamblor {
+
+struct Request {
+    // Breaks ties and drives the random player; same seed, same cell.
+    std::uint64_t seed = 0;
+    // Time allowed for this one choice; none means think to the end. When
+    // the budget runs out the best choice found so far is returned, so the
+    // cell may then depend on the machine's speed.
+    std::optional<std::chrono::microseconds> budget;
+};
+
+class Player {
+public:
+    virtual ~Player() = default;
+    virtual std::string_view name() const = 0;
+    // A legal cell of p; p must have one (red to place, game not over).
+    // Returns a cell that is not ok when p has no legal cell.
+    virtual Cell choose(const Position& p, const Request& request) const = 0;
+};
+
+// The players by name, strongest last.
+std::span<const std::string_view> player_names();
+inline constexpr std::string_view Strongest_Player = "lookahead";
+
+// A player by name; empty for an unknown name.
+std::unique_ptr<Player> make_player(std::string_view name);
+
+// The strongest player's cell for p within `budget` (hint and demo).
+Cell best_cell(const Position& p, std::chrono::microseconds budget, std::uint64_t seed = 0);
+
+} // namespace tamblor

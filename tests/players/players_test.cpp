@@ -1,0 +1,132 @@
+#include "positions.h"
+
+#include "game/evaluation.h"
+#include "game/player.h"
+#include "game/throw_odds.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace tamblor {
+namespace {
+
+using namespace std::chrono_literals;
+
+bool legal(const Position& p, Cell c) {
+    return c.is_ok() && mask::has(p.legal_cells(), c);
+}
+
+struct Case {
+    std::string_view player;
+    int games; // how many seeded games to take positions from
+    std::optional<std::chrono::microseconds> budget;
+};
+
+class EveryPlayer : public testing::TestWithParam<Case> {};
+
+// A cell the rules refuse would stop a lab game and mislead a hint.
+TEST_P(EveryPlayer, NamesALegalCellInEverySeededPosition) {
+    const Case c = GetParam();
+    const auto player = make_player(c.player);
+    ASSERT_NE(player, nullptr);
+    const auto positions = test::decision_positions(c.games, 77);
+    ASSERT_FALSE(positions.empty());
+    std::set<Turn> turns;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const Position& p = positions[i];
+        turns.insert(p.turn());
+        const Cell cell = player->choose(p, {i, c.budget});
+        ASSERT_TRUE(legal(p, cell)) << c.player << " position " << i << " cell " << int(cell.column)
+                                    << "," << int(cell.row);
+    }
+    EXPECT_EQ(turns, (std::set<Turn>{Turn::FreeDraw, Turn::FirstDraw, Turn::SecondDraw}));
+}
+
+// Same position and seed give the same cell: the lab's runs replay. (A
+// budget of zero stops before any search, so it is deterministic too.)
+TEST_P(EveryPlayer, SameSeedSameCell) {
+    const Case c = GetParam();
+    const auto player = make_player(c.player);
+    const auto positions = test::decision_positions(2, 5);
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        EXPECT_EQ(player->choose(positions[i], {i * 31, c.budget}),
+                  player->choose(positions[i], {i * 31, c.budget}))
+            << c.player << " position " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Players, EveryPlayer,
+    testing::Values(Case{"random", 200, std::nullopt}, Case{"greedy", 200, std::nullopt},
+                    Case{"lookahead", 3, std::nullopt}, Case{"lookahead", 100, 0us}),
+    [](const auto& info) {
+        return std::string(info.param.player) + (info.param.budget ? "_no_time" : "");
+    });
+
+TEST(Players, UnknownNameGivesNoPlayer) {
+    EXPECT_EQ(make_player("grandmaster"), nullptr);
+    EXPECT_EQ(make_player(""), nullptr);
+    for (std::string_view name : player_names())
+        EXPECT_EQ(make_player(name)->name(), name);
+}
+
+// With no legal cell (dice to throw, or game over) a player says so
+// instead of naming some cell.
+TEST(Players, NoLegalCellGivesNoCell) {
+    Position fresh;
+    for (std::string_view name : player_names())
+        EXPECT_FALSE(make_player(name)->choose(fresh, {1, std::nullopt}).is_ok()) << name;
+}
+
+TEST(Players, RandomPlayerSpreadsOverTheLegalCells) {
+    Position p;
+    p.throw_dice(Throw{1, 1, 2});
+    std::set<int> seen;
+    const auto random = make_player("random");
+    for (std::uint64_t seed = 0; seed < 400; ++seed)
+        seen.insert(mask::bit_of(random->choose(p, {seed, std::nullopt})));
+    EXPECT_EQ(static_cast<int>(seen.size()), mask::count(p.legal_cells()));
+}
+
+// On the second stone of a turn the look-ahead's cell is one whose mean
+// evaluation over the 216 throws that follow is the highest, worked out here
+// from the evaluation and the list of throws alone.
+TEST(Players, LookaheadSecondStoneMaximisesTheMeanOverThrows) {
+    const auto lookahead = make_player("lookahead");
+    int checked = 0;
+    for (const Position& p : test::decision_positions(4, 21)) {
+        if (p.turn() != Turn::SecondDraw)
+            continue;
+        double best = -1;
+        std::map<int, double> value;
+        for (BoardMask m = p.legal_cells(); m != 0; m &= m - 1) {
+            Position q = p;
+            const Cell c = mask::cell_of(mask::lowest(m));
+            q.place(c);
+            double sum = 0;
+            for (const Throw& t : throw_odds().throws) {
+                Position r = q;
+                r.throw_dice(t);
+                sum += evaluate(r);
+            }
+            const double v = q.over() ? evaluate(q) : sum / Throw_Count;
+            value[mask::bit_of(c)] = v;
+            best = std::max(best, v);
+        }
+        const Cell chosen = lookahead->choose(p, {1, std::nullopt});
+        ASSERT_TRUE(legal(p, chosen));
+        EXPECT_NEAR(value[mask::bit_of(chosen)], best, 1e-12);
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
+TEST(Players, BestCellIsLegalWithNoTime) {
+    const auto positions = test::decision_positions(5, 9);
+    for (const Position& p : positions)
+        ASSERT_TRUE(legal(p, best_cell(p, 0us)));
+}
+
+} // namespace
+} // namespace tamblor

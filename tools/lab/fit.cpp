@@ -1,0 +1,108 @@
+#include "fit.h"
+
+#include "game_run.h"
+#include "parallel.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace tamblor::lab {
+
+namespace {
+
+constexpr int K = Feature_Count;
+using Matrix = std::array<std::array<double, K>, K>;
+
+// Solves a x = b by Gaussian elimination with partial pivoting.
+Weights solve(Matrix a, Weights b) {
+    for (int c = 0; c < K; ++c) {
+        int pivot = c;
+        for (int r = c + 1; r < K; ++r)
+            if (std::abs(a[r][c]) > std::abs(a[pivot][c]))
+                pivot = r;
+        std::swap(a[c], a[pivot]);
+        std::swap(b[c], b[pivot]);
+        for (int r = c + 1; r < K; ++r) {
+            const double f = a[r][c] / a[c][c];
+            for (int j = c; j < K; ++j)
+                a[r][j] -= f * a[c][j];
+            b[r] -= f * b[c];
+        }
+    }
+    Weights x{};
+    for (int r = K - 1; r >= 0; --r) {
+        double s = b[r];
+        for (int j = r + 1; j < K; ++j)
+            s -= a[r][j] * x[j];
+        x[r] = s / a[r][r];
+    }
+    return x;
+}
+
+} // namespace
+
+Weights fit_logistic(const std::vector<Sample>& samples, int iterations) {
+    constexpr double Ridge = 1e-4;
+    Weights w{};
+    const double n = static_cast<double>(samples.size());
+    for (int it = 0; it < iterations; ++it) {
+        Weights grad{};
+        Matrix hess{};
+        for (const Sample& s : samples) {
+            double z = 0;
+            for (int i = 0; i < K; ++i)
+                z += w[i] * s.f[i];
+            const double p = 1 / (1 + std::exp(-z));
+            const double v = p * (1 - p);
+            for (int i = 0; i < K; ++i) {
+                grad[i] += (s.outcome - p) * s.f[i] / n;
+                for (int j = 0; j < K; ++j)
+                    hess[i][j] += v * s.f[i] * s.f[j] / n;
+            }
+        }
+        for (int i = 0; i < K; ++i) {
+            grad[i] -= Ridge * w[i];
+            hess[i][i] += Ridge;
+        }
+        const Weights step = solve(hess, grad);
+        for (int i = 0; i < K; ++i)
+            w[i] += step[i];
+    }
+    return w;
+}
+
+std::string fit_command(const std::string& player, long long games, std::uint64_t seed,
+                        int threads) {
+    const auto who = make_player(player);
+    std::vector<std::vector<Sample>> per_game(static_cast<std::size_t>(games));
+    run_parallel(games, threads, "fit: games", [&](long long i) {
+        auto& mine = per_game[static_cast<std::size_t>(i)];
+        const GameResult g =
+            play_game(*who, game_seed(seed, i), std::nullopt, [&](const Position& p) {
+                if (p.turn() == Turn::FirstDraw)
+                    mine.push_back({features(p), 0});
+            });
+        const double label = g.outcome == Outcome::Won     ? 1.0
+                             : g.outcome == Outcome::Drawn ? 0.5
+                                                           : 0.0;
+        for (Sample& s : mine)
+            s.outcome = label;
+    });
+    std::vector<Sample> all;
+    for (const auto& g : per_game)
+        all.insert(all.end(), g.begin(), g.end());
+    const Weights w = fit_logistic(all);
+    std::string text = "// tamblor-lab fit --player " + player + " --games " +
+                       std::to_string(games) + " --seed " + std::to_string(seed) + ": " +
+                       std::to_string(all.size()) + " positions\n";
+    text += "inline constexpr Weights Fitted_Weights = {\n";
+    char line[128];
+    for (int i = 0; i < K; ++i) {
+        std::snprintf(line, sizeof line, "    %.6g, // %s\n", w[static_cast<std::size_t>(i)],
+                      std::string(feature_names()[static_cast<std::size_t>(i)]).c_str());
+        text += line;
+    }
+    return text + "};\n";
+}
+
+} // namespace tamblor::lab
