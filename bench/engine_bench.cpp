@@ -5,10 +5,11 @@
 #include "draw/board_picture.h"
 #include "draw/side_panel.h"
 #include "game/dice.h"
-#include "game/state.h"
+#include "game/position.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -45,56 +46,58 @@ Fenster& Fenster::Eines() {
 }
 
 // A board in the middle of a game: 20 red stones and 20 blue ones.
-void Mittelspiel(Spielzustand& s) {
-    for (auto& zeile : s.Rot)
-        zeile.fill(0);
-    for (auto& zeile : s.Blau)
-        zeile.fill(0);
+void Mittelspiel(BoardMask& rot, BoardMask& blau) {
+    rot = blau = 0;
     for (int i = 0; i < 40; ++i) {
-        const int r = 1 + (i * 7) % 9;
-        const int k = 1 + (i * 4 + i / 9) % 9;
-        (i % 2 ? s.Blau : s.Rot)[r][k] = !(s.Rot[r][k] || s.Blau[r][k]);
+        const Cell c(1 + (i * 4 + i / 9) % 9, 1 + (i * 7) % 9);
+        if (mask::has(rot | blau, c))
+            continue;
+        (i % 2 ? blau : rot) |= mask::of(c);
     }
 }
 
 void BM_Brett_Zeichnen(benchmark::State& state) {
     Fenster& f = Fenster::Eines();
-    Mittelspiel(f.haupt->Zustand());
+    BoardMask rot = 0, blau = 0;
+    Mittelspiel(rot, blau);
     for (auto _ : state)
-        draw::Bild_Zeichnen(*f.haupt->Bild(), *f.haupt->Zeichenflaeche(), f.haupt->Zustand());
+        draw::Bild_Zeichnen(f.haupt->Bild()->flaeche(), rot, blau, f.haupt->Bildmass());
 }
 BENCHMARK(BM_Brett_Zeichnen)->Unit(benchmark::kMicrosecond);
 
 void BM_Wurf_Anzeigen(benchmark::State& state) {
     Fenster& f = Fenster::Eines();
-    Spielzustand& s = f.haupt->Zustand();
+    draw::Seitenleiste leiste;
     int i = 0;
     for (auto _ : state) {
-        s.Wurf[1] = Wuerfel_Flaechen[1][1 + i % 6];
-        s.Wurf[2] = Wuerfel_Flaechen[2][1 + (i / 6) % 6];
-        s.Wurf[3] = Wuerfel_Flaechen[3][1 + (i / 36) % 6];
+        const Throw wurf = Throw::from_faces(1 + i % 6, 1 + (i / 6) % 6, 1 + (i / 36) % 6);
         ++i;
-        draw::Wurf_Anzeigen(f.haupt->Zeichenflaeche()->flaeche(), s);
+        draw::Wurf_Anzeigen(f.haupt->Zeichenflaeche()->flaeche(), leiste, wurf);
     }
 }
 BENCHMARK(BM_Wurf_Anzeigen)->Unit(benchmark::kMicrosecond);
 
-// One blue stone enclosed by four red ones in the shown window; the capture
-// pass blinks it away. Process CPU time against wall time gives the share
-// of a core the animation keeps busy while it waits (the X server's own
-// drawing not included).
+// One blue stone enclosed by three red ones in the shown window; the
+// fourth red stone captures it and the window blinks it away on its timer.
+// Process CPU time against wall time gives the share of a core the
+// animation keeps busy while it waits (the X server's own drawing not
+// included).
 void BM_Fanganimation(benchmark::State& state) {
     Fenster& f = Fenster::Eines();
-    Spielzustand& s = f.haupt->Zustand();
+    BoardMask rot = 0;
+    for (Cell c : {Cell(5, 4), Cell(5, 6), Cell(4, 5), Cell(6, 4)})
+        rot |= mask::of(c);
+    const Position falle = *Position::set_up(rot, mask::of(Cell(5, 5)), Turn::FirstDraw);
     for (auto _ : state) {
         state.PauseTiming();
-        f.haupt->Spiel().Neues_Spiel();
-        s.Blau[5][5] = 1;
-        s.Rot[4][5] = s.Rot[6][5] = s.Rot[5][4] = s.Rot[5][6] = 1;
+        f.haupt->Neu();
+        f.haupt->Spiel().Stellung(falle);
         f.haupt->Bild()->Refresh();
         QApplication::processEvents();
         state.ResumeTiming();
-        f.haupt->Spiel().Fangen();
+        f.haupt->Bild_Druecken(6 * 500 - 250, 5 * 500 - 250);
+        while (f.haupt->playback_running())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 BENCHMARK(BM_Fanganimation)

@@ -43,6 +43,8 @@ inline const QColor Blauer_Stein = Rgb(0, 0, 255);
 inline const QColor Steinrand = Schwarz;
 inline const QColor Blinken_Erst = Rgb(0, 0, 255);
 inline const QColor Blinken_Dann = Rgb(255, 0, 0);
+// The hint's mark: a green no stone, shade or cursor uses.
+inline const QColor Tipp = Rgb(0, 150, 0);
 
 // Dice faces, throw squares and histogram.
 inline const QColor Wuerfel_1 = Rgb(0, 0, 255);

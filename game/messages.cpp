@@ -10,7 +10,7 @@ struct Textpaar {
     std::string_view englisch;
 };
 
-constexpr std::array<Textpaar, 7> Texte = {{
+constexpr std::array<Textpaar, 8> Texte = {{
     {"Würfeln Sie endlich", "Play dice"},
     {"Sie müssen ziehen", "Move your stones"},
     {"Erster Zug", "first draw"},
@@ -18,6 +18,7 @@ constexpr std::array<Textpaar, 7> Texte = {{
     {"Sie haben gewonnen", "You win"},
     {"Sie haben verloren!", "You lost !"},
     {"unendschieden!", "remis!"},
+    {"Tipp: erst würfeln", "Hint: throw first"},
 }};
 } // namespace
 

@@ -13,6 +13,9 @@ enum class Meldung {
     Gewonnen,
     Verloren,
     Remis,
+    // Beyond the design's messages: a hint asked for while the dice are to
+    // throw.
+    Tipp_Erst_Wuerfeln,
 };
 
 // German when tysk is true, else English.

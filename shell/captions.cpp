@@ -33,6 +33,16 @@ const std::array<Beschriftungsschritt, Anzahl_Beschriftungsschritte>& Sprachtabe
     return tabelle;
 }
 
+const std::array<Beschriftungsschritt, 2>& Zusatztabelle() {
+    // Access keys that no other entry of the game menu uses, in either
+    // language: n and b (n and e) stay the design's.
+    static const std::array<Beschriftungsschritt, 2> tabelle{{
+        {Ziel::mnu_Tipp, "&Tipp", "&hint"},
+        {Ziel::mnu_Vorfuehren, "&Vorführen", "&demo"},
+    }};
+    return tabelle;
+}
+
 const char* Entwurfstext(Ziel ziel) {
     switch (ziel) {
     case Ziel::mnu_Spiel:
@@ -87,6 +97,10 @@ const char* Entwurfstext(Ziel ziel) {
         // Replaced by the opening message before the main window is first
         // shown.
         return "Meldungen";
+    case Ziel::mnu_Tipp:
+        return Zusatztabelle()[0].deutsch;
+    case Ziel::mnu_Vorfuehren:
+        return Zusatztabelle()[1].deutsch;
     }
     return "";
 }
@@ -96,8 +110,11 @@ QString Sprachtext(const Beschriftungsschritt& schritt, bool tysk) {
 }
 
 QString Sprachtext(Ziel ziel, bool tysk) {
-    // The table lists every target once, at the target's own position.
-    return Sprachtext(Sprachtabelle()[static_cast<std::size_t>(ziel)], tysk);
+    // The tables list every target once, at the target's own position.
+    const auto i = static_cast<std::size_t>(ziel);
+    if (i < Anzahl_Beschriftungsschritte)
+        return Sprachtext(Sprachtabelle()[i], tysk);
+    return Sprachtext(Zusatztabelle()[i - Anzahl_Beschriftungsschritte], tysk);
 }
 
 } // namespace tamblor

@@ -37,6 +37,9 @@ enum class Ziel {
     cmd_Loeschen, // the clear button of the money window
     cmd_Wuerfeln,
     lbl_Meldungen,
+    // Beyond the design: captioned after its 25 steps.
+    mnu_Tipp,
+    mnu_Vorfuehren,
 };
 
 inline constexpr std::size_t Anzahl_Beschriftungsschritte = 25;
@@ -49,6 +52,10 @@ struct Beschriftungsschritt {
 
 // The 25 steps of the language switch, in the order they are carried out.
 const std::array<Beschriftungsschritt, Anzahl_Beschriftungsschritte>& Sprachtabelle();
+
+// The captions of the menu entries that go beyond the design: the switch
+// sets them after its 25 steps, in this order.
+const std::array<Beschriftungsschritt, 2>& Zusatztabelle();
 
 // The switch's text for one target in the given language.
 QString Sprachtext(Ziel ziel, bool tysk);

@@ -21,7 +21,9 @@ void HauptFenster::Sprache_Wechseln() {
     m_regeln.Tysk = !m_regeln.Tysk;
     for (const Beschriftungsschritt& schritt : Sprachtabelle())
         Beschriften(schritt.ziel, Sprachtext(schritt, m_regeln.Tysk));
-    m_wiedergabe->play(m_regeln.Neues_Spiel());
+    for (const Beschriftungsschritt& schritt : Zusatztabelle())
+        Beschriften(schritt.ziel, Sprachtext(schritt, m_regeln.Tysk));
+    m_wiedergabe->play(Neues_Spiel());
 }
 
 void HauptFenster::Beschriften(Ziel ziel, const QString& text) {
@@ -100,6 +102,12 @@ void HauptFenster::Beschriften(Ziel ziel, const QString& text) {
         break;
     case Ziel::lbl_Meldungen:
         m_lbl_meldungen->setText(text);
+        break;
+    case Ziel::mnu_Tipp:
+        m_mnu_tipp->setText(text);
+        break;
+    case Ziel::mnu_Vorfuehren:
+        m_mnu_vorfuehren->setText(text);
         break;
     }
 }

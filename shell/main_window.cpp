@@ -4,9 +4,11 @@
 #include "draw/colours.h"
 #include "draw/emblem.h"
 #include "draw/fonts.h"
+#include "draw/hint_marker.h"
 #include "draw/palette.h"
 #include "draw/side_panel.h"
 #include "draw/twips.h"
+#include "game/player.h"
 #include "records/statistics_window.h"
 #include "shell/board_keys.h"
 #include "shell/captions.h"
@@ -28,10 +30,15 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace tamblor {
 
 namespace {
+// How long the strongest player may think for a hint or a demo stone: the
+// mark is on the board within a tenth of a second.
+constexpr std::chrono::microseconds Tipp_Bedenkzeit{80000};
+
 constexpr Qt::WindowFlags Fensterart = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                        Qt::MSWindowsFixedSizeDialogHint;
@@ -79,6 +86,7 @@ HauptFenster::HauptFenster(Optionen optionen)
     m_beenden = std::make_unique<Beenden_Ablauf>(
         [this] {
             // Nothing of a move still being shown runs after the exit.
+            m_demo->Stop();
             m_wiedergabe->stop();
             m_blinker->Abbrechen();
             return m_datei.Datei_Schreiben(m_stand);
@@ -90,7 +98,8 @@ HauptFenster::HauptFenster(Optionen optionen)
     Menues_Anlegen();
     m_blinker = std::make_unique<draw::Blinker>(m_bild->flaeche());
     m_wiedergabe = std::make_unique<Playback>(static_cast<Anzeige&>(*this),
-                                              static_cast<Playback::Stage&>(*this), m_regeln);
+                                              static_cast<Playback::Stage&>(*this));
+    m_demo = std::make_unique<Vorfuehrung>([this] { Vorfuehrschritt(); });
 }
 
 HauptFenster::~HauptFenster() = default;
@@ -135,6 +144,8 @@ void HauptFenster::Steuerelemente_Anlegen() {
     m_bild->bei_zeichnen = [this] {
         const Position& p = m_regeln.Partie();
         draw::Bild_Zeichnen(m_bild->flaeche(), p.red(), p.blue(), m_bildmass);
+        if (m_tipp)
+            draw::Tipp_Zeichnen(m_bild->flaeche(), *m_tipp);
     };
     m_bild->bei_maus_druck = [this](Qt::MouseButton, QPointF punkt) {
         Bild_Druecken(punkt.x(), punkt.y());
@@ -184,6 +195,10 @@ void HauptFenster::Menues_Anlegen() {
     m_menu_spiel = leiste->addMenu(Q(Entwurfstext(Ziel::mnu_Spiel)));
     m_menu_spiel->setObjectName(QStringLiteral("mnu_Spiel"));
     m_mnu_neu = m_menu_spiel->addAction(Q(Entwurfstext(Ziel::mnu_neu)), this, [this] { Neu(); });
+    m_mnu_tipp =
+        m_menu_spiel->addAction(Q(Entwurfstext(Ziel::mnu_Tipp)), this, [this] { Tipp_Befehl(); });
+    m_mnu_vorfuehren = m_menu_spiel->addAction(Q(Entwurfstext(Ziel::mnu_Vorfuehren)), this,
+                                               [this] { Vorfuehren_Befehl(); });
     m_mnu_exit =
         m_menu_spiel->addAction(Q(Entwurfstext(Ziel::mnu_exit)), this, [this] { Beenden(); });
     m_menu_optionen = leiste->addMenu(Q(Entwurfstext(Ziel::mnu_Optionen)));
@@ -200,6 +215,8 @@ void HauptFenster::Menues_Anlegen() {
         leiste->addAction(Q(Entwurfstext(Ziel::mnu_Sprache)), this, [this] { Sprache_Wechseln(); });
     m_mnu_neu->setObjectName(QStringLiteral("mnu_neu"));
     m_mnu_exit->setObjectName(QStringLiteral("mnu_exit"));
+    m_mnu_tipp->setObjectName(QStringLiteral("mnu_Tipp"));
+    m_mnu_vorfuehren->setObjectName(QStringLiteral("mnu_Vorfuehren"));
     m_mnu_statistik->setObjectName(QStringLiteral("mnu_Statistik"));
     m_mnu_regeln->setObjectName(QStringLiteral("mnu_Regeln"));
     m_mnu_nerik->setObjectName(QStringLiteral("mnu_NerikWuerfel"));
@@ -219,7 +236,7 @@ void HauptFenster::Laden() {
     m_regeln.Tysk = true;
     m_wiedergabe->play(m_regeln.Start_Meldung());
     Fenster_Einrichten();
-    m_wiedergabe->play(m_regeln.Neues_Spiel());
+    m_wiedergabe->play(Neues_Spiel());
     // The board is first in the focus order, before the throw button.
     m_bild->setFocus();
 }
@@ -289,12 +306,14 @@ void HauptFenster::Logo_Zeichnen(float x, float y, float r, int rot, int gruen, 
 }
 
 void HauptFenster::Punkte_Setzen(int punkte) {
-    m_stand.Punkte = punkte;
+    if (!m_vorgefuehrt)
+        m_stand.Punkte = punkte;
 }
 
 void HauptFenster::Ergebnis_Buchen(Outcome ergebnis) {
     m_letztes_ergebnis = ergebnis;
-    tamblor::Ergebnis_Buchen(m_stand, ergebnis);
+    if (!m_vorgefuehrt)
+        tamblor::Ergebnis_Buchen(m_stand, ergebnis);
 }
 
 void HauptFenster::Statistik_Zeigen() {
@@ -310,13 +329,19 @@ void HauptFenster::Blinken(Cell zelle, std::function<void()> fertig) {
 }
 
 void HauptFenster::Statistik_Modal(std::function<void()> fertig) {
+    // A game the demo played in is not counted, so there is nothing new to
+    // show; its result stays on the message line for a moment instead.
+    if (m_vorgefuehrt) {
+        QTimer::singleShot(Vorfuehrung::Ergebnis_Zeigen_ms, this, std::move(fertig));
+        return;
+    }
     Modal_Zeigen(&frm_Statistik(), std::move(fertig));
 }
 
 void HauptFenster::Abrechnung_Modal(std::function<void()> fertig) {
     // Without a stake there is nothing to settle, and the money window is
     // not even referred to.
-    if (m_stand.Einsatz <= 0) {
+    if (m_stand.Einsatz <= 0 || m_vorgefuehrt) {
         if (fertig)
             fertig();
         return;
@@ -329,6 +354,12 @@ void HauptFenster::Abrechnung_Modal(std::function<void()> fertig) {
 
 bool HauptFenster::Angehalten() const {
     return QApplication::activeModalWidget() != nullptr;
+}
+
+Script HauptFenster::Neues_Spiel() {
+    m_vorgefuehrt = false;
+    m_tipp.reset();
+    return m_regeln.Neues_Spiel();
 }
 
 bool HauptFenster::Einsatz_Pruefen() {
@@ -368,6 +399,7 @@ void HauptFenster::Titelbild_Zeigen() {
 void HauptFenster::Wuerfeln_Befehl() {
     if (m_wiedergabe->running())
         return;
+    Tipp_Loeschen();
     if (!Einsatz_Pruefen())
         return;
     // The dice are thrown only when it is their turn.
@@ -379,13 +411,54 @@ void HauptFenster::Wuerfeln_Befehl() {
 void HauptFenster::Bild_Druecken(double x, double y) {
     if (m_wiedergabe->running())
         return;
+    Tipp_Loeschen();
     m_wiedergabe->play(m_regeln.Bild_Druecken(x, y));
 }
 
 void HauptFenster::Neu() {
     if (m_wiedergabe->running())
         return;
-    m_wiedergabe->play(m_regeln.Neues_Spiel());
+    m_wiedergabe->play(Neues_Spiel());
+}
+
+void HauptFenster::Tipp_Befehl() {
+    if (m_wiedergabe->running())
+        return;
+    const Position& p = m_regeln.Partie();
+    if (!p.Spieler()) {
+        m_lbl_meldungen->setText(
+            QString::fromUtf8(Meldungstext(Meldung::Tipp_Erst_Wuerfeln, m_regeln.Tysk).data()));
+        return;
+    }
+    m_tipp = best_cell(p, Tipp_Bedenkzeit, ++m_entscheidungen);
+    m_bild->Refresh();
+}
+
+void HauptFenster::Tipp_Loeschen() {
+    if (!m_tipp)
+        return;
+    m_tipp.reset();
+    m_bild->Refresh();
+}
+
+void HauptFenster::Vorfuehren_Befehl() {
+    if (!m_demo->Laeuft())
+        m_demo->Start();
+}
+
+void HauptFenster::Vorfuehrschritt() {
+    if (m_wiedergabe->running() || QApplication::activeModalWidget())
+        return;
+    const Position& p = m_regeln.Partie();
+    Tipp_Loeschen();
+    // From its first action on, the game belongs to the demo.
+    m_vorgefuehrt = true;
+    if (!p.Spieler()) {
+        Geld_Menue_Freigeben(false);
+        m_wiedergabe->play(m_regeln.Wuerfeln(Wurf_Neu(*m_zufall)));
+        return;
+    }
+    m_wiedergabe->play(m_regeln.Setzen(best_cell(p, Tipp_Bedenkzeit, ++m_entscheidungen)));
 }
 
 void HauptFenster::Beenden() {

@@ -15,6 +15,7 @@
 #include "records/record.h"
 #include "records/statistics_window.h"
 #include "shell/captions.h"
+#include "shell/demo.h"
 #include "shell/dice_info_window.h"
 #include "shell/playback.h"
 #include "shell/rules_window.h"
@@ -26,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -76,6 +78,15 @@ public:
     QAction* mnu_Optionen() const;
     QAction* mnu_neu() const { return m_mnu_neu; }
     QAction* mnu_exit() const { return m_mnu_exit; }
+    // Beyond the design: a hint for the next stone, and a demo.
+    QAction* mnu_Tipp() const { return m_mnu_tipp; }
+    QAction* mnu_Vorfuehren() const { return m_mnu_vorfuehren; }
+    // The cell the last hint marked, while it is shown.
+    std::optional<Cell> Tipp() const { return m_tipp; }
+    Vorfuehrung& Demo() { return *m_demo; }
+    // True from the first action of the demo in a game to the next game: such
+    // a game is counted nowhere and leaves the record alone.
+    bool Vorgefuehrt() const { return m_vorgefuehrt; }
     QAction* mnu_Statistik() const { return m_mnu_statistik; }
     QAction* mnu_Regeln() const { return m_mnu_regeln; }
     QAction* mnu_NerikWuerfel() const { return m_mnu_nerik; }
@@ -103,6 +114,8 @@ public:
 
     // The menu commands.
     void Neu();
+    void Tipp_Befehl();
+    void Vorfuehren_Befehl();
     void Beenden();
     void Statistik_Befehl();
     void Regeln_Befehl();
@@ -134,11 +147,16 @@ private:
     void Statistik_Modal(std::function<void()> fertig) override;
     void Abrechnung_Modal(std::function<void()> fertig) override;
     bool Angehalten() const override;
+    Script Neues_Spiel() override;
 
     // The stake check at the head of every throw command; false refuses it.
     bool Einsatz_Pruefen();
     // After a window opened from the menu: the captions of the game's turn.
     void Meldung_Nach_Fenster();
+    // Takes the hint's mark off the board.
+    void Tipp_Loeschen();
+    // One action of the demo, when one is due.
+    void Vorfuehrschritt();
 
     void Beschriften(Ziel ziel, const QString& text);
     void Steuerelemente_Anlegen();
@@ -159,6 +177,10 @@ private:
     Zufall* m_zufall = nullptr;
     std::unique_ptr<draw::Blinker> m_blinker;
     std::unique_ptr<Playback> m_wiedergabe;
+    std::optional<Cell> m_tipp;
+    std::unique_ptr<Vorfuehrung> m_demo;
+    bool m_vorgefuehrt = false;
+    std::uint64_t m_entscheidungen = 0;
     Datendatei m_datei;
     Fensterliste m_fensterliste;
     std::unique_ptr<Beenden_Ablauf> m_beenden;
@@ -176,6 +198,8 @@ private:
     QMenu* m_menu_optionen = nullptr;
     QAction* m_mnu_neu = nullptr;
     QAction* m_mnu_exit = nullptr;
+    QAction* m_mnu_tipp = nullptr;
+    QAction* m_mnu_vorfuehren = nullptr;
     QAction* m_mnu_statistik = nullptr;
     QAction* m_mnu_regeln = nullptr;
     QAction* m_mnu_nerik = nullptr;

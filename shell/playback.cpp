@@ -4,8 +4,8 @@
 
 namespace tamblor {
 
-Playback::Playback(Anzeige& anzeige, Stage& stage, Regeln& regeln, QObject* eltern)
-    : QObject(eltern), m_anzeige(anzeige), m_stage(stage), m_regeln(regeln) {}
+Playback::Playback(Anzeige& anzeige, Stage& stage, QObject* eltern)
+    : QObject(eltern), m_anzeige(anzeige), m_stage(stage) {}
 
 void Playback::play(const Script& script) {
     if (m_stopped)
@@ -56,7 +56,7 @@ void Playback::run() {
             wait([&](auto weiter) { m_stage.Abrechnung_Modal(weiter); });
             break;
         case Step::Kind::NewGame: {
-            const Script neu = m_regeln.Neues_Spiel();
+            const Script neu = m_stage.Neues_Spiel();
             m_steps.insert(m_steps.begin(), neu.begin(), neu.end());
             break;
         }

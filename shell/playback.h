@@ -5,7 +5,6 @@
 // closes them, and a finished game is followed by a new one. Everything runs
 // from the event loop, one step after the other; nothing nests.
 
-#include "game/rules.h"
 #include "game/screen.h"
 
 #include <QObject>
@@ -28,9 +27,11 @@ public:
         // True while a window opened from the menu holds the game modally;
         // the next step waits for it.
         virtual bool Angehalten() const = 0;
+        // A finished game is followed by a new one: its steps.
+        virtual Script Neues_Spiel() = 0;
     };
 
-    Playback(Anzeige& anzeige, Stage& stage, Regeln& regeln, QObject* eltern = nullptr);
+    Playback(Anzeige& anzeige, Stage& stage, QObject* eltern = nullptr);
 
     // Appends the steps and plays on.
     void play(const Script& script);
@@ -49,7 +50,6 @@ private:
 
     Anzeige& m_anzeige;
     Stage& m_stage;
-    Regeln& m_regeln;
     std::deque<Step> m_steps;
     bool m_waiting = false;
     bool m_in_run = false;

@@ -39,7 +39,7 @@ TEST_F(Hauptfenster_Test, StartsWithOpeningMessageEmptyLabelsAndDesignMenus) {
         EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
     EXPECT_TRUE(fenster->mnu_Geld()->isEnabled());
     EXPECT_EQ(fenster->cmd_Wuerfeln()->text(), "Würfeln");
-    EXPECT_EQ(Menutexte(*fenster), "&Spiel|  &neu|  &beenden|&Optionen|  &Statistik|&Regeln|"
+    EXPECT_EQ(Menutexte(*fenster), "&Spiel|  &neu|  &Tipp|  &Vorführen|  &beenden|&Optionen|  &Statistik|&Regeln|"
                                    "&Nerik'sche Würfel|&Geld|&englisch");
     EXPECT_TRUE(fenster->Spiel().Tysk);
     EXPECT_EQ(s().Kredit, 5000);
@@ -56,7 +56,7 @@ TEST_F(Hauptfenster_Test, ClientAreaAndBoardHaveTheirDesignedSizes) {
 
 TEST_F(Hauptfenster_Test, OneSwitchTurnsEveryCaptionEnglishAndTwoTurnThemGermanAgain) {
     fenster->Sprache_Wechseln();
-    EXPECT_EQ(Menutexte(*fenster), "&game|  &new|  &exit|&options|  &statistics|&rules|"
+    EXPECT_EQ(Menutexte(*fenster), "&game|  &new|  &hint|  &demo|  &exit|&options|  &statistics|&rules|"
                                    "&Nerik'ian Dice|&Money|&german");
     EXPECT_EQ(fenster->cmd_Wuerfeln()->text(), "Throw Dice");
     EXPECT_EQ(fenster->lbl_Meldungen()->text(), "Play dice");
@@ -71,7 +71,7 @@ TEST_F(Hauptfenster_Test, OneSwitchTurnsEveryCaptionEnglishAndTwoTurnThemGermanA
     EXPECT_FALSE(fenster->frm_Statistik().isVisible());
 
     fenster->Sprache_Wechseln();
-    EXPECT_EQ(Menutexte(*fenster), "&Spiel|  &neu|  &Beenden|&Optionen|  &Statistik|&Regeln|"
+    EXPECT_EQ(Menutexte(*fenster), "&Spiel|  &neu|  &Tipp|  &Vorführen|  &Beenden|&Optionen|  &Statistik|&Regeln|"
                                    "&Nerik'sche Würfel|&Geld|&englisch");
     EXPECT_EQ(statistik.lbl_Spiele(1)->text(), "gewonnen");
     EXPECT_EQ(statistik.cmd_loeschen()->text(), "&löschen");
