@@ -1,5 +1,6 @@
 #include "game/rules.h"
 
+#include "game/game_count.h"
 #include "game/invariants.h"
 #include "game/messages.h"
 
@@ -11,7 +12,9 @@
 namespace tamblor {
 
 namespace {
-std::string Text(Meldung m, bool tysk) { return std::string(Meldungstext(m, tysk)); }
+std::string Text(Meldung m, bool tysk) {
+    return std::string(Meldungstext(m, tysk));
+}
 
 // Marks a move as running for as long as the guard lives.
 class Zugmarke {
@@ -272,10 +275,11 @@ void Regeln::Spiel_Auswerten() {
     m_anzeige.Statistik_Zeigen();
     if (m_s.Einsatz > 0)
         m_anzeige.Einsatz_Abrechnen();
+    m_anzeige.Partie_Gebucht();
 }
 
 void Regeln::Ergebnis_Buchen(Partienzahl& zaehler, Meldung meldung) {
-    ++zaehler;
+    zaehler = Add_Game(zaehler);
     m_s.Zug_Text = Text(meldung, m_s.Tysk);
     m_anzeige.Beschriftung(Label::Meldungen, m_s.Zug_Text);
 }

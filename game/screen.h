@@ -36,6 +36,9 @@ public:
     virtual bool Einsatz_Pruefen() = 0;
     // The settlement after the statistics window at the end of a game.
     virtual void Einsatz_Abrechnen() = 0;
+    // The finished game is booked: counted, shown and settled. The record
+    // may be saved here.
+    virtual void Partie_Gebucht() {}
 };
 
 } // namespace tamblor

@@ -3,6 +3,7 @@
 // one per line, each line ended by CR LF. Plain C++ with no toolkit, so the
 // reader can be exercised on its own with arbitrary bytes.
 
+#include "game/game_count.h"
 #include "game/state.h"
 
 #include <cstddef>
@@ -25,10 +26,6 @@ struct Datensatz {
     bool operator==(const Datensatz&) const = default;
 };
 
-// A game counter read from the record may be at most this far from zero, so
-// that the sum of three counters and one more game never overflow.
-inline constexpr Partienzahl Groesste_Partienzahl = Partienzahl{1} << 53;
-
 // A record is 7 short lines; anything larger is refused before it is parsed.
 inline constexpr std::size_t Groesste_Dateigroesse = 4096;
 
@@ -47,8 +44,9 @@ struct Leseergebnis {
 };
 
 // Reads exactly seven numbers that fit their fields. Also takes what no
-// writer produces but a hand edit might: blanks or tabs around a value, LF
-// without CR, no line end after the last value. Refuses everything else.
+// writer produces but a hand edit might: a UTF-8 byte-order mark, blanks or
+// tabs around a value, LF or CR alone as line end, no line end after the
+// last value, blank lines and blanks after it. Refuses everything else.
 Leseergebnis Dekodieren(std::string_view bytes);
 
 // The seven fields of the game state that the record keeps.

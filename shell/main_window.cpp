@@ -7,6 +7,7 @@
 #include "draw/palette.h"
 #include "draw/side_panel.h"
 #include "draw/twips.h"
+#include "draw/whole_text.h"
 #include "records/statistics_window.h"
 #include "shell/captions.h"
 #include "shell/dice_info_window.h"
@@ -25,6 +26,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace tamblor {
 
@@ -49,7 +51,9 @@ QString Datenverzeichnis(const QString& gewuenscht) {
 } // namespace
 
 HauptFenster::HauptFenster(Optionen optionen)
-    : QMainWindow(nullptr, Fensterart), m_datei(Datenverzeichnis(optionen.datenverzeichnis)),
+    : QMainWindow(nullptr, Fensterart), m_notices(optionen.reporter, [this] { return m_s.Tysk; }),
+      m_datei(Datenverzeichnis(optionen.datenverzeichnis),
+              [this](const RecordNotice& notice) { m_notices.Receive(notice); }),
       m_statistik([this] {
           return Nebenfenster_Anlegen(
               new StatistikFenster(this, m_s, [this] { m_datei.Datei_Schreiben(m_s); }), true);
@@ -70,9 +74,13 @@ HauptFenster::HauptFenster(Optionen optionen)
     }
     m_regeln = std::make_unique<Regeln>(m_s, static_cast<Anzeige&>(*this), *optionen.zufall);
     m_fensterliste.Angelegt(this);
-    m_beenden = std::make_unique<Beenden_Ablauf>([this] { return m_datei.Datei_Schreiben(m_s); },
-                                                 [this] { m_fensterliste.Alle_Schliessen(); },
-                                                 std::move(optionen.prozess_beenden));
+    m_beenden = std::make_unique<Beenden_Ablauf>(
+        [this] {
+            m_notices.Exiting();
+            return m_datei.Datei_Schreiben(m_s);
+        },
+        [this] { m_fensterliste.Alle_Schliessen(); }, std::move(optionen.prozess_beenden),
+        [this] { return m_notices.Retry_Save(m_datei.Last_Failure()); });
     setObjectName(QStringLiteral("frm_Tamblor"));
     setWindowTitle(QStringLiteral("Tamblor"));
     Steuerelemente_Anlegen();
@@ -194,6 +202,8 @@ void HauptFenster::Laden() {
     m_regeln->Starten([this] { m_datei.Datei_Laden(m_s); }, [this] { Fenster_Einrichten(); });
     // The board is first in the focus order, before the throw button.
     m_bild->setFocus();
+    // What start-up found about the record is told once the window shows.
+    QTimer::singleShot(0, this, [this] { m_notices.Show_Pending(); });
 }
 
 void HauptFenster::Fenster_Einrichten() {
@@ -227,7 +237,12 @@ void HauptFenster::Beschriftung(Label label, const std::string& text) {
         ziel = m_lbl_stein_anz;
         break;
     }
-    ziel->setText(Q(text));
+    // The labels of numbers show them whole; the message labels keep their
+    // designed size.
+    if (label == Label::Meldungen || label == Label::Zug)
+        ziel->setText(Q(text));
+    else
+        draw::Show_Whole(ziel, Q(text));
 }
 
 void HauptFenster::Geld_Menue_Freigeben(bool frei) {
@@ -271,6 +286,12 @@ void HauptFenster::Einsatz_Abrechnen() {
         [this] { m_datei.Datei_Zuruecksetzen(m_s); });
 }
 
+void HauptFenster::Partie_Gebucht() {
+    // A finished game is on disk at once: whatever ends the run later, it
+    // stays counted.
+    m_datei.Datei_Schreiben(m_s);
+}
+
 // ---- Events ----
 
 void HauptFenster::closeEvent(QCloseEvent* event) {
@@ -305,6 +326,15 @@ void HauptFenster::Neu() {
 
 void HauptFenster::Beenden() {
     m_beenden->Ausfuehren();
+}
+
+void HauptFenster::Quit_On_Request() {
+    m_beenden->Run_Without_Asking();
+}
+
+void HauptFenster::Save_Unless_Exited() {
+    if (!m_beenden->Laeuft())
+        m_datei.Datei_Schreiben(m_s);
 }
 
 void HauptFenster::Statistik_Befehl() {

@@ -10,6 +10,7 @@
 #include "game/state.h"
 #include "records/data_file.h"
 #include "records/exit.h"
+#include "records/notice_router.h"
 #include "records/statistics_window.h"
 #include "shell/captions.h"
 #include "shell/dice_info_window.h"
@@ -37,6 +38,9 @@ public:
         Zufall* zufall = nullptr;                 // the dice; the clock-seeded source when null
         QString datenverzeichnis;                 // where Tamblor_.dat lives
         std::function<void(int)> prozess_beenden; // the end of the process
+        // Shows the data file's notices; without it they go to standard
+        // error only and a failed final save is not offered again.
+        RecordReporter* reporter = nullptr;
     };
 
     explicit HauptFenster(Optionen optionen);
@@ -90,6 +94,12 @@ public:
     void Geld_Befehl();
     void Sprache_Wechseln();
 
+    // A request to quit from outside (a signal, the end of the desktop
+    // session): saves and leaves in order, without asking anything.
+    void Quit_On_Request();
+    // Saves the record as it stands, unless the exit has already done so.
+    void Save_Unless_Exited();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
@@ -106,6 +116,7 @@ private:
     void Statistik_Zeigen() override;
     bool Einsatz_Pruefen() override;
     void Einsatz_Abrechnen() override;
+    void Partie_Gebucht() override;
 
     void Beschriften(Ziel ziel, const QString& text);
     void Steuerelemente_Anlegen();
@@ -120,6 +131,7 @@ private:
     Spielzustand m_s;
     std::unique_ptr<Zufall> m_eigener_zufall;
     std::unique_ptr<Regeln> m_regeln;
+    NoticeRouter m_notices;
     Datendatei m_datei;
     Fensterliste m_fensterliste;
     std::unique_ptr<Beenden_Ablauf> m_beenden;

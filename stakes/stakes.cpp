@@ -1,5 +1,6 @@
 #include "stakes/stakes.h"
 
+#include "draw/whole_text.h"
 #include "stakes/money_window.h"
 #include "stakes/stake_account.h"
 
@@ -30,7 +31,7 @@ void Einsatz_Abrechnen(Spielzustand& s, GeldFenster& geldfenster,
     if (s.Einsatz <= 0)
         return;
     Kredit_Abrechnen(s);
-    geldfenster.txt_Kredit()->setText(QString::number(s.Kredit));
+    draw::Show_Whole(geldfenster.txt_Kredit(), QString::number(s.Kredit));
     modal_zeigen(geldfenster);
     if (Ueber_Kreditgrenze(s))
         datei_zuruecksetzen();
