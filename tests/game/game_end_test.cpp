@@ -4,6 +4,8 @@
 
 #include "partie.h"
 
+#include "game/game_count.h"
+
 #include <algorithm>
 #include <string>
 #include <tuple>
@@ -259,8 +261,16 @@ TEST_P(Settlement, FollowsTheStatisticsWindowOnlyWhenAStakeIsSet) {
         EXPECT_TRUE(s.Spielende);
         EXPECT_EQ(s.gewonnene_partien, 1);
     };
+    // The game is booked as a whole once the windows are closed and any
+    // stake is settled: that is the moment it may be saved.
+    screen.bei_gebucht = [&] {
+        EXPECT_EQ(screen.statistik, 1);
+        EXPECT_EQ(screen.abrechnung, einsatz > 0 ? 1 : 0);
+        EXPECT_EQ(s.gewonnene_partien, 1);
+    };
     screen.Vergessen();
     regeln.Spielende_Pruefen();
+    EXPECT_EQ(screen.gebucht, 1);
     EXPECT_EQ(screen.statistik, 1);
     if (einsatz > 0) {
         EXPECT_EQ(screen.abrechnung, 1);
@@ -274,6 +284,30 @@ TEST_P(Settlement, FollowsTheStatisticsWindowOnlyWhenAStakeIsSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameEnd, Settlement, ::testing::Values(0, 10, 1, 5000, -10));
+
+// A counter at the edge of what the data file holds stays there, so the
+// record written after the game is one the next start reads.
+TEST_F(Partie, ACounterAtTheRecordsEdgeStaysThere) {
+    Stellung(
+        {
+            "R B . . . . . . .",
+            "B . . . . . . . .",
+            ". . . . . . . . .",
+            ". . . . . . . . .",
+            ". . . . . . . . .",
+            ". . . . . . . . .",
+            ". . . . . . . . .",
+            ". . . . . . . . .",
+            ". . . . . . . . .",
+        },
+        Zug::Erster_Zug);
+    s.Gefangen = 2;
+    s.gewonnene_partien = Groesste_Partienzahl;
+    regeln.Spielende_Pruefen();
+    EXPECT_TRUE(s.Gewonnen);
+    EXPECT_EQ(s.gewonnene_partien, Groesste_Partienzahl);
+    EXPECT_EQ(screen.gebucht, 1);
+}
 
 // ---------------------------------------------------------------- in play
 

@@ -60,6 +60,7 @@ public:
     std::function<void(const Steinaufruf&)> bei_stein = [](const Steinaufruf&) {};
     std::function<void()> bei_wurf_anzeigen = [] {};
     std::function<void()> bei_bild_neu = [] {};
+    std::function<void()> bei_gebucht = [] {};
 
     void Beschriftung(Label l, const std::string& text) override {
         beschriftungen[l] = text;
@@ -128,6 +129,14 @@ public:
         bei_abrechnung();
     }
 
+    // Not in the call order: the booked game is a moment for saving, not
+    // something the screen shows.
+    void Partie_Gebucht() override {
+        ++gebucht;
+        Pruefen();
+        bei_gebucht();
+    }
+
     std::string Text(Label l) const {
         auto it = beschriftungen.find(l);
         return it == beschriftungen.end() ? std::string() : it->second;
@@ -175,6 +184,7 @@ public:
     int statistik = 0;
     int einsatz_pruefen = 0;
     int abrechnung = 0;
+    int gebucht = 0;
 
 private:
     static std::string Zahl(float f) {
