@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <vector>
 
@@ -49,6 +50,22 @@ QByteArray Datei_Inhalt(const std::array<long long, 7>& werte) {
     return inhalt;
 }
 
+std::optional<std::array<long long, 7>> Datei_Lesen(const QByteArray& inhalt) {
+    const QList<QByteArray> zeilen = inhalt.split('\n');
+    if (zeilen.size() != 8 || !zeilen.back().isEmpty())
+        return std::nullopt;
+    std::array<long long, 7> werte{};
+    for (int i = 0; i < 7; ++i) {
+        if (!zeilen[i].endsWith('\r'))
+            return std::nullopt;
+        bool ok = false;
+        werte[i] = zeilen[i].chopped(1).toLongLong(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    return werte;
+}
+
 Spielfenster::Spielfenster(const XSitzung& x, QString arbeitsverzeichnis)
     : m_x(x), m_verzeichnis(std::move(arbeitsverzeichnis)) {}
 
@@ -64,6 +81,11 @@ Befehlsergebnis Spielfenster::Xdotool(const QStringList& argumente) const {
 }
 
 void Spielfenster::Starten() {
+    Start_Process();
+    Wait_For_Board();
+}
+
+void Spielfenster::Start_Process() {
     m_prozess.setWorkingDirectory(m_verzeichnis);
     m_prozess.setProcessEnvironment(m_x.Umgebung());
     m_prozess.setProcessChannelMode(QProcess::MergedChannels);
@@ -71,6 +93,9 @@ void Spielfenster::Starten() {
     if (!m_prozess.waitForStarted(Startzeit_ms))
         throw std::runtime_error("the program does not start: " +
                                  m_prozess.errorString().toStdString());
+}
+
+void Spielfenster::Wait_For_Board() {
     const QString pid = QString::number(m_prozess.processId());
     const bool gefunden = Warten_Bis(
         [&] {
@@ -282,14 +307,18 @@ void Spielfenster::Wegschieben(const QString& fenster) const {
 }
 
 void Spielfenster::Aktivieren() const {
+    Activate(m_fenster);
+}
+
+void Spielfenster::Activate(const QString& fenster) const {
     const bool aktiv = Warten_Bis(
         [&] {
-            Xdotool({QStringLiteral("windowactivate"), m_fenster});
-            return Zeilen(Xdotool({QStringLiteral("getactivewindow")}).ausgabe) == m_fenster;
+            Xdotool({QStringLiteral("windowactivate"), fenster});
+            return Zeilen(Xdotool({QStringLiteral("getactivewindow")}).ausgabe) == fenster;
         },
         Aktionszeit_ms, 100);
     if (!aktiv)
-        throw std::runtime_error("the main window never becomes the active window");
+        throw std::runtime_error("the window never becomes the active window");
 }
 
 void Spielfenster::Tasten(const QString& tasten) const {
@@ -317,6 +346,21 @@ void Spielfenster::Schliessen_Lassen() const {
                                  r.fehler.toStdString());
 }
 
+void Spielfenster::Move_To(QPoint p) const {
+    Xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), m_fenster,
+             QString::number(p.x()), QString::number(p.y())});
+}
+
+QStringList Spielfenster::Windows_Named(const QString& titel) const {
+    const auto r =
+        Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                 QString::number(m_prozess.processId()), QStringLiteral("--name"),
+                 QStringLiteral("^") + QRegularExpression::escape(titel) + QStringLiteral("$")});
+    QStringList fenster = Zeilen(r.ausgabe).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    fenster.removeAll(m_fenster);
+    return fenster;
+}
+
 int Spielfenster::Warten_Auf_Ende(int zeitlimit_ms) {
     if (!m_prozess.waitForFinished(zeitlimit_ms) && m_prozess.state() != QProcess::NotRunning)
         return -1;
@@ -324,6 +368,9 @@ int Spielfenster::Warten_Auf_Ende(int zeitlimit_ms) {
 }
 
 QString Spielfenster::Ausgabe() const {
+    // Without an event loop a running program's output arrives only here.
+    if (m_prozess.state() == QProcess::Running)
+        m_prozess.waitForReadyRead(50);
     m_ausgabe += m_prozess.readAll();
     return QString::fromLocal8Bit(m_ausgabe);
 }

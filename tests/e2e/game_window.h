@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <optional>
 #include <string>
 
 namespace tamblor::e2e {
@@ -25,6 +27,9 @@ QString Programmpfad();
 
 // The seven lines of a data file, each ended by CR LF.
 QByteArray Datei_Inhalt(const std::array<long long, 7>& werte);
+// The seven values of a data file in the writer's layout; none for any
+// other bytes.
+std::optional<std::array<long long, 7>> Datei_Lesen(const QByteArray& inhalt);
 
 class Spielfenster {
 public:
@@ -36,6 +41,9 @@ public:
     // Launches the program and waits until its window shows the board;
     // learns the layout from that first picture. Throws on failure.
     void Starten();
+    // The two halves of that: the launch, and the wait for the board.
+    void Start_Process();
+    void Wait_For_Board();
 
     // ---- Looking ----
     QImage Foto() const;
@@ -61,17 +69,24 @@ public:
     void Wegschieben(const QString& fenster) const;
     // Makes the main window the active one, so that keys reach it.
     void Aktivieren() const;
+    // The same for another window of the program.
+    void Activate(const QString& fenster) const;
     void Tasten(const QString& tasten) const;
     // The exit command from the keyboard: Alt+S opens the game menu, B exits.
     void Menue_Beenden() const;
     // The window manager's close request (what the close box sends).
     void Schliessen_Lassen() const;
+    // Moves the main window, as a person would drag it.
+    void Move_To(QPoint oben_links) const;
+    // The program's windows with this title, other than the main window.
+    QStringList Windows_Named(const QString& titel) const;
 
     // ---- The process ----
     // Waits for the process to end; its exit code, or -1 when it did not
     // end in time or crashed.
     int Warten_Auf_Ende(int zeitlimit_ms = 20000);
     bool Laeuft() const { return m_prozess.state() != QProcess::NotRunning; }
+    qint64 Process_Id() const { return m_prozess.processId(); }
     QString Ausgabe() const;  // what the program printed, for failure messages
     QByteArray Datei() const; // Tamblor_.dat in the working directory
 
