@@ -11,8 +11,16 @@ class MessageWindowReporter final : public RecordReporter {
 public:
     static inline const QString Title = QStringLiteral("Tamblor_.dat");
 
+    // The window the messages stand over (the main window).
+    void Set_Parent(QWidget* parent) { m_parent = parent; }
+
     void Tell(const RecordNotice& notice, bool german) override;
     bool Retry_Save(const RecordNotice& notice, bool german) override;
+
+private:
+    QWidget* Parent() const;
+
+    QWidget* m_parent = nullptr;
 };
 
 } // namespace tamblor

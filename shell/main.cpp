@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
 
     tamblor::MessageWindowReporter meldungen;
     tamblor::HauptFenster fenster({nullptr, QDir::currentPath(), Prozess_Beenden, &meldungen});
+    meldungen.Set_Parent(&fenster);
     // SIGTERM, SIGINT and SIGHUP save and leave as the exit command does.
     tamblor::SignalWatch signale([&fenster](int) { fenster.Quit_On_Request(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &fenster,

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace tamblor {
 
@@ -44,6 +45,9 @@ void Faerben(QWidget* w, const QColor& schrift, const QColor& hintergrund) {
     draw::Farbe_Setzen(w, QPalette::Window, hintergrund);
     w->setAutoFillBackground(true);
 }
+
+constexpr int Wait_For_Window_Steps = 40;
+constexpr int Wait_For_Window_Step_ms = 50;
 
 QString Datenverzeichnis(const QString& gewuenscht) {
     return gewuenscht.isEmpty() ? QDir::currentPath() : gewuenscht;
@@ -202,8 +206,21 @@ void HauptFenster::Laden() {
     m_regeln->Starten([this] { m_datei.Datei_Laden(m_s); }, [this] { Fenster_Einrichten(); });
     // The board is first in the focus order, before the throw button.
     m_bild->setFocus();
-    // What start-up found about the record is told once the window shows.
-    QTimer::singleShot(0, this, [this] { m_notices.Show_Pending(); });
+    QTimer::singleShot(0, this, [this] { Notices_When_Shown(Wait_For_Window_Steps); });
+}
+
+void HauptFenster::Notices_When_Shown(int steps_left) {
+    // What start-up found about the record is told once the window is on
+    // screen and has the focus, so that the message stands over it and
+    // takes the focus from it; a desktop that never gives the focus gets
+    // the message after a while all the same.
+    const bool ready = windowHandle() && windowHandle()->isExposed() && isActiveWindow();
+    if (ready || steps_left <= 0) {
+        m_notices.Show_Pending();
+        return;
+    }
+    QTimer::singleShot(Wait_For_Window_Step_ms, this,
+                       [this, steps_left] { Notices_When_Shown(steps_left - 1); });
 }
 
 void HauptFenster::Fenster_Einrichten() {

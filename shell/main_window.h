@@ -118,6 +118,7 @@ private:
     void Einsatz_Abrechnen() override;
     void Partie_Gebucht() override;
 
+    void Notices_When_Shown(int steps_left);
     void Beschriften(Ziel ziel, const QString& text);
     void Steuerelemente_Anlegen();
     void Menues_Anlegen();

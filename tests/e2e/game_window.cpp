@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <vector>
 
@@ -311,14 +310,18 @@ void Spielfenster::Aktivieren() const {
 }
 
 void Spielfenster::Activate(const QString& fenster) const {
+    QString aktives;
     const bool aktiv = Warten_Bis(
         [&] {
             Xdotool({QStringLiteral("windowactivate"), fenster});
-            return Zeilen(Xdotool({QStringLiteral("getactivewindow")}).ausgabe) == fenster;
+            aktives = Zeilen(Xdotool({QStringLiteral("getactivewindow")}).ausgabe);
+            return aktives == fenster;
         },
         Aktionszeit_ms, 100);
     if (!aktiv)
-        throw std::runtime_error("the window never becomes the active window");
+        throw std::runtime_error("window " + fenster.toStdString() +
+                                 " never becomes the active window; active is " +
+                                 aktives.toStdString());
 }
 
 void Spielfenster::Tasten(const QString& tasten) const {
@@ -352,10 +355,11 @@ void Spielfenster::Move_To(QPoint p) const {
 }
 
 QStringList Spielfenster::Windows_Named(const QString& titel) const {
-    const auto r =
-        Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                 QString::number(m_prozess.processId()), QStringLiteral("--name"),
-                 QStringLiteral("^") + QRegularExpression::escape(titel) + QStringLiteral("$")});
+    const auto r = Xdotool(
+        {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+         QStringLiteral("--pid"), QString::number(m_prozess.processId()), QStringLiteral("--name"),
+         QStringLiteral("^") + QString(titel).replace(QLatin1Char('.'), QStringLiteral("[.]")) +
+             QStringLiteral("$")});
     QStringList fenster = Zeilen(r.ausgabe).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     fenster.removeAll(m_fenster);
     return fenster;

@@ -163,8 +163,37 @@ TEST_F(Record, ASecondCopyInTheSameFolderIsRefusedAndLosesNoGameOfTheFirst) {
     EXPECT_TRUE(Warten_Bis(
         [&] { return zweite->Ausgabe().contains(QStringLiteral("in use by another copy")); }, 5000))
         << zweite->Ausgabe().toStdString();
-    zweite->Activate(hinweis[0]);
+    // The toolkit may map more than one X window of that name while the
+    // message comes up; the one that takes the focus answers keys.
+    auto name_of_active = [&] {
+        const QByteArray aktiv =
+            m_x->Ausfuehren(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})
+                .ausgabe.trimmed();
+        return QString::fromLocal8Bit(
+            m_x->Ausfuehren(QStringLiteral("xdotool"),
+                            {QStringLiteral("getwindowname"), QString::fromLatin1(aktiv)})
+                .ausgabe.trimmed());
+    };
+    ASSERT_TRUE(Warten_Bis(
+        [&] {
+            for (const QString& fenster : zweite->Windows_Named(Notice_Title))
+                m_x->Ausfuehren(QStringLiteral("xdotool"),
+                                {QStringLiteral("windowactivate"), fenster});
+            return name_of_active() == Notice_Title;
+        },
+        15000))
+        << "the notice window never takes the focus; it is on " << name_of_active().toStdString();
     zweite->Tasten(QStringLiteral("Return"));
+    ASSERT_TRUE(Warten_Bis([&] { return zweite->Windows_Named(Notice_Title).isEmpty(); }, 15000))
+        << "Return does not close the notice: " << [&] {
+               std::string text;
+               for (const QString& f : zweite->Windows_Named(Notice_Title))
+                   text += f.toStdString() + " " +
+                           m_x->Ausfuehren(QStringLiteral("xdotool"),
+                                           {QStringLiteral("getwindowname"), f})
+                               .ausgabe.toStdString();
+               return text + " active " + name_of_active().toStdString();
+           }();
     zweite->Wait_For_Board();
     zweite->Move_To({m_x->Bildschirm().width() - 520, 0});
 

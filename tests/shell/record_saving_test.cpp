@@ -76,6 +76,13 @@ protected:
         QFile f(Path());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
+    // Notices wait until the main window is on screen with the focus.
+    void Wait_Until_Told() {
+        QElapsedTimer clock;
+        clock.start();
+        while (reporter.told.isEmpty() && clock.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
     // Ends the game with a won position; closes the statistics window.
     void Finish_A_Won_Game() {
         Spielzustand& s = fenster->Zustand();
@@ -117,7 +124,7 @@ TEST_F(RecordSaving, WhatStartUpFoundIsToldOnceWhenTheWindowShowsInItsLanguage) 
     ASSERT_EQ(::mkfifo(QFile::encodeName(Path()).constData(), 0644), 0);
     Start();
     EXPECT_TRUE(reporter.told.isEmpty()) << "not before the window shows";
-    QApplication::processEvents();
+    Wait_Until_Told();
     ASSERT_EQ(reporter.told.size(), 1);
     EXPECT_EQ(reporter.told[0].kind, RecordNotice::Kind::Unusable_Name);
     EXPECT_EQ(reporter.told_german, QList<bool>{true});
@@ -137,12 +144,12 @@ TEST_F(RecordSaving, WhatStartUpFoundIsToldOnceWhenTheWindowShowsInItsLanguage) 
 
 TEST_F(RecordSaving, ASaveThatFailsDuringPlayIsToldOnceAndTheFinalOneIsOfferedAgain) {
     Start();
-    QApplication::processEvents();
     // The name is taken by a folder during play.
     ASSERT_TRUE(QFile::remove(Path()));
     ASSERT_TRUE(QDir().mkdir(Path()));
     Finish_A_Won_Game();
     Finish_A_Won_Game();
+    Wait_Until_Told();
     ASSERT_EQ(reporter.told.size(), 1) << "the same failure twice is told once";
     EXPECT_EQ(reporter.told[0].kind, RecordNotice::Kind::Save_Failed);
 
