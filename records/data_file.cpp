@@ -52,7 +52,7 @@ QString Datendatei::Speichern(const Datensatz& satz) {
                            QByteArray(inhalt.data(), static_cast<qsizetype>(inhalt.size())));
 }
 
-bool Datendatei::Schreiben_Melden(const Datensatz& satz) {
+bool Datendatei::Save_And_Report(const Datensatz& satz) {
     if (!m_saving)
         return true;
     const QString fehler = Speichern(satz);
@@ -63,7 +63,7 @@ bool Datendatei::Schreiben_Melden(const Datensatz& satz) {
 }
 
 bool Datendatei::Datei_Schreiben(const Datensatz& satz) {
-    return Schreiben_Melden(satz);
+    return Save_And_Report(satz);
 }
 
 bool Datendatei::Datei_Schreiben(const Spielzustand& s) {
@@ -72,7 +72,7 @@ bool Datendatei::Datei_Schreiben(const Spielzustand& s) {
 
 bool Datendatei::Datei_Zuruecksetzen(Spielzustand& s) {
     In_Zustand(Reset_Datensatz(), s);
-    return Schreiben_Melden(Reset_Datensatz());
+    return Save_And_Report(Reset_Datensatz());
 }
 
 void Datendatei::Datei_Laden(Spielzustand& s) {
@@ -89,7 +89,7 @@ Datensatz Datendatei::Datei_Laden() {
     const Entry entry = m_folder->Inspect(Dateiname);
     switch (entry.kind) {
     case EntryKind::Missing:
-        Schreiben_Melden(Reset_Datensatz());
+        Save_And_Report(Reset_Datensatz());
         return Reset_Datensatz();
     case EntryKind::Dangling_Link:
         Melden(RecordNotice::Kind::Unusable_Name,
@@ -106,37 +106,37 @@ Datensatz Datendatei::Datei_Laden() {
     }
     // A record is a few dozen bytes; one byte past the limit is enough to
     // know that a file is too large.
-    const ReadResult gelesen =
+    const ReadResult read =
         m_folder->Read(Dateiname, static_cast<qint64>(Groesste_Dateigroesse) + 1);
-    if (!gelesen.ok)
-        return Unlesbar(gelesen, Error_Text(gelesen.error));
-    const Leseergebnis satz = Dekodieren(std::string_view(
-        gelesen.bytes.constData(), static_cast<std::size_t>(gelesen.bytes.size())));
+    if (!read.ok)
+        return Unreadable(read, Error_Text(read.error));
+    const Leseergebnis satz = Dekodieren(
+        std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size())));
     if (!satz)
-        return Unlesbar(gelesen, QString::fromStdString(satz.fehler));
+        return Unreadable(read, QString::fromStdString(satz.fehler));
     if (m_saving && !m_folder->Writable(Dateiname))
         Melden(RecordNotice::Kind::Read_Only);
     return *satz.satz;
 }
 
-Datensatz Datendatei::Unlesbar(const ReadResult& gelesen, const QString& grund) {
+Datensatz Datendatei::Unreadable(const ReadResult& read, const QString& reason) {
     // A file that could not be opened or read may still hold a good record:
     // it stays where it is, and nothing is written over it.
-    if (!gelesen.ok) {
-        Melden(RecordNotice::Kind::Not_Readable, grund);
+    if (!read.ok) {
+        Melden(RecordNotice::Kind::Not_Readable, reason);
         return Reset_Datensatz();
     }
     // Another running game holds the record; what becomes of it is for that
     // one to decide.
     if (!m_saving)
         return Reset_Datensatz();
-    const QString sicherung = Beiseite_Legen();
-    if (sicherung.isEmpty()) {
-        Melden(RecordNotice::Kind::Left_Untouched, grund);
+    const QString backup = Beiseite_Legen();
+    if (backup.isEmpty()) {
+        Melden(RecordNotice::Kind::Left_Untouched, reason);
         return Reset_Datensatz();
     }
-    Melden(RecordNotice::Kind::Kept_Aside, grund, sicherung);
-    Schreiben_Melden(Reset_Datensatz());
+    Melden(RecordNotice::Kind::Kept_Aside, reason, backup);
+    Save_And_Report(Reset_Datensatz());
     return Reset_Datensatz();
 }
 

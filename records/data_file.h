@@ -64,9 +64,9 @@ public:
 private:
     // Writes the bytes; the reason, or an empty text on success.
     QString Speichern(const Datensatz& satz);
-    bool Schreiben_Melden(const Datensatz& satz);
+    bool Save_And_Report(const Datensatz& satz);
     // After a read that gave no record.
-    Datensatz Unlesbar(const ReadResult& gelesen, const QString& grund);
+    Datensatz Unreadable(const ReadResult& read, const QString& reason);
     // Moves the unreadable file out of the way; the backup name, or an empty
     // text when no name was free or the rename failed.
     QString Beiseite_Legen();

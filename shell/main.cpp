@@ -66,20 +66,20 @@ void Save_On_Exit() {
 int main(int argc, char** argv) {
     if (!Display_Named())
         No_Display();
-    const QtMessageHandler vorher = qInstallMessageHandler(Start_Up_Messages);
+    const QtMessageHandler previous = qInstallMessageHandler(Start_Up_Messages);
     QApplication app(argc, argv);
-    qInstallMessageHandler(vorher);
+    qInstallMessageHandler(previous);
     QApplication::setApplicationName(QStringLiteral("Tamblor"));
     QApplication::setDesktopFileName(QStringLiteral("tamblor"));
     QApplication::setQuitOnLastWindowClosed(false);
     // Windows and controls without a font of their own use the dialog font.
     QApplication::setFont(tamblor::draw::Dialogschrift());
 
-    tamblor::MessageWindowReporter meldungen;
-    tamblor::HauptFenster fenster({nullptr, QDir::currentPath(), Prozess_Beenden, &meldungen});
-    meldungen.Set_Parent(&fenster);
+    tamblor::MessageWindowReporter reporter;
+    tamblor::HauptFenster fenster({nullptr, QDir::currentPath(), Prozess_Beenden, &reporter});
+    reporter.Set_Parent(&fenster);
     // SIGTERM, SIGINT and SIGHUP save and leave as the exit command does.
-    tamblor::SignalWatch signale([&fenster](int) { fenster.Quit_On_Request(); });
+    tamblor::SignalWatch signal_watch([&fenster](int) { fenster.Quit_On_Request(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &fenster,
                      [&fenster] { fenster.Save_Unless_Exited(); });
     g_fenster = &fenster;

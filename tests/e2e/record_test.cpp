@@ -26,39 +26,39 @@ const QString Notice_Title = QStringLiteral("Tamblor_.dat");
 
 // Plays one game to its end and closes the statistics window; a new game
 // is on the board afterwards.
-void Play_A_Whole_Game(const XSitzung& x, Spielfenster& fenster, Spieler& spieler) {
-    bool erster_wurf = true;
-    bool zu_ende = false;
-    for (int zug = 0; zug < 60 && !zu_ende; ++zug) {
-        zu_ende = spieler.Wuerfeln(!erster_wurf) == Zugende::Spielende;
-        erster_wurf = false;
-        for (int draw = 0; draw < 2 && !zu_ende; ++draw) {
-            const auto z = Naechster_Stein(spieler.Brett_Jetzt(), spieler.Erster_Stein());
+void Play_A_Whole_Game(const XSitzung& x, Spielfenster& game, Spieler& player) {
+    bool first_throw = true;
+    bool ended = false;
+    for (int turn = 0; turn < 60 && !ended; ++turn) {
+        ended = player.Wuerfeln(!first_throw) == Zugende::Spielende;
+        first_throw = false;
+        for (int draw = 0; draw < 2 && !ended; ++draw) {
+            const auto z = Naechster_Stein(player.Brett_Jetzt(), player.Erster_Stein());
             if (!z)
                 throw std::runtime_error("a running game always leaves the player a cell");
-            zu_ende = spieler.Setzen(*z) == Zugende::Spielende;
+            ended = player.Setzen(*z) == Zugende::Spielende;
         }
     }
-    if (!zu_ende)
+    if (!ended)
         throw std::runtime_error("the game does not end within 60 turns");
-    const QString statistik = fenster.Weitere_Fenster().value(0);
+    const QString statistics = game.Weitere_Fenster().value(0);
     x.Ausfuehren(QStringLiteral("xdotool"),
-                 {QStringLiteral("windowactivate"), QStringLiteral("--sync"), statistik});
-    fenster.Tasten(QStringLiteral("Return"));
-    spieler.Neues_Spiel_Abwarten();
+                 {QStringLiteral("windowactivate"), QStringLiteral("--sync"), statistics});
+    game.Tasten(QStringLiteral("Return"));
+    player.Neues_Spiel_Abwarten();
 }
 
 // One game counted, no stake, and the points of the first throw of the
 // next game (no red stone yet, so minus the blue ones).
-void Expect_One_Game_And_Points(const QByteArray& datei, int punkte) {
-    const auto satz = Datei_Lesen(datei);
-    ASSERT_TRUE(satz) << datei.toStdString();
-    const auto [gewonnen, verloren, remis, gesamt, einsatz, kredit, gelesene_punkte] = *satz;
-    EXPECT_EQ(gewonnen + verloren + remis, 1);
-    EXPECT_EQ(gesamt, 1);
-    EXPECT_EQ(einsatz, 0);
-    EXPECT_EQ(kredit, 5000);
-    EXPECT_EQ(gelesene_punkte, punkte);
+void Expect_One_Game_And_Points(const QByteArray& file, int points) {
+    const auto record = Datei_Lesen(file);
+    ASSERT_TRUE(record) << file.toStdString();
+    const auto [won, lost, drawn, total, stake, credit, points_read] = *record;
+    EXPECT_EQ(won + lost + drawn, 1);
+    EXPECT_EQ(total, 1);
+    EXPECT_EQ(stake, 0);
+    EXPECT_EQ(credit, 5000);
+    EXPECT_EQ(points_read, points);
 }
 
 class Record : public testing::Test {
@@ -67,14 +67,14 @@ protected:
         ASSERT_TRUE(m_verzeichnis.isValid());
         m_x = std::make_unique<XSitzung>();
     }
-    std::unique_ptr<Spielfenster> Game(const QString& ordner) {
-        return std::make_unique<Spielfenster>(*m_x, ordner);
+    std::unique_ptr<Spielfenster> Game(const QString& folder) {
+        return std::make_unique<Spielfenster>(*m_x, folder);
     }
     // A throw that opens a game: the points are minus the blue stones.
-    static int Throw(Spieler& spieler) {
-        if (spieler.Wuerfeln(false) != Zugende::Weiter)
+    static int Throw(Spieler& player) {
+        if (player.Wuerfeln(false) != Zugende::Weiter)
             throw std::runtime_error("the first throw of a game cannot end it");
-        return -spieler.Brett_Jetzt().Anzahl(Stein::Blau);
+        return -player.Brett_Jetzt().Anzahl(Stein::Blau);
     }
 
     QTemporaryDir m_verzeichnis;
@@ -86,18 +86,18 @@ protected:
 class Signals : public Record, public testing::WithParamInterface<int> {};
 
 TEST_P(Signals, AfterAFinishedGameTheSignalSavesAndEndsInOrder) {
-    auto fenster = Game(m_verzeichnis.path());
-    fenster->Starten();
-    Spieler spieler(*fenster);
-    spieler.Anfangen();
-    Play_A_Whole_Game(*m_x, *fenster, spieler);
+    auto game = Game(m_verzeichnis.path());
+    game->Starten();
+    Spieler player(*game);
+    player.Anfangen();
+    Play_A_Whole_Game(*m_x, *game, player);
     // Saved when the game ended, before anything else happens.
-    Expect_One_Game_And_Points(fenster->Datei(), Datei_Lesen(fenster->Datei()).value()[6]);
-    const int punkte = Throw(spieler);
+    Expect_One_Game_And_Points(game->Datei(), Datei_Lesen(game->Datei()).value()[6]);
+    const int points = Throw(player);
 
-    ASSERT_EQ(::kill(static_cast<pid_t>(fenster->Process_Id()), GetParam()), 0);
-    EXPECT_EQ(fenster->Warten_Auf_Ende(), 0) << fenster->Ausgabe().toStdString();
-    Expect_One_Game_And_Points(fenster->Datei(), punkte);
+    ASSERT_EQ(::kill(static_cast<pid_t>(game->Process_Id()), GetParam()), 0);
+    EXPECT_EQ(game->Warten_Auf_Ende(), 0) << game->Ausgabe().toStdString();
+    Expect_One_Game_And_Points(game->Datei(), points);
 }
 
 INSTANTIATE_TEST_SUITE_P(TermIntHup, Signals, testing::Values(SIGTERM, SIGINT, SIGHUP),
@@ -108,37 +108,37 @@ INSTANTIATE_TEST_SUITE_P(TermIntHup, Signals, testing::Values(SIGTERM, SIGINT, S
 // ---- The end of the X session ----
 
 TEST_F(Record, WhenTheDisplayGoesTheRecordIsSaved) {
-    auto fenster = Game(m_verzeichnis.path());
-    fenster->Starten();
-    Spieler spieler(*fenster);
-    spieler.Anfangen();
-    const int punkte = Throw(spieler);
+    auto game = Game(m_verzeichnis.path());
+    game->Starten();
+    Spieler player(*game);
+    player.Anfangen();
+    const int points = Throw(player);
 
     m_x->End_X_Server();
-    EXPECT_NE(fenster->Warten_Auf_Ende(), -1) << "an orderly end, not a crash";
-    EXPECT_EQ(fenster->Datei(), Datei_Inhalt({0, 0, 0, 0, 0, 5000, punkte}))
-        << fenster->Ausgabe().toStdString();
+    EXPECT_NE(game->Warten_Auf_Ende(), -1) << "an orderly end, not a crash";
+    EXPECT_EQ(game->Datei(), Datei_Inhalt({0, 0, 0, 0, 0, 5000, points}))
+        << game->Ausgabe().toStdString();
 }
 
 // ---- A renamed folder ----
 
 TEST_F(Record, TheRecordFollowsTheFolderRenamedDuringPlay) {
-    const QString vorher = m_verzeichnis.filePath(QStringLiteral("spiel"));
-    const QString nachher = m_verzeichnis.filePath(QStringLiteral("umbenannt"));
-    ASSERT_TRUE(QDir().mkdir(vorher));
-    auto fenster = Game(vorher);
-    fenster->Starten();
-    Spieler spieler(*fenster);
-    spieler.Anfangen();
-    const int punkte = Throw(spieler);
-    ASSERT_TRUE(QDir().rename(vorher, nachher));
+    const QString before = m_verzeichnis.filePath(QStringLiteral("spiel"));
+    const QString after = m_verzeichnis.filePath(QStringLiteral("umbenannt"));
+    ASSERT_TRUE(QDir().mkdir(before));
+    auto game = Game(before);
+    game->Starten();
+    Spieler player(*game);
+    player.Anfangen();
+    const int points = Throw(player);
+    ASSERT_TRUE(QDir().rename(before, after));
 
-    fenster->Menue_Beenden();
-    EXPECT_EQ(fenster->Warten_Auf_Ende(), 0) << fenster->Ausgabe().toStdString();
-    QFile datei(QDir(nachher).filePath(QStringLiteral("Tamblor_.dat")));
-    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    EXPECT_EQ(datei.readAll(), Datei_Inhalt({0, 0, 0, 0, 0, 5000, punkte}));
-    EXPECT_FALSE(QFileInfo::exists(vorher));
+    game->Menue_Beenden();
+    EXPECT_EQ(game->Warten_Auf_Ende(), 0) << game->Ausgabe().toStdString();
+    QFile file(QDir(after).filePath(QStringLiteral("Tamblor_.dat")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), Datei_Inhalt({0, 0, 0, 0, 0, 5000, points}));
+    EXPECT_FALSE(QFileInfo::exists(before));
 }
 
 // ---- Two copies in one folder ----
@@ -147,95 +147,95 @@ TEST_F(Record, TheRecordFollowsTheFolderRenamedDuringPlay) {
 // saving: the first copy's finished game stays counted whatever the second
 // does and whichever leaves last.
 TEST_F(Record, ASecondCopyInTheSameFolderIsRefusedAndLosesNoGameOfTheFirst) {
-    auto erste = Game(m_verzeichnis.path());
-    erste->Starten();
-    erste->Move_To({0, 0});
-    auto zweite = Game(m_verzeichnis.path());
-    zweite->Start_Process();
+    auto first = Game(m_verzeichnis.path());
+    first->Starten();
+    first->Move_To({0, 0});
+    auto second = Game(m_verzeichnis.path());
+    second->Start_Process();
     QStringList hinweis;
     ASSERT_TRUE(Warten_Bis(
         [&] {
-            hinweis = zweite->Windows_Named(Notice_Title);
+            hinweis = second->Windows_Named(Notice_Title);
             return !hinweis.isEmpty();
         },
         30000))
-        << "no notice window; the second copy said: " << zweite->Ausgabe().toStdString();
+        << "no notice window; the second copy said: " << second->Ausgabe().toStdString();
     EXPECT_TRUE(Warten_Bis(
-        [&] { return zweite->Ausgabe().contains(QStringLiteral("in use by another copy")); }, 5000))
-        << zweite->Ausgabe().toStdString();
+        [&] { return second->Ausgabe().contains(QStringLiteral("in use by another copy")); }, 5000))
+        << second->Ausgabe().toStdString();
     // The toolkit may map more than one X window of that name while the
     // message comes up; the one that takes the focus answers keys.
     auto name_of_active = [&] {
-        const QByteArray aktiv =
+        const QByteArray active =
             m_x->Ausfuehren(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})
                 .ausgabe.trimmed();
         return QString::fromLocal8Bit(
             m_x->Ausfuehren(QStringLiteral("xdotool"),
-                            {QStringLiteral("getwindowname"), QString::fromLatin1(aktiv)})
+                            {QStringLiteral("getwindowname"), QString::fromLatin1(active)})
                 .ausgabe.trimmed());
     };
     ASSERT_TRUE(Warten_Bis(
         [&] {
-            for (const QString& fenster : zweite->Windows_Named(Notice_Title))
+            for (const QString& game : second->Windows_Named(Notice_Title))
                 m_x->Ausfuehren(QStringLiteral("xdotool"),
-                                {QStringLiteral("windowactivate"), fenster});
+                                {QStringLiteral("windowactivate"), game});
             return name_of_active() == Notice_Title;
         },
         15000))
         << "the notice window never takes the focus; it is on " << name_of_active().toStdString();
-    zweite->Tasten(QStringLiteral("Return"));
-    ASSERT_TRUE(Warten_Bis([&] { return zweite->Windows_Named(Notice_Title).isEmpty(); }, 15000))
+    second->Tasten(QStringLiteral("Return"));
+    ASSERT_TRUE(Warten_Bis([&] { return second->Windows_Named(Notice_Title).isEmpty(); }, 15000))
         << "Return does not close the notice: " << [&] {
                std::string text;
-               for (const QString& f : zweite->Windows_Named(Notice_Title))
+               for (const QString& f : second->Windows_Named(Notice_Title))
                    text += f.toStdString() + " " +
                            m_x->Ausfuehren(QStringLiteral("xdotool"),
                                            {QStringLiteral("getwindowname"), f})
                                .ausgabe.toStdString();
                return text + " active " + name_of_active().toStdString();
            }();
-    zweite->Wait_For_Board();
-    zweite->Move_To({m_x->Bildschirm().width() - 520, 0});
+    second->Wait_For_Board();
+    second->Move_To({m_x->Bildschirm().width() - 520, 0});
 
-    Spieler spieler_1(*erste);
-    spieler_1.Anfangen();
-    Play_A_Whole_Game(*m_x, *erste, spieler_1);
-    const QByteArray nach_dem_spiel = erste->Datei();
-    Expect_One_Game_And_Points(nach_dem_spiel, Datei_Lesen(nach_dem_spiel).value()[6]);
+    Spieler player_1(*first);
+    player_1.Anfangen();
+    Play_A_Whole_Game(*m_x, *first, player_1);
+    const QByteArray after_the_game = first->Datei();
+    Expect_One_Game_And_Points(after_the_game, Datei_Lesen(after_the_game).value()[6]);
 
     // Two games, so that a record of the second copy can never equal the
     // first one's.
-    Spieler spieler_2(*zweite);
-    spieler_2.Anfangen();
-    Play_A_Whole_Game(*m_x, *zweite, spieler_2);
-    Play_A_Whole_Game(*m_x, *zweite, spieler_2);
-    zweite->Menue_Beenden();
-    EXPECT_EQ(zweite->Warten_Auf_Ende(), 0) << zweite->Ausgabe().toStdString();
-    EXPECT_EQ(erste->Datei(), nach_dem_spiel) << "the second copy never writes";
+    Spieler player_2(*second);
+    player_2.Anfangen();
+    Play_A_Whole_Game(*m_x, *second, player_2);
+    Play_A_Whole_Game(*m_x, *second, player_2);
+    second->Menue_Beenden();
+    EXPECT_EQ(second->Warten_Auf_Ende(), 0) << second->Ausgabe().toStdString();
+    EXPECT_EQ(first->Datei(), after_the_game) << "the second copy never writes";
 
-    erste->Menue_Beenden();
-    EXPECT_EQ(erste->Warten_Auf_Ende(), 0) << erste->Ausgabe().toStdString();
-    EXPECT_EQ(erste->Datei(), nach_dem_spiel);
+    first->Menue_Beenden();
+    EXPECT_EQ(first->Warten_Auf_Ende(), 0) << first->Ausgabe().toStdString();
+    EXPECT_EQ(first->Datei(), after_the_game);
 }
 
 // ---- No display ----
 
 TEST(NoDisplay, TheProgramSaysSoInOneLineAndEndsWithStatus1) {
-    QTemporaryDir ordner;
-    QProcess programm;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    QTemporaryDir folder;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        umgebung.remove(QString::fromLatin1(name));
-    programm.setProcessEnvironment(umgebung);
-    programm.setWorkingDirectory(ordner.path());
-    programm.start(Programmpfad(), {});
-    ASSERT_TRUE(programm.waitForFinished(20000));
-    EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit) << "no core dump";
-    EXPECT_EQ(programm.exitCode(), 1);
-    const QByteArray fehler = programm.readAllStandardError();
-    EXPECT_EQ(fehler.count('\n'), 1) << fehler.toStdString();
-    EXPECT_TRUE(fehler.contains("display")) << fehler.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(QDir(ordner.path()).filePath(QStringLiteral("Tamblor_.dat"))));
+        environment.remove(QString::fromLatin1(name));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder.path());
+    program.start(Programmpfad(), {});
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "no core dump";
+    EXPECT_EQ(program.exitCode(), 1);
+    const QByteArray errors = program.readAllStandardError();
+    EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("display")) << errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("Tamblor_.dat"))));
 }
 
 } // namespace

@@ -156,10 +156,10 @@ TEST_F(Exit, AFailedFinalSaveIsOfferedAgainAndLeavingWithoutItEndsWithCode1) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QTemporaryDir eigenes;
-        const QString name = QDir(eigenes.path()).filePath(Datendatei::Dateiname);
+        QTemporaryDir own;
+        const QString name = QDir(own.path()).filePath(Datendatei::Dateiname);
         ASSERT_TRUE(QDir().mkdir(name));
-        Datendatei datei(eigenes.path(), [](const RecordNotice&) {});
+        Datendatei datei(own.path(), [](const RecordNotice&) {});
         int asked = 0;
         int code = -1;
         Beenden_Ablauf ablauf([&] { return datei.Datei_Schreiben(s); }, [] {},
