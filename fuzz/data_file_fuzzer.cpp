@@ -2,10 +2,11 @@
 // for every input:
 // - the reader never crashes, reads out of bounds or overflows (the
 //   sanitizers watch);
-// - it accepts exactly the layouts it promises (seven whole numbers, blanks
-//   or tabs around them, CR LF or LF, the last line end optional) with every
-//   value in its field's range, and reads the same values as a plain
-//   reference reader written here;
+// - it accepts exactly the layouts it promises (an optional UTF-8 byte-order
+//   mark, seven whole numbers, blanks or tabs around them, CR LF, LF or CR
+//   alone as line end, the last line end optional, blank lines after the
+//   last value) with every value in its field's range, and reads the same
+//   values as a plain reference reader written here;
 // - a record it reads, written again, reads back as the same record;
 // - a file in the one layout the writer produces is written back byte for
 //   byte.
@@ -74,21 +75,31 @@ std::optional<std::int64_t> Referenzwert(std::string_view zeile, bool zweiunddre
 }
 
 std::optional<Datensatz> Referenz_Lesen(std::string_view bytes) {
-    if (bytes.empty() || bytes.size() > tamblor::Groesste_Dateigroesse)
+    if (bytes.size() > tamblor::Groesste_Dateigroesse)
         return std::nullopt;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    if (bytes.empty())
+        return std::nullopt;
+    // Lines end with CR LF, LF or CR alone.
     std::vector<std::string_view> zeilen;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        std::size_t lf = bytes.find('\n', pos);
-        std::string_view zeile =
-            bytes.substr(pos, lf == std::string_view::npos ? std::string_view::npos : lf - pos);
-        if (lf != std::string_view::npos && !zeile.empty() && zeile.back() == '\r')
-            zeile.remove_suffix(1);
-        zeilen.push_back(zeile);
-        pos = lf == std::string_view::npos ? bytes.size() : lf + 1;
+        const std::size_t ende = bytes.find_first_of("\r\n", pos);
+        if (ende == std::string_view::npos) {
+            zeilen.push_back(bytes.substr(pos));
+            break;
+        }
+        zeilen.push_back(bytes.substr(pos, ende - pos));
+        pos = ende + (bytes.substr(ende, 2) == "\r\n" ? 2 : 1);
     }
-    if (zeilen.size() != 7)
+    if (zeilen.size() < 7)
         return std::nullopt;
+    // After the seventh value only blank lines may follow.
+    for (std::size_t i = 7; i < zeilen.size(); ++i)
+        for (char c : zeilen[i])
+            if (!Leer(c))
+                return std::nullopt;
     std::int64_t w[7];
     for (int i = 0; i < 7; ++i) {
         const auto wert = Referenzwert(zeilen[i], i >= 4);

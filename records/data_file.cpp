@@ -1,10 +1,8 @@
 #include "records/data_file.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <string_view>
 
@@ -16,134 +14,143 @@ namespace {
 // "Tamblor_.dat.bad.2", "Tamblor_.dat.bad.3" and so on.
 constexpr int Hoechste_Sicherungsnummer = 999;
 
-QString Sicherungsname(const QString& pfad, int nummer) {
-    const QString name = pfad + QStringLiteral(".bad");
+QString Sicherungsname(int nummer) {
+    const QString name = Datendatei::Dateiname + QStringLiteral(".bad");
     return nummer == 1 ? name : name + QLatin1Char('.') + QString::number(nummer);
-}
-
-bool Name_Belegt(const QString& pfad) {
-    const QFileInfo info(pfad);
-    return info.exists() || info.isSymLink();
 }
 
 } // namespace
 
 Datendatei::Datendatei(QString verzeichnis, Melder melden)
-    : m_verzeichnis(std::move(verzeichnis)), m_melden(std::move(melden)) {}
+    : m_folder(std::make_unique<RecordFolder>(verzeichnis)), m_melden(std::move(melden)) {}
+
+Datendatei::~Datendatei() = default;
+Datendatei::Datendatei(Datendatei&&) noexcept = default;
 
 QString Datendatei::Pfad() const {
-    return QDir(m_verzeichnis).filePath(Dateiname);
+    return QDir(m_folder->Path()).filePath(Dateiname);
 }
 
-void Datendatei::Auf_Stderr(const QString& zeile) {
-    std::fprintf(stderr, "%s\n", zeile.toLocal8Bit().constData());
+void Datendatei::Auf_Stderr(const RecordNotice& notice) {
+    std::fprintf(stderr, "%s\n", notice.Line().toLocal8Bit().constData());
     std::fflush(stderr);
 }
 
-void Datendatei::Melden(QString zeile) const {
-    // One failure, one line, whatever the system's error text holds.
-    zeile.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+void Datendatei::Melden(RecordNotice::Kind kind, const QString& reason, const QString& backup) {
+    const RecordNotice notice{kind, Pfad(), reason, backup};
+    if (notice.Saving_Stops())
+        m_saving = false;
+    if (kind == RecordNotice::Kind::Save_Failed)
+        m_last_failure = notice;
     if (m_melden)
-        m_melden(QStringLiteral("Tamblor: ") + zeile);
+        m_melden(notice);
 }
 
-QString Datendatei::Speichern(const std::string& inhalt) {
-    // Written beside the old file and renamed over it, so that a failure
-    // half way never leaves a truncated file behind.
-    QSaveFile datei(Pfad());
-    // Unbuffered, so that a short write shows in write()'s count: a buffered
-    // one is flushed at commit, where a partial write goes unnoticed.
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return datei.errorString();
-    const QByteArray bytes(inhalt.data(), static_cast<qsizetype>(inhalt.size()));
-    if (datei.write(bytes) != bytes.size()) {
-        const QString fehler = datei.errorString();
-        datei.cancelWriting();
-        return fehler;
-    }
-    if (!datei.commit())
-        return datei.errorString();
-    return {};
+QString Datendatei::Speichern(const Datensatz& satz) {
+    const std::string inhalt = Kodieren(satz);
+    return m_folder->Write(Dateiname,
+                           QByteArray(inhalt.data(), static_cast<qsizetype>(inhalt.size())));
+}
+
+bool Datendatei::Save_And_Report(const Datensatz& satz) {
+    if (!m_saving)
+        return true;
+    const QString fehler = Speichern(satz);
+    if (fehler.isEmpty())
+        return true;
+    Melden(RecordNotice::Kind::Save_Failed, fehler);
+    return false;
+}
+
+bool Datendatei::Datei_Schreiben(const Datensatz& satz) {
+    return Save_And_Report(satz);
 }
 
 bool Datendatei::Datei_Schreiben(const Spielstand& s) {
-    const QString fehler = Speichern(Kodieren(Aus_Zustand(s)));
-    if (fehler.isEmpty())
-        return true;
-    Melden(QStringLiteral("could not save %1 (%2); the game goes on").arg(Pfad(), fehler));
-    return false;
+    return Datei_Schreiben(Aus_Zustand(s));
 }
 
 bool Datendatei::Datei_Zuruecksetzen(Spielstand& s) {
-    const QString fehler = Speichern(Kodieren(Reset_Datensatz()));
     In_Zustand(Reset_Datensatz(), s);
-    if (fehler.isEmpty())
-        return true;
-    Melden(QStringLiteral("could not write the reset values to %1 (%2); the game goes on")
-               .arg(Pfad(), fehler));
-    return false;
-}
-
-Leseergebnis Datendatei::Lesen() const {
-    QFile datei(Pfad());
-    if (!datei.open(QIODevice::ReadOnly))
-        return Leseergebnis{std::nullopt, datei.errorString().toStdString()};
-    // A record is a few dozen bytes; one byte past the limit is enough to
-    // know that a file is too large.
-    const QByteArray bytes = datei.read(static_cast<qint64>(Groesste_Dateigroesse) + 1);
-    if (datei.error() != QFileDevice::NoError)
-        return Leseergebnis{std::nullopt, datei.errorString().toStdString()};
-    return Dekodieren(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return Save_And_Report(Reset_Datensatz());
 }
 
 void Datendatei::Datei_Laden(Spielstand& s) {
-    // A directory (or anything else that is not a plain file) of that name
-    // counts as no file.
-    if (!QFileInfo(Pfad()).isFile()) {
-        Datei_Zuruecksetzen(s);
-        return;
-    }
-    const Leseergebnis gelesen = Lesen();
-    if (gelesen) {
-        In_Zustand(*gelesen.satz, s);
-        return;
-    }
-    const QString lesefehler = QString::fromStdString(gelesen.fehler);
-    In_Zustand(Reset_Datensatz(), s);
-    QString warum;
-    const QString sicherung = Beiseite_Legen(warum);
-    if (sicherung.isEmpty()) {
-        Melden(QStringLiteral("%1 cannot be read (%2) nor be set aside (%3); the game starts from "
-                              "the reset values")
-                   .arg(Pfad(), lesefehler, warum));
-        return;
-    }
-    const QString schreibfehler = Speichern(Kodieren(Reset_Datensatz()));
-    QString zeile = QStringLiteral("%1 cannot be read (%2); it is kept as %3 and the game starts "
-                                   "from the reset values")
-                        .arg(Pfad(), lesefehler, QFileInfo(sicherung).fileName());
-    if (!schreibfehler.isEmpty())
-        zeile += QStringLiteral(", which could not be saved (%1)").arg(schreibfehler);
-    Melden(zeile);
+    In_Zustand(Datei_Laden(), s);
 }
 
-QString Datendatei::Beiseite_Legen(QString& warum) {
-    warum.clear();
-    for (int nummer = 1; nummer <= Hoechste_Sicherungsnummer; ++nummer) {
-        const QString ziel = Sicherungsname(Pfad(), nummer);
-        if (Name_Belegt(ziel))
-            continue;
-        QFile datei(Pfad());
-        if (datei.rename(ziel))
-            return ziel;
-        // Someone took the name meanwhile: try the next one. Anything else
-        // will not get better with another name.
-        if (!Name_Belegt(ziel)) {
-            warum = datei.errorString();
-            return {};
-        }
+Datensatz Datendatei::Datei_Laden() {
+    const LockState lock = m_folder->Lock();
+    if (lock == LockState::In_Use)
+        Melden(RecordNotice::Kind::In_Use);
+    else
+        m_folder->Remove_Leftover_Temporaries(Dateiname);
+
+    const Entry entry = m_folder->Inspect(Dateiname);
+    switch (entry.kind) {
+    case EntryKind::Missing:
+        Save_And_Report(Reset_Datensatz());
+        return Reset_Datensatz();
+    case EntryKind::Dangling_Link:
+        Melden(RecordNotice::Kind::Unusable_Name,
+               QStringLiteral("a symbolic link to the missing %1").arg(entry.detail));
+        return Reset_Datensatz();
+    case EntryKind::Other:
+        Melden(RecordNotice::Kind::Unusable_Name, entry.detail);
+        return Reset_Datensatz();
+    case EntryKind::Unreachable:
+        Melden(RecordNotice::Kind::Not_Readable, entry.detail);
+        return Reset_Datensatz();
+    case EntryKind::Regular:
+        break;
     }
-    warum = QStringLiteral("no free backup name");
+    // A record is a few dozen bytes; one byte past the limit is enough to
+    // know that a file is too large.
+    const ReadResult read =
+        m_folder->Read(Dateiname, static_cast<qint64>(Groesste_Dateigroesse) + 1);
+    if (!read.ok)
+        return Unreadable(read, Error_Text(read.error));
+    const Leseergebnis satz = Dekodieren(
+        std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size())));
+    if (!satz)
+        return Unreadable(read, QString::fromStdString(satz.fehler));
+    if (m_saving && !m_folder->Writable(Dateiname))
+        Melden(RecordNotice::Kind::Read_Only);
+    return *satz.satz;
+}
+
+Datensatz Datendatei::Unreadable(const ReadResult& read, const QString& reason) {
+    // A file that could not be opened or read may still hold a good record:
+    // it stays where it is, and nothing is written over it.
+    if (!read.ok) {
+        Melden(RecordNotice::Kind::Not_Readable, reason);
+        return Reset_Datensatz();
+    }
+    // Another running game holds the record; what becomes of it is for that
+    // one to decide.
+    if (!m_saving)
+        return Reset_Datensatz();
+    const QString backup = Beiseite_Legen();
+    if (backup.isEmpty()) {
+        Melden(RecordNotice::Kind::Left_Untouched, reason);
+        return Reset_Datensatz();
+    }
+    Melden(RecordNotice::Kind::Kept_Aside, reason, backup);
+    Save_And_Report(Reset_Datensatz());
+    return Reset_Datensatz();
+}
+
+QString Datendatei::Beiseite_Legen() {
+    for (int nummer = 1; nummer <= Hoechste_Sicherungsnummer; ++nummer) {
+        const QString ziel = Sicherungsname(nummer);
+        const int fehler = m_folder->Rename_Without_Replacing(Dateiname, ziel);
+        if (fehler == 0)
+            return ziel;
+        // A name already taken: try the next one. Anything else will not get
+        // better with another name.
+        if (fehler != EEXIST && fehler != ENOTEMPTY)
+            return {};
+    }
     return {};
 }
 

@@ -1,60 +1,81 @@
 #pragma once
-// The data file "Tamblor_.dat" in the directory the game was started in:
-// read once at start-up, written at exit, by the clear command of the
-// statistics and by the reset at the credit limit.
+// The data file "Tamblor_.dat" in the folder the game was started in: read
+// once at start-up, written when a game has ended, at exit, by the clear
+// command of the statistics and by the reset at the credit limit.
 //
 // A failure of the file system never stops the game: it goes on with the
-// values it holds, and each failure is reported in one line on standard
-// error. A file that exists but cannot be read is never overwritten: it is
-// kept beside the new one under a backup name.
+// values it holds, and every failure is reported as a notice. The record is
+// written only over a regular file (or one a symbolic link leads to) that
+// may be written; a file that cannot be read as a record is never
+// overwritten: it is kept beside the new one under a backup name, or, when
+// that cannot be done, left untouched while the game plays without saving.
+// Only one running game writes a record: a second one started in the same
+// folder reads it and plays without saving.
 
 #include "records/record.h"
+#include "records/record_folder.h"
 #include "records/record_format.h"
+#include "records/record_notice.h"
 
 #include <QDir>
 #include <QString>
 
 #include <functional>
-#include <string>
+#include <memory>
 
 namespace tamblor {
 
 class Datendatei {
 public:
-    // Receives one line (without line end) per failure.
-    using Melder = std::function<void(const QString&)>;
+    // Receives every notice; the default writes its line on standard error.
+    using Melder = std::function<void(const RecordNotice&)>;
 
     static inline const QString Dateiname = QStringLiteral("Tamblor_.dat");
 
     // verzeichnis: the working directory as it was when the game started.
+    // The folder is held from here on and followed when it is renamed.
     explicit Datendatei(QString verzeichnis = QDir::currentPath(), Melder melden = Auf_Stderr);
+    ~Datendatei();
+    Datendatei(Datendatei&&) noexcept;
 
+    // Where the data file is now.
     QString Pfad() const;
 
     // Loads the seven stored fields; a missing file is the normal first
     // start and gets the reset content.
+    Datensatz Datei_Laden();
     void Datei_Laden(Spielstand& s);
     // Writes the seven fields as they stand. False (and reported) when the
-    // file could not be written; the old file then stays as it was.
+    // file could not be written; the old file then stays as it was. True
+    // without writing while the game plays without saving.
+    bool Datei_Schreiben(const Datensatz& satz);
     bool Datei_Schreiben(const Spielstand& s);
     // Writes the reset content and sets the seven fields to it; the fields
     // are set even when the write fails.
     bool Datei_Zuruecksetzen(Spielstand& s);
 
-    static void Auf_Stderr(const QString& zeile);
+    // False once the game plays without saving (the player has been told).
+    bool Saving() const { return m_saving; }
+    // The notice of the last failed save.
+    const RecordNotice& Last_Failure() const { return m_last_failure; }
+
+    static void Auf_Stderr(const RecordNotice& notice);
 
 private:
-    // Writes the bytes safely; the system's error text, or empty on success.
-    QString Speichern(const std::string& inhalt);
-    // Reads and decodes the file.
-    Leseergebnis Lesen() const;
-    void Melden(QString zeile) const;
+    // Writes the bytes; the reason, or an empty text on success.
+    QString Speichern(const Datensatz& satz);
+    bool Save_And_Report(const Datensatz& satz);
+    // After a read that gave no record.
+    Datensatz Unreadable(const ReadResult& read, const QString& reason);
     // Moves the unreadable file out of the way; the backup name, or an empty
-    // text and the reason in `warum` when that failed.
-    QString Beiseite_Legen(QString& warum);
+    // text when no name was free or the rename failed.
+    QString Beiseite_Legen();
+    void Melden(RecordNotice::Kind kind, const QString& reason = {}, const QString& backup = {});
 
-    QString m_verzeichnis;
+    std::unique_ptr<RecordFolder> m_folder;
     Melder m_melden;
+    bool m_saving = true;
+    RecordNotice m_last_failure;
 };
 
 } // namespace tamblor

@@ -5,6 +5,7 @@
 
 #include "game/position.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tamblor {
@@ -14,8 +15,25 @@ namespace tamblor {
 using Partienzahl = std::int64_t;
 
 // A game counter may be at most this far from zero: the reader refuses
-// anything beyond, so the game never counts past it either.
+// anything beyond, so the game never counts past it either, and whatever it
+// counts it can read back at its next start.
 inline constexpr Partienzahl Groesste_Partienzahl = Partienzahl{1} << 53;
+
+constexpr Partienzahl Clamp_Game_Count(Partienzahl count) {
+    return std::clamp(count, -Groesste_Partienzahl, Groesste_Partienzahl);
+}
+
+// One more game on a counter; a counter at the upper edge stays there.
+constexpr Partienzahl Add_Game(Partienzahl count) {
+    return Clamp_Game_Count(count < Groesste_Partienzahl ? count + 1 : count);
+}
+
+// The total of the three counters. Each is within the range, so the sum
+// itself cannot overflow before it is clamped.
+constexpr Partienzahl Sum_Of_Games(Partienzahl won, Partienzahl lost, Partienzahl drawn) {
+    return Clamp_Game_Count(Clamp_Game_Count(won) + Clamp_Game_Count(lost) +
+                            Clamp_Game_Count(drawn));
+}
 
 struct Spielstand {
     Partienzahl gewonnene_partien = 0;

@@ -37,6 +37,16 @@ std::string_view Ohne_Leerraum(std::string_view text) {
     return text;
 }
 
+// The byte-order mark of UTF-8.
+constexpr std::string_view Byte_Order_Mark = "\xEF\xBB\xBF";
+
+// Where the next line starts: a line ends with CR LF, LF or CR alone.
+std::size_t Next_Line_Start(std::string_view bytes, std::size_t ende) {
+    if (bytes[ende] == '\r' && ende + 1 < bytes.size() && bytes[ende + 1] == '\n')
+        return ende + 2;
+    return ende + 1;
+}
+
 std::string Zeile(int nummer) {
     return "line " + std::to_string(nummer);
 }
@@ -96,6 +106,9 @@ Leseergebnis Dekodieren(std::string_view bytes) {
     if (bytes.size() > Groesste_Dateigroesse)
         return Fehler("the file is larger than " + std::to_string(Groesste_Dateigroesse) +
                       " bytes");
+    // An editor may put a byte-order mark in front; it is no part of a value.
+    if (bytes.starts_with(Byte_Order_Mark))
+        bytes.remove_prefix(Byte_Order_Mark.size());
     if (bytes.empty())
         return Fehler("the file is empty");
 
@@ -105,19 +118,17 @@ Leseergebnis Dekodieren(std::string_view bytes) {
         const int nummer = i + 1;
         if (pos >= bytes.size())
             return Fehler("the file ends after " + std::to_string(i) + " lines");
-        const std::size_t lf = bytes.find('\n', pos);
+        const std::size_t ende = bytes.find_first_of("\r\n", pos);
         std::string_view zeile;
-        if (lf == std::string_view::npos) {
+        if (ende == std::string_view::npos) {
             // Only the last value may go without its line end.
             if (nummer != Zeilenzahl)
                 return Fehler("the file ends after " + std::to_string(i) + " lines");
             zeile = bytes.substr(pos);
             pos = bytes.size();
         } else {
-            zeile = bytes.substr(pos, lf - pos);
-            if (!zeile.empty() && zeile.back() == '\r')
-                zeile.remove_suffix(1);
-            pos = lf + 1;
+            zeile = bytes.substr(pos, ende - pos);
+            pos = Next_Line_Start(bytes, ende);
         }
         std::string fehler;
         const auto wert = Wert_Lesen(zeile, Bereiche[i], nummer, fehler);
@@ -125,7 +136,8 @@ Leseergebnis Dekodieren(std::string_view bytes) {
             return Fehler(std::move(fehler));
         werte[i] = *wert;
     }
-    if (pos != bytes.size())
+    // Blank lines and blanks after the last value hold nothing.
+    if (bytes.find_first_not_of(" \t\r\n", pos) != std::string_view::npos)
         return Fehler("more follows line " + std::to_string(Zeilenzahl));
 
     Datensatz satz;

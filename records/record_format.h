@@ -43,11 +43,12 @@ struct Leseergebnis {
 };
 
 // Reads exactly seven numbers that fit their fields. Also takes what no
-// writer produces but a hand edit might: blanks or tabs around a value, LF
-// without CR, no line end after the last value. Refuses everything else.
+// writer produces but a hand edit might: a UTF-8 byte-order mark, blanks or
+// tabs around a value, LF or CR alone as line end, no line end after the
+// last value, blank lines and blanks after it. Refuses everything else.
 Leseergebnis Dekodieren(std::string_view bytes);
 
-// The seven values of the player's record, and back.
+// The seven fields of the game state that the record keeps.
 Datensatz Aus_Zustand(const Spielstand& s);
 void In_Zustand(const Datensatz& satz, Spielstand& s);
 

@@ -4,6 +4,8 @@
 #include "draw/fonts.h"
 #include "draw/palette.h"
 #include "draw/twips.h"
+#include "draw/whole_text.h"
+#include "records/record.h"
 #include "records/statistics_numbers.h"
 
 #include <QPalette>
@@ -115,17 +117,19 @@ void StatistikFenster::Diagramm_Anlegen() {
 }
 
 void StatistikFenster::Gesamt_Berechnen() {
-    m_s.gesamte_partien = m_s.gewonnene_partien + m_s.verlorene_partien + m_s.remis_partien;
+    m_s.gesamte_partien =
+        Sum_Of_Games(m_s.gewonnene_partien, m_s.verlorene_partien, m_s.remis_partien);
 }
 
 void StatistikFenster::Werte_Zeigen() {
     Gesamt_Berechnen();
-    m_anzahl[0]->setText(Mit_Vorzeichenstelle(m_s.gewonnene_partien));
-    m_anzahl[1]->setText(Mit_Vorzeichenstelle(m_s.verlorene_partien));
-    m_anzahl[2]->setText(Mit_Vorzeichenstelle(m_s.remis_partien));
-    m_anzahl[3]->setText(Mit_Vorzeichenstelle(m_s.gesamte_partien));
-    m_anzahl[4]->setText(Prozent_Text(
-        Erfolgsprozent(m_s.gewonnene_partien, m_s.remis_partien, m_s.gesamte_partien)));
+    draw::Show_Whole(m_anzahl[0], Mit_Vorzeichenstelle(m_s.gewonnene_partien));
+    draw::Show_Whole(m_anzahl[1], Mit_Vorzeichenstelle(m_s.verlorene_partien));
+    draw::Show_Whole(m_anzahl[2], Mit_Vorzeichenstelle(m_s.remis_partien));
+    draw::Show_Whole(m_anzahl[3], Mit_Vorzeichenstelle(m_s.gesamte_partien));
+    draw::Show_Whole(m_anzahl[4],
+                     Prozent_Text(Erfolgsprozent(m_s.gewonnene_partien, m_s.remis_partien,
+                                                 m_s.gesamte_partien)));
     if (m_gezeichnet && *m_gezeichnet != Zaehlerstand())
         m_bild->Refresh();
 }

@@ -8,6 +8,7 @@
 #include "draw/palette.h"
 #include "draw/side_panel.h"
 #include "draw/twips.h"
+#include "draw/whole_text.h"
 #include "game/player.h"
 #include "records/statistics_window.h"
 #include "shell/board_keys.h"
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace tamblor {
 
@@ -53,13 +55,19 @@ void Faerben(QWidget* w, const QColor& schrift, const QColor& hintergrund) {
     w->setAutoFillBackground(true);
 }
 
+constexpr int Wait_For_Window_Steps = 40;
+constexpr int Wait_For_Window_Step_ms = 50;
+
 QString Datenverzeichnis(const QString& gewuenscht) {
     return gewuenscht.isEmpty() ? QDir::currentPath() : gewuenscht;
 }
 } // namespace
 
 HauptFenster::HauptFenster(Optionen optionen)
-    : QMainWindow(nullptr, Fensterart), m_datei(Datenverzeichnis(optionen.datenverzeichnis)),
+    : QMainWindow(nullptr, Fensterart),
+      m_notices(optionen.reporter, [this] { return m_regeln.Tysk; }),
+      m_datei(Datenverzeichnis(optionen.datenverzeichnis),
+              [this](const RecordNotice& notice) { m_notices.Receive(notice); }),
       m_statistik([this] {
           return Nebenfenster_Anlegen(
               new StatistikFenster(this, m_stand, [this] { m_datei.Datei_Schreiben(m_stand); }),
@@ -89,9 +97,11 @@ HauptFenster::HauptFenster(Optionen optionen)
             m_demo->Stop();
             m_wiedergabe->stop();
             m_blinker->Abbrechen();
+            m_notices.Exiting();
             return m_datei.Datei_Schreiben(m_stand);
         },
-        [this] { m_fensterliste.Alle_Schliessen(); }, std::move(optionen.prozess_beenden));
+        [this] { m_fensterliste.Alle_Schliessen(); }, std::move(optionen.prozess_beenden),
+        [this] { return m_notices.Retry_Save(m_datei.Last_Failure()); });
     setObjectName(QStringLiteral("frm_Tamblor"));
     setWindowTitle(QStringLiteral("Tamblor"));
     Steuerelemente_Anlegen();
@@ -239,6 +249,21 @@ void HauptFenster::Laden() {
     m_wiedergabe->play(Neues_Spiel());
     // The board is first in the focus order, before the throw button.
     m_bild->setFocus();
+    QTimer::singleShot(0, this, [this] { Notices_When_Shown(Wait_For_Window_Steps); });
+}
+
+void HauptFenster::Notices_When_Shown(int steps_left) {
+    // What start-up found about the record is told once the window is on
+    // screen and has the focus, so that the message stands over it and
+    // takes the focus from it; a desktop that never gives the focus gets
+    // the message after a while all the same.
+    const bool ready = windowHandle() && windowHandle()->isExposed() && isActiveWindow();
+    if (ready || steps_left <= 0) {
+        m_notices.Show_Pending();
+        return;
+    }
+    QTimer::singleShot(Wait_For_Window_Step_ms, this,
+                       [this, steps_left] { Notices_When_Shown(steps_left - 1); });
 }
 
 void HauptFenster::Fenster_Einrichten() {
@@ -274,7 +299,12 @@ void HauptFenster::Beschriftung(Label label, const std::string& text) {
         ziel = m_lbl_stein_anz;
         break;
     }
-    ziel->setText(Q(text));
+    // The labels of numbers show them whole; the message labels keep their
+    // designed size.
+    if (label == Label::Meldungen || label == Label::Zug)
+        ziel->setText(Q(text));
+    else
+        draw::Show_Whole(ziel, Q(text));
 }
 
 void HauptFenster::Geld_Menue_Freigeben(bool frei) {
@@ -339,17 +369,22 @@ void HauptFenster::Statistik_Modal(std::function<void()> fertig) {
 }
 
 void HauptFenster::Abrechnung_Modal(std::function<void()> fertig) {
+    // The game is counted, shown and settled: then it is saved.
+    auto gebucht = [this, fertig = std::move(fertig)] {
+        Partie_Gebucht();
+        if (fertig)
+            fertig();
+    };
     // Without a stake there is nothing to settle, and the money window is
     // not even referred to.
     if (m_stand.Einsatz <= 0 || m_vorgefuehrt) {
-        if (fertig)
-            fertig();
+        gebucht();
         return;
     }
     stakes::Einsatz_Abrechnen(
         m_stand, m_letztes_ergebnis, frm_Geld(),
         [](GeldFenster& f, std::function<void()> danach) { Modal_Zeigen(&f, std::move(danach)); },
-        [this] { m_datei.Datei_Zuruecksetzen(m_stand); }, std::move(fertig));
+        [this] { m_datei.Datei_Zuruecksetzen(m_stand); }, std::move(gebucht));
 }
 
 bool HauptFenster::Angehalten() const {
@@ -367,6 +402,13 @@ bool HauptFenster::Einsatz_Pruefen() {
         m_stand, [this] { Geld_Menue_Freigeben(false); },
         [this]() -> GeldFenster& { return frm_Geld(); },
         [](GeldFenster& f) { Ohne_Modalitaet_Zeigen(&f); });
+}
+
+void HauptFenster::Partie_Gebucht() {
+    // A finished game is on disk at once: whatever ends the run later, it
+    // stays counted. A game the demo played in leaves the file alone.
+    if (!m_vorgefuehrt)
+        m_datei.Datei_Schreiben(m_stand);
 }
 
 // ---- Events ----
@@ -463,6 +505,15 @@ void HauptFenster::Vorfuehrschritt() {
 
 void HauptFenster::Beenden() {
     m_beenden->Ausfuehren();
+}
+
+void HauptFenster::Quit_On_Request() {
+    m_beenden->Run_Without_Asking();
+}
+
+void HauptFenster::Save_Unless_Exited() {
+    if (!m_beenden->Laeuft())
+        m_datei.Datei_Schreiben(m_stand);
 }
 
 void HauptFenster::Statistik_Befehl() {

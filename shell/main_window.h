@@ -12,6 +12,7 @@
 #include "game/screen.h"
 #include "records/data_file.h"
 #include "records/exit.h"
+#include "records/notice_router.h"
 #include "records/record.h"
 #include "records/statistics_window.h"
 #include "shell/captions.h"
@@ -45,6 +46,9 @@ public:
         Zufall* zufall = nullptr;                 // the dice; the clock-seeded source when null
         QString datenverzeichnis;                 // where Tamblor_.dat lives
         std::function<void(int)> prozess_beenden; // the end of the process
+        // Shows the data file's notices; without it they go to standard
+        // error only and a failed final save is not offered again.
+        RecordReporter* reporter = nullptr;
     };
 
     explicit HauptFenster(Optionen optionen);
@@ -123,6 +127,12 @@ public:
     void Geld_Befehl();
     void Sprache_Wechseln();
 
+    // A request to quit from outside (a signal, the end of the desktop
+    // session): saves and leaves in order, without asking anything.
+    void Quit_On_Request();
+    // Saves the record as it stands, unless the exit has already done so.
+    void Save_Unless_Exited();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
@@ -141,6 +151,8 @@ private:
     void Ergebnis_Buchen(Outcome ergebnis) override;
     void Statistik_Zeigen() override;
     void Einsatz_Abrechnen() override;
+    // A finished game, counted, shown and settled, is saved at once.
+    void Partie_Gebucht();
 
     // Playback::Stage: the steps that take time.
     void Blinken(Cell zelle, std::function<void()> fertig) override;
@@ -158,6 +170,7 @@ private:
     // One action of the demo, when one is due.
     void Vorfuehrschritt();
 
+    void Notices_When_Shown(int steps_left);
     void Beschriften(Ziel ziel, const QString& text);
     void Steuerelemente_Anlegen();
     void Menues_Anlegen();
@@ -181,6 +194,7 @@ private:
     std::unique_ptr<Vorfuehrung> m_demo;
     bool m_vorgefuehrt = false;
     std::uint64_t m_entscheidungen = 0;
+    NoticeRouter m_notices;
     Datendatei m_datei;
     Fensterliste m_fensterliste;
     std::unique_ptr<Beenden_Ablauf> m_beenden;

@@ -4,6 +4,7 @@
 #include "draw/fonts.h"
 #include "draw/palette.h"
 #include "draw/twips.h"
+#include "draw/whole_text.h"
 #include "stakes/stake_account.h"
 
 #include <QAction>
@@ -27,8 +28,7 @@ QString Als_Text(std::int32_t zahl) {
 // Sets a text only when it differs, so that showing the values from a paint
 // event schedules no endless repaints.
 void Text_Setzen(QLineEdit* feld, const QString& text) {
-    if (feld->text() != text)
-        feld->setText(text);
+    draw::Show_Whole(feld, text);
 }
 
 // The text boxes are disabled but still show black on grey.

@@ -1,5 +1,6 @@
 #include "stakes/stakes.h"
 
+#include "draw/whole_text.h"
 #include "stakes/money_window.h"
 #include "stakes/stake_account.h"
 
@@ -33,7 +34,7 @@ void Einsatz_Abrechnen(Spielstand& s, Outcome ergebnis, GeldFenster& geldfenster
         return;
     }
     Kredit_Abrechnen(s, ergebnis);
-    geldfenster.txt_Kredit()->setText(QString::number(s.Kredit));
+    draw::Show_Whole(geldfenster.txt_Kredit(), QString::number(s.Kredit));
     modal_zeigen(geldfenster,
                  [&s, zuruecksetzen = std::move(datei_zuruecksetzen), fertig = std::move(fertig)] {
                      if (Ueber_Kreditgrenze(s) && zuruecksetzen)

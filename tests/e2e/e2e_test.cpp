@@ -25,22 +25,6 @@ namespace {
 
 const QByteArray Reset_Datei = Datei_Inhalt({0, 0, 0, 0, 0, 5000, 0});
 
-std::optional<std::array<long long, 7>> Datei_Lesen(const QByteArray& inhalt) {
-    const QList<QByteArray> zeilen = inhalt.split('\n');
-    if (zeilen.size() != 8 || !zeilen.back().isEmpty())
-        return std::nullopt;
-    std::array<long long, 7> werte{};
-    for (int i = 0; i < 7; ++i) {
-        if (!zeilen[i].endsWith('\r'))
-            return std::nullopt;
-        bool ok = false;
-        werte[i] = zeilen[i].chopped(1).toLongLong(&ok);
-        if (!ok)
-            return std::nullopt;
-    }
-    return werte;
-}
-
 class Programm : public testing::Test {
 protected:
     void SetUp() override {

@@ -49,6 +49,22 @@ QByteArray Datei_Inhalt(const std::array<long long, 7>& werte) {
     return inhalt;
 }
 
+std::optional<std::array<long long, 7>> Datei_Lesen(const QByteArray& inhalt) {
+    const QList<QByteArray> zeilen = inhalt.split('\n');
+    if (zeilen.size() != 8 || !zeilen.back().isEmpty())
+        return std::nullopt;
+    std::array<long long, 7> werte{};
+    for (int i = 0; i < 7; ++i) {
+        if (!zeilen[i].endsWith('\r'))
+            return std::nullopt;
+        bool ok = false;
+        werte[i] = zeilen[i].chopped(1).toLongLong(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    return werte;
+}
+
 Spielfenster::Spielfenster(const XSitzung& x, QString arbeitsverzeichnis)
     : m_x(x), m_verzeichnis(std::move(arbeitsverzeichnis)) {}
 
@@ -64,6 +80,11 @@ Befehlsergebnis Spielfenster::Xdotool(const QStringList& argumente) const {
 }
 
 void Spielfenster::Starten(const QStringList& argumente, const QProcessEnvironment& zusatz) {
+    Start_Process(argumente, zusatz);
+    Wait_For_Board();
+}
+
+void Spielfenster::Start_Process(const QStringList& argumente, const QProcessEnvironment& zusatz) {
     m_prozess.setWorkingDirectory(m_verzeichnis);
     QProcessEnvironment umgebung = m_x.Umgebung();
     umgebung.insert(zusatz);
@@ -73,6 +94,9 @@ void Spielfenster::Starten(const QStringList& argumente, const QProcessEnvironme
     if (!m_prozess.waitForStarted(Startzeit_ms))
         throw std::runtime_error("the program does not start: " +
                                  m_prozess.errorString().toStdString());
+}
+
+void Spielfenster::Wait_For_Board() {
     const QString pid = QString::number(m_prozess.processId());
     const bool gefunden = Warten_Bis(
         [&] {
@@ -294,14 +318,22 @@ void Spielfenster::Wegschieben(const QString& fenster) const {
 }
 
 void Spielfenster::Aktivieren() const {
+    Activate(m_fenster);
+}
+
+void Spielfenster::Activate(const QString& fenster) const {
+    QString aktives;
     const bool aktiv = Warten_Bis(
         [&] {
-            Xdotool({QStringLiteral("windowactivate"), m_fenster});
-            return Zeilen(Xdotool({QStringLiteral("getactivewindow")}).ausgabe) == m_fenster;
+            Xdotool({QStringLiteral("windowactivate"), fenster});
+            aktives = Zeilen(Xdotool({QStringLiteral("getactivewindow")}).ausgabe);
+            return aktives == fenster;
         },
         Aktionszeit_ms, 100);
     if (!aktiv)
-        throw std::runtime_error("the main window never becomes the active window");
+        throw std::runtime_error("window " + fenster.toStdString() +
+                                 " never becomes the active window; active is " +
+                                 aktives.toStdString());
 }
 
 void Spielfenster::Tasten(const QString& tasten) const {
@@ -361,6 +393,22 @@ void Spielfenster::Schliessen_Lassen() const {
                                  r.fehler.toStdString());
 }
 
+void Spielfenster::Move_To(QPoint p) const {
+    Xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), m_fenster,
+             QString::number(p.x()), QString::number(p.y())});
+}
+
+QStringList Spielfenster::Windows_Named(const QString& titel) const {
+    const auto r = Xdotool(
+        {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+         QStringLiteral("--pid"), QString::number(m_prozess.processId()), QStringLiteral("--name"),
+         QStringLiteral("^") + QString(titel).replace(QLatin1Char('.'), QStringLiteral("[.]")) +
+             QStringLiteral("$")});
+    QStringList fenster = Zeilen(r.ausgabe).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    fenster.removeAll(m_fenster);
+    return fenster;
+}
+
 int Spielfenster::Warten_Auf_Ende(int zeitlimit_ms) {
     if (!m_prozess.waitForFinished(zeitlimit_ms) && m_prozess.state() != QProcess::NotRunning)
         return -1;
@@ -368,6 +416,9 @@ int Spielfenster::Warten_Auf_Ende(int zeitlimit_ms) {
 }
 
 QString Spielfenster::Ausgabe() const {
+    // Without an event loop a running program's output arrives only here.
+    if (m_prozess.state() == QProcess::Running)
+        m_prozess.waitForReadyRead(50);
     m_ausgabe += m_prozess.readAll();
     return QString::fromLocal8Bit(m_ausgabe);
 }

@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <optional>
 #include <string>
 
 namespace tamblor::e2e {
@@ -26,6 +28,9 @@ QString Programmpfad();
 
 // The seven lines of a data file, each ended by CR LF.
 QByteArray Datei_Inhalt(const std::array<long long, 7>& werte);
+// The seven values of a data file in the writer's layout; none for any
+// other bytes.
+std::optional<std::array<long long, 7>> Datei_Lesen(const QByteArray& inhalt);
 
 class Spielfenster {
 public:
@@ -39,6 +44,9 @@ public:
     // argumente and zusatz: the command line and further environment
     // variables of the program.
     void Starten(const QStringList& argumente = {}, const QProcessEnvironment& zusatz = {});
+    // The two halves of that: the launch, and the wait for the board.
+    void Start_Process(const QStringList& argumente = {}, const QProcessEnvironment& zusatz = {});
+    void Wait_For_Board();
 
     // ---- Looking ----
     QImage Foto() const;
@@ -65,6 +73,8 @@ public:
     void Wegschieben(const QString& fenster) const;
     // Makes the main window the active one, so that keys reach it.
     void Aktivieren() const;
+    // The same for another window of the program.
+    void Activate(const QString& fenster) const;
     void Tasten(const QString& tasten) const;
     void Tasten(const QStringList& tasten) const; // one after the other
     // The top-left corner of the main window's outer frame on the screen.
@@ -73,12 +83,17 @@ public:
     void Menue_Beenden() const;
     // The window manager's close request (what the close box sends).
     void Schliessen_Lassen() const;
+    // Moves the main window, as a person would drag it.
+    void Move_To(QPoint oben_links) const;
+    // The program's windows with this title, other than the main window.
+    QStringList Windows_Named(const QString& titel) const;
 
     // ---- The process ----
     // Waits for the process to end; its exit code, or -1 when it did not
     // end in time or crashed.
     int Warten_Auf_Ende(int zeitlimit_ms = 20000);
     bool Laeuft() const { return m_prozess.state() != QProcess::NotRunning; }
+    qint64 Process_Id() const { return m_prozess.processId(); }
     QString Ausgabe() const;  // what the program printed, for failure messages
     QByteArray Datei() const; // Tamblor_.dat in the working directory
 

@@ -32,6 +32,11 @@ XSitzung::~XSitzung() {
     Beenden(m_xvfb);
 }
 
+void XSitzung::End_X_Server() {
+    Beenden(m_xvfb);
+    Beenden(m_openbox);
+}
+
 // -displayfd lets the server pick a display number that no other server
 // holds and write it to the descriptor once it accepts clients, so parallel
 // test processes never collide and no wait is guessed.

@@ -59,6 +59,10 @@ public:
     // runtime directory and Qt's X11 platform, whatever the caller had.
     QProcessEnvironment Umgebung() const;
 
+    // Ends the X server, as the end of a desktop session does; the window
+    // manager goes with it.
+    void End_X_Server();
+
     // Runs an X tool on this display and waits for it.
     Befehlsergebnis Ausfuehren(const QString& programm, const QStringList& argumente,
                                int zeitlimit_ms = 15000) const;

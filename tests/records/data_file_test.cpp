@@ -37,7 +37,7 @@ protected:
     }
 
     Datendatei Datei(const QString& verzeichnis) {
-        return Datendatei(verzeichnis, [this](const QString& zeile) { meldungen << zeile; });
+        return Datendatei(verzeichnis, [this](const RecordNotice& n) { meldungen << n.Line(); });
     }
     Datendatei Datei() { return Datei(dir.path()); }
 
@@ -54,9 +54,7 @@ protected:
         return s;
     }
 
-    static void Erwarte_Reset(const Spielstand& s) {
-        EXPECT_EQ(Aus_Zustand(s), Reset_Datensatz());
-    }
+    static void Erwarte_Reset(const Spielstand& s) { EXPECT_EQ(Aus_Zustand(s), Reset_Datensatz()); }
 
     void Erwarte_Eine_Meldungszeile() const {
         ASSERT_EQ(meldungen.size(), 1) << meldungen.join(QLatin1Char('|')).toStdString();
@@ -163,29 +161,7 @@ TEST_F(DataFile, AnEarlierBackupIsNeverOverwritten) {
     Erwarte_Eine_Meldungszeile();
 }
 
-TEST_F(DataFile, ADirectoryOfThatNameGivesResetValuesAndReportedWriteFailures) {
-    ASSERT_TRUE(QDir(dir.path()).mkdir(Datendatei::Dateiname));
-    Datendatei datei = Datei();
-    Spielstand s = Mit_Spielstand();
-    datei.Datei_Laden(s);
-    Erwarte_Reset(s);
-    Erwarte_Eine_Meldungszeile();
-    EXPECT_TRUE(QFileInfo(Pfad()).isDir());
-
-    meldungen.clear();
-    s = Mit_Spielstand();
-    EXPECT_FALSE(datei.Datei_Schreiben(s));
-    Erwarte_Eine_Meldungszeile();
-    EXPECT_TRUE(QFileInfo(Pfad()).isDir());
-    EXPECT_EQ(Aus_Zustand(s), Aus_Zustand(Mit_Spielstand())) << "a failed save changes no value";
-
-    meldungen.clear();
-    EXPECT_FALSE(datei.Datei_Zuruecksetzen(s));
-    Erwarte_Reset(s);
-    Erwarte_Eine_Meldungszeile();
-}
-
-TEST_F(DataFile, ADirectoryThatCannotExistReportsEveryFailedWriteAndGoesOn) {
+TEST_F(DataFile, AFolderThatCannotExistIsReportedOnceAndTheGamePlaysWithoutSaving) {
     // A path below a regular file can never be created, even for root.
     Ablegen("kein Verzeichnis", "datei");
     Datendatei datei = Datei(Pfad("datei"));
@@ -193,12 +169,32 @@ TEST_F(DataFile, ADirectoryThatCannotExistReportsEveryFailedWriteAndGoesOn) {
     datei.Datei_Laden(s);
     Erwarte_Reset(s);
     Erwarte_Eine_Meldungszeile();
+    EXPECT_FALSE(datei.Saving());
 
     meldungen.clear();
-    EXPECT_FALSE(datei.Datei_Schreiben(Mit_Spielstand()));
-    EXPECT_FALSE(datei.Datei_Schreiben(Mit_Spielstand()));
-    EXPECT_EQ(meldungen.size(), 2);
+    EXPECT_TRUE(datei.Datei_Schreiben(Mit_Spielstand())) << "nothing is tried, nothing fails";
+    EXPECT_TRUE(meldungen.isEmpty());
     EXPECT_EQ(Inhalt("datei"), QByteArray("kein Verzeichnis"));
+}
+
+TEST_F(DataFile, EveryFailedSaveDuringPlayIsReportedAndChangesNoValue) {
+    Datendatei datei = Datei();
+    Spielstand s = Mit_Spielstand();
+    datei.Datei_Laden(s);
+    // The name is taken by a directory after the start.
+    ASSERT_TRUE(QFile::remove(Pfad()));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(Datendatei::Dateiname));
+
+    s = Mit_Spielstand();
+    EXPECT_FALSE(datei.Datei_Schreiben(s));
+    Erwarte_Eine_Meldungszeile();
+    EXPECT_EQ(datei.Last_Failure().kind, RecordNotice::Kind::Save_Failed);
+    EXPECT_EQ(Aus_Zustand(s), Aus_Zustand(Mit_Spielstand()));
+    meldungen.clear();
+    EXPECT_FALSE(datei.Datei_Zuruecksetzen(s));
+    Erwarte_Reset(s);
+    Erwarte_Eine_Meldungszeile();
+    EXPECT_TRUE(QFileInfo(Pfad()).isDir());
 }
 
 namespace {

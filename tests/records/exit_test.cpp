@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -69,7 +70,7 @@ protected:
         return Beenden_Ablauf(
             [this, &datei] {
                 protokoll << QStringLiteral("schreiben");
-                datei.Datei_Schreiben(s);
+                return datei.Datei_Schreiben(s);
             },
             [this] { liste.Alle_Schliessen(); },
             [this](int code) { protokoll << QStringLiteral("ende %1").arg(code); });
@@ -96,7 +97,7 @@ const QStringList Erwarteter_Ablauf{
 } // namespace
 
 TEST_F(Exit, SavesOnceClosesTheLastCreatedWindowFirstThenEnds) {
-    Datendatei datei(dir.path(), [](const QString&) {});
+    Datendatei datei(dir.path(), [](const RecordNotice&) {});
     Beenden_Ablauf ablauf = Ablauf(datei);
     haupt->ablauf = &ablauf;
 
@@ -113,7 +114,7 @@ TEST_F(Exit, SavesOnceClosesTheLastCreatedWindowFirstThenEnds) {
 }
 
 TEST_F(Exit, ClosingTheMainWindowRunsTheSameExitOnce) {
-    Datendatei datei(dir.path(), [](const QString&) {});
+    Datendatei datei(dir.path(), [](const RecordNotice&) {});
     Beenden_Ablauf ablauf = Ablauf(datei);
     haupt->ablauf = &ablauf;
 
@@ -129,7 +130,7 @@ TEST_F(Exit, ClosingTheMainWindowRunsTheSameExitOnce) {
 }
 
 TEST_F(Exit, ALaterCallDoesNothing) {
-    Datendatei datei(dir.path(), [](const QString&) {});
+    Datendatei datei(dir.path(), [](const RecordNotice&) {});
     Beenden_Ablauf ablauf = Ablauf(datei);
     ablauf.Ausfuehren();
     protokoll.clear();
@@ -137,15 +138,70 @@ TEST_F(Exit, ALaterCallDoesNothing) {
     EXPECT_TRUE(protokoll.isEmpty()) << protokoll.join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(Exit, AFailedSaveIsReportedAndTheExitStillClosesAndEnds) {
+// After a failed final save the player may try again; leaving without the
+// record saved ends the process with a non-zero code.
+TEST_F(Exit, AFailedFinalSaveIsOfferedAgainAndLeavingWithoutItEndsWithCode1) {
+    const struct {
+        const char* name;
+        QList<bool> answers;   // the player's answers, in order
+        bool name_freed_after; // the name is freed after this many answers
+        int code;
+    } cases[] = {
+        {"leave at once", {false}, false, Beenden_Ablauf::Exit_Not_Saved},
+        {"try again in vain, then leave",
+         {true, true, false},
+         false,
+         Beenden_Ablauf::Exit_Not_Saved},
+        {"try again once the cause is gone", {true}, true, Beenden_Ablauf::Exit_Saved},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir own;
+        const QString name = QDir(own.path()).filePath(Datendatei::Dateiname);
+        ASSERT_TRUE(QDir().mkdir(name));
+        Datendatei datei(own.path(), [](const RecordNotice&) {});
+        int asked = 0;
+        int code = -1;
+        Beenden_Ablauf ablauf([&] { return datei.Datei_Schreiben(s); }, [] {},
+                              [&code](int c) { code = c; },
+                              [&] {
+                                  const bool again = c.answers.value(asked++, false);
+                                  if (c.name_freed_after)
+                                      QDir().rmdir(name);
+                                  return again;
+                              });
+        ablauf.Ausfuehren();
+        EXPECT_EQ(asked, c.name_freed_after ? 1 : c.answers.size());
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(QFileInfo(name).isFile(), c.code == Beenden_Ablauf::Exit_Saved);
+    }
+}
+
+TEST_F(Exit, ARequestFromOutsideNeverAsksAndAFailedSaveEndsWithCode1) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(Datendatei::Dateiname));
-    QStringList meldungen;
-    Datendatei datei(dir.path(), [&meldungen](const QString& zeile) { meldungen << zeile; });
-    Beenden_Ablauf ablauf = Ablauf(datei);
-    haupt->ablauf = &ablauf;
+    Datendatei datei(dir.path(), [](const RecordNotice&) {});
+    int asked = 0;
+    QList<int> codes;
+    Beenden_Ablauf ablauf([&] { return datei.Datei_Schreiben(s); }, [] {},
+                          [&codes](int c) { codes << c; }, [&asked] { return ++asked < 5; });
+    ablauf.Run_Without_Asking();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(codes, QList<int>{Beenden_Ablauf::Exit_Not_Saved});
+}
 
+TEST_F(Exit, ARequestFromOutsideWhileThePlayerIsAskedEndsTheProcessAtOnce) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(Datendatei::Dateiname));
+    Datendatei datei(dir.path(), [](const RecordNotice&) {});
+    QList<int> codes;
+    Beenden_Ablauf* laufend = nullptr;
+    Beenden_Ablauf ablauf([&] { return datei.Datei_Schreiben(s); }, [] {},
+                          [&codes](int c) { codes << c; },
+                          [&] {
+                              // The desktop session ends while the question is open.
+                              laufend->Run_Without_Asking();
+                              return false;
+                          });
+    laufend = &ablauf;
     ablauf.Ausfuehren();
-
-    EXPECT_EQ(protokoll, Erwarteter_Ablauf);
-    EXPECT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(codes, (QList<int>{Beenden_Ablauf::Exit_Not_Saved, Beenden_Ablauf::Exit_Not_Saved}));
 }

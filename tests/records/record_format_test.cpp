@@ -66,6 +66,15 @@ TEST(RecordFormat, AcceptsHarmlessLayoutsNoWriterProduces) {
          "1\r\n2\r\n3\r\n99\r\n10\r\n4990\r\n-4\r\n",
          {1, 2, 3, 99, 10, 4990, -4}},
         {"leading zeros", "01\r\n002\r\n3\r\n6\r\n10\r\n4990\r\n-04\r\n", satz},
+        {"CR-only line ends", "1\r2\r3\r6\r10\r4990\r-4\r", satz},
+        {"CR-only without a last line end", "1\r2\r3\r6\r10\r4990\r-4", satz},
+        {"UTF-8 byte order mark",
+         "\xef\xbb\xbf"
+         "1\r\n2\r\n3\r\n6\r\n10\r\n4990\r\n-4\r\n",
+         satz},
+        {"trailing blank lines", "1\r\n2\r\n3\r\n6\r\n10\r\n4990\r\n-4\r\n\r\n\n\r", satz},
+        {"blanks after the last line", "1\r\n2\r\n3\r\n6\r\n10\r\n4990\r\n-4\r\n \t \r\n  ", satz},
+        {"a mark, CR-only ends and blanks", "\xef\xbb\xbf 1\r2\r3\r6\r10\r4990\r-4 \r\r", satz},
     };
     for (const auto& v : varianten) {
         const Leseergebnis gelesen = Dekodieren(v.bytes);
@@ -82,9 +91,12 @@ TEST(RecordFormat, RefusesEverythingThatIsNotSevenFittingNumbers) {
         {"six lines", "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n"},
         {"six lines, last without end", "0\r\n0\r\n0\r\n0\r\n0\r\n5000"},
         {"eight lines", gut + "0\r\n"},
-        {"empty line at the end", gut + "\r\n"},
+        {"a value after blank lines", gut + "\r\n\r\n0"},
+        {"a mark in the middle", "0\r\n0\r\n\xef\xbb\xbf"
+                                 "0\r\n0\r\n0\r\n5000\r\n0\r\n"},
+        {"two marks", "\xef\xbb\xbf\xef\xbb\xbf" + gut},
+        {"only a mark", "\xef\xbb\xbf"},
         {"trailing junk", gut + "x"},
-        {"trailing blank", gut + " "},
         {"text", "Tamblor\r\n"},
         {"a word instead of a number", "0\r\n0\r\nzwei\r\n0\r\n0\r\n5000\r\n0\r\n"},
         {"empty value line", "0\r\n\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
@@ -98,8 +110,6 @@ TEST(RecordFormat, RefusesEverythingThatIsNotSevenFittingNumbers) {
         {"blank inside a value", "1 2\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
         {"thousands separator", "0\r\n0\r\n0\r\n0\r\n0\r\n5.000\r\n0\r\n"},
         {"values separated by commas", "0,0,0,0,0,5000,0\r\n"},
-        {"CR-only line ends", "0\r0\r0\r0\r0\r5000\r0\r"},
-        {"CR without LF at the end", "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r"},
         {"double CR", "0\r\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
         {"NUL byte at the end", "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n\0"s},
         {"NUL in a value", "0\r\n0\r\n0\r\n0\r\n0\r\n50\0"s + "0\r\n0\r\n"},
@@ -109,7 +119,6 @@ TEST(RecordFormat, RefusesEverythingThatIsNotSevenFittingNumbers) {
         {"count beyond 2^53", "9007199254740993\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
         {"count below -2^53", "0\r\n-9007199254740993\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
         {"garbage bytes", "\xff\xfe\x00\x01\x7f\x80garbage\n\n\n\n\n\n\n"s},
-        {"UTF-8 byte order mark", "\xef\xbb\xbf" + gut},
         {"huge", std::string(Groesste_Dateigroesse + 1, '0')},
         {"huge but seven values",
          "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n" + std::string(Groesste_Dateigroesse, ' ') + "0\r\n"},
@@ -128,6 +137,33 @@ TEST(RecordFormat, CountsUpTo2Pow53AreAcceptedSoTheirSumCannotOverflow) {
     ASSERT_TRUE(gelesen) << gelesen.fehler;
     EXPECT_EQ(gelesen.satz->gewonnen, Groesste_Partienzahl);
     EXPECT_EQ(gelesen.satz->verloren, -Groesste_Partienzahl);
+}
+
+// Whatever the game counts from a record at the edges of what the reader
+// accepts, one more game on any counter and the total of the three, it
+// writes a record its next start reads back unchanged.
+TEST(RecordFormat, WhatTheGameCountsAtTheEdgesItsNextStartReadsBack) {
+    constexpr Partienzahl g = Groesste_Partienzahl;
+    const Partienzahl counts[] = {-g, -g + 1, -1, 0, 1, g - 1, g};
+    constexpr auto i32_min = std::numeric_limits<std::int32_t>::min();
+    constexpr auto i32_max = std::numeric_limits<std::int32_t>::max();
+    for (Partienzahl won : counts)
+        for (Partienzahl lost : counts)
+            for (Partienzahl drawn : counts)
+                for (int played = 0; played < 3; ++played) {
+                    Datensatz satz{won, lost, drawn, 0, i32_min, i32_max, i32_min};
+                    Partienzahl* counter[] = {&satz.gewonnen, &satz.verloren, &satz.remis};
+                    *counter[played] = Add_Game(*counter[played]);
+                    satz.gesamt = Sum_Of_Games(satz.gewonnen, satz.verloren, satz.remis);
+                    const Leseergebnis gelesen = Dekodieren(Kodieren(satz));
+                    ASSERT_TRUE(gelesen) << gelesen.fehler << " for " << Kodieren(satz);
+                    EXPECT_EQ(*gelesen.satz, satz);
+                }
+    EXPECT_EQ(Add_Game(g), g) << "a counter at the edge stays there";
+    EXPECT_EQ(Add_Game(g - 1), g);
+    EXPECT_EQ(Sum_Of_Games(g, g, 1), g);
+    EXPECT_EQ(Sum_Of_Games(-g, -g, 0), -g);
+    EXPECT_EQ(Sum_Of_Games(3, -1, 2), 4);
 }
 
 TEST(RecordFormat, HugeInputIsRefusedAsTooLarge) {

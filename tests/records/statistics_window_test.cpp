@@ -218,7 +218,7 @@ TEST_F(StatisticsWindow, BarHeightsAreTheShareOfEachOutcome) {
 
 TEST_F(StatisticsWindow, ClearCommandZeroesSavesAndShowsAtOnce) {
     QTemporaryDir dir;
-    Datendatei datei(dir.path(), [](const QString&) {});
+    Datendatei datei(dir.path(), [](const RecordNotice&) {});
     s.Punkte = -5;
     fenster = std::make_unique<StatistikFenster>(nullptr, s, [&] { datei.Datei_Schreiben(s); });
     Zeigen({4, 1, 2});

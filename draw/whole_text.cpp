@@ -1,0 +1,68 @@
+#include "draw/whole_text.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace tamblor::draw {
+
+namespace {
+
+constexpr char Designed_Font[] = "tamblor_designed_font";
+constexpr double Smallest_Points = 4.0;
+constexpr double Step_Points = 0.5;
+// The blank a line edit keeps on either side of its text.
+constexpr int Line_Edit_Margin = 2;
+
+// The font the control was laid out with, kept on its first shrinking.
+QFont Designed(QWidget* w) {
+    const QVariant kept = w->property(Designed_Font);
+    if (kept.isValid())
+        return kept.value<QFont>();
+    w->setProperty(Designed_Font, w->font());
+    return w->font();
+}
+
+QFont Fitting(QWidget* w, const QString& text, double width) {
+    QFont font = Designed(w);
+    double points = font.pointSizeF();
+    while (QFontMetricsF(font).horizontalAdvance(text) > width && points > Smallest_Points) {
+        points = std::max(Smallest_Points, points - Step_Points);
+        font.setPointSizeF(points);
+    }
+    return font;
+}
+
+void Set_Font(QWidget* w, const QFont& font) {
+    if (w->font() != font)
+        w->setFont(font);
+}
+
+} // namespace
+
+void Show_Whole(QLabel* label, const QString& text) {
+    const double width =
+        label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
+    Set_Font(label, Fitting(label, text, width));
+    if (label->text() != text)
+        label->setText(text);
+}
+
+void Show_Whole(QLineEdit* box, const QString& text) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect inner = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    const double width =
+        inner.width() - margins.left() - margins.right() - 2 * Line_Edit_Margin - 1;
+    Set_Font(box, Fitting(box, text, width));
+    if (box->text() != text)
+        box->setText(text);
+}
+
+} // namespace tamblor::draw

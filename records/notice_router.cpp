@@ -1,0 +1,41 @@
+#include "records/notice_router.h"
+
+#include "records/data_file.h"
+
+#include <utility>
+
+namespace tamblor {
+
+NoticeRouter::NoticeRouter(RecordReporter* reporter, std::function<bool()> german)
+    : m_reporter(reporter), m_german(std::move(german)) {}
+
+void NoticeRouter::Receive(const RecordNotice& notice) {
+    Datendatei::Auf_Stderr(notice);
+    if (!m_reporter || m_exiting)
+        return;
+    if (notice.kind == RecordNotice::Kind::Save_Failed) {
+        // A save that keeps failing for the same reason is told once.
+        if (notice.reason == m_failure_shown)
+            return;
+        m_failure_shown = notice.reason;
+    }
+    if (!m_started) {
+        m_pending << notice;
+        return;
+    }
+    m_reporter->Tell(notice, m_german());
+}
+
+void NoticeRouter::Show_Pending() {
+    m_started = true;
+    const QList<RecordNotice> pending = std::exchange(m_pending, {});
+    for (const RecordNotice& notice : pending)
+        if (m_reporter)
+            m_reporter->Tell(notice, m_german());
+}
+
+bool NoticeRouter::Retry_Save(const RecordNotice& notice) {
+    return m_reporter && m_reporter->Retry_Save(notice, m_german());
+}
+
+} // namespace tamblor

@@ -1,0 +1,38 @@
+#pragma once
+// Where the data file's notices go: every one as a line on standard error;
+// with a reporter, also as a window. Notices from start-up wait until the
+// main window is on screen; a save during play that keeps failing for the
+// same reason is shown once; the final save's failure is the exit's
+// question, not a notice.
+
+#include "records/record_reporter.h"
+
+#include <QList>
+
+#include <functional>
+
+namespace tamblor {
+
+class NoticeRouter {
+public:
+    // reporter may be null (only the lines); german tells the language.
+    NoticeRouter(RecordReporter* reporter, std::function<bool()> german);
+
+    void Receive(const RecordNotice& notice);
+    // The main window is on screen: shows what start-up found.
+    void Show_Pending();
+    // The exit has begun.
+    void Exiting() { m_exiting = true; }
+    // The exit's question after a failed final save.
+    bool Retry_Save(const RecordNotice& notice);
+
+private:
+    RecordReporter* m_reporter;
+    std::function<bool()> m_german;
+    QList<RecordNotice> m_pending;
+    bool m_started = false;
+    bool m_exiting = false;
+    QString m_failure_shown;
+};
+
+} // namespace tamblor

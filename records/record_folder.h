@@ -1,0 +1,79 @@
+#pragma once
+// The folder the game was started in, held open for the whole run: every
+// file operation on the record goes through it, so the record follows the
+// folder when it is renamed during play. Writes replace only a regular file
+// (or the regular file a symbolic link leads to), never create a file
+// through a dangling link, and never touch a file without write permission,
+// whoever runs the game.
+
+#include <QByteArray>
+#include <QString>
+
+namespace tamblor {
+
+// What stands at a name in the folder.
+enum class EntryKind {
+    Missing,       // nothing: the name is free
+    Regular,       // a regular file, or a symbolic link that leads to one
+    Dangling_Link, // a symbolic link that leads nowhere
+    Other,         // a directory, named pipe, socket or device
+    Unreachable,   // the folder cannot be searched
+};
+
+struct Entry {
+    EntryKind kind = EntryKind::Missing;
+    // For Other: what it is ("a directory"); for Dangling_Link: where it
+    // points; for Unreachable: the system's reason.
+    QString detail;
+};
+
+struct ReadResult {
+    bool ok = false;
+    QByteArray bytes;
+    int error = 0; // errno when not ok
+};
+
+enum class LockState { Held, In_Use, Unavailable };
+
+class RecordFolder {
+public:
+    explicit RecordFolder(const QString& path);
+    ~RecordFolder();
+    RecordFolder(const RecordFolder&) = delete;
+    RecordFolder& operator=(const RecordFolder&) = delete;
+
+    // Where the folder is now; the path it was opened with when that cannot
+    // be told.
+    QString Path() const;
+
+    Entry Inspect(const QString& name) const;
+    // Reads at most `limit` bytes of a regular file.
+    ReadResult Read(const QString& name, qint64 limit) const;
+    // Whether the regular file at the name may be written (a write bit is
+    // set and the system allows it).
+    bool Writable(const QString& name) const;
+    // Writes the bytes: through a temporary file and a rename where the
+    // folder allows it, else in place. The system's reason, or an empty
+    // text on success.
+    QString Write(const QString& name, const QByteArray& bytes) const;
+    // Renames `from` to `to` without replacing anything at `to`. The errno,
+    // or 0 on success.
+    int Rename_Without_Replacing(const QString& from, const QString& to) const;
+    // Removes the temporary files "<name>.XXXXXX" an interrupted save left.
+    void Remove_Leftover_Temporaries(const QString& name) const;
+    // One writer per record: the folder is locked for this run. A lock that
+    // a crashed run held is gone with its process.
+    LockState Lock() const;
+
+    // The temporary file beside `name` that a save writes first.
+    static bool Is_Temporary_Name(const QString& name, const QString& entry);
+
+private:
+    QString m_opened_path;
+    int m_fd = -1;
+};
+
+// The system's text for an errno.
+QString Error_Text(int error);
+
+} // namespace tamblor

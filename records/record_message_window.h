@@ -1,0 +1,26 @@
+#pragma once
+// The data file's notices as message windows, titled with the file's name.
+
+#include "records/record_reporter.h"
+
+class QWidget;
+
+namespace tamblor {
+
+class MessageWindowReporter final : public RecordReporter {
+public:
+    static inline const QString Title = QStringLiteral("Tamblor_.dat");
+
+    // The window the messages stand over (the main window).
+    void Set_Parent(QWidget* parent) { m_parent = parent; }
+
+    void Tell(const RecordNotice& notice, bool german) override;
+    bool Retry_Save(const RecordNotice& notice, bool german) override;
+
+private:
+    QWidget* Parent() const;
+
+    QWidget* m_parent = nullptr;
+};
+
+} // namespace tamblor

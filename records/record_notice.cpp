@@ -1,0 +1,91 @@
+#include "records/record_notice.h"
+
+namespace tamblor {
+
+namespace {
+
+QString Without_Line_Breaks(QString text) {
+    return text.replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+QString English(const RecordNotice& n) {
+    using Kind = RecordNotice::Kind;
+    switch (n.kind) {
+    case Kind::In_Use:
+        return QStringLiteral("%1 is in use by another copy of the game; this copy plays without "
+                              "saving")
+            .arg(n.path);
+    case Kind::Unusable_Name:
+        return QStringLiteral("%1 is not a regular file (%2); the game plays without saving")
+            .arg(n.path, n.reason);
+    case Kind::Not_Readable:
+        return QStringLiteral("%1 cannot be read (%2); it is left where it is and the game plays "
+                              "without saving")
+            .arg(n.path, n.reason);
+    case Kind::Kept_Aside:
+        return QStringLiteral("%1 cannot be read (%2); it is kept as %3 and a fresh record starts")
+            .arg(n.path, n.reason, n.backup);
+    case Kind::Left_Untouched:
+        return QStringLiteral("%1 cannot be read (%2) nor be set aside; it is left untouched and "
+                              "the game plays without saving")
+            .arg(n.path, n.reason);
+    case Kind::Read_Only:
+        return QStringLiteral("%1 may not be written; the game plays without saving").arg(n.path);
+    case Kind::Save_Failed:
+        return QStringLiteral("could not save %1 (%2)").arg(n.path, n.reason);
+    }
+    return {};
+}
+
+QString German(const RecordNotice& n) {
+    using Kind = RecordNotice::Kind;
+    switch (n.kind) {
+    case Kind::In_Use:
+        return QStringLiteral("%1 wird schon von einem anderen laufenden Spiel benutzt. Dieses "
+                              "Spiel läuft ohne Speichern.")
+            .arg(n.path);
+    case Kind::Unusable_Name:
+        return QStringLiteral("%1 ist keine gewöhnliche Datei (%2). Das Spiel läuft ohne "
+                              "Speichern.")
+            .arg(n.path, n.reason);
+    case Kind::Not_Readable:
+        return QStringLiteral("%1 kann nicht gelesen werden (%2). Die Datei bleibt, wie sie ist; "
+                              "das Spiel läuft ohne Speichern.")
+            .arg(n.path, n.reason);
+    case Kind::Kept_Aside:
+        return QStringLiteral("%1 ist unlesbar (%2). Sie wird als %3 aufbewahrt; die Statistik "
+                              "beginnt neu.")
+            .arg(n.path, n.reason, n.backup);
+    case Kind::Left_Untouched:
+        return QStringLiteral("%1 ist unlesbar (%2) und kann nicht beiseitegelegt werden. Sie "
+                              "bleibt unverändert; das Spiel läuft ohne Speichern.")
+            .arg(n.path, n.reason);
+    case Kind::Read_Only:
+        return QStringLiteral("%1 darf nicht geschrieben werden. Das Spiel läuft ohne Speichern.")
+            .arg(n.path);
+    case Kind::Save_Failed:
+        return QStringLiteral("%1 konnte nicht gespeichert werden (%2).").arg(n.path, n.reason);
+    }
+    return {};
+}
+
+} // namespace
+
+bool RecordNotice::Saving_Stops() const {
+    return kind != Kind::Kept_Aside && kind != Kind::Save_Failed;
+}
+
+QString RecordNotice::Line() const {
+    return QStringLiteral("Tamblor: ") + Without_Line_Breaks(English(*this));
+}
+
+QString RecordNotice::Text(bool german) const {
+    if (german)
+        return German(*this);
+    QString text = English(*this);
+    text[0] = text[0].toUpper();
+    return text + QLatin1Char('.');
+}
+
+} // namespace tamblor

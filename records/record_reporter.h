@@ -1,0 +1,20 @@
+#pragma once
+// How the player is told about the data file. The program shows windows;
+// tests put in a fake that answers at once.
+
+#include "records/record_notice.h"
+
+namespace tamblor {
+
+class RecordReporter {
+public:
+    virtual ~RecordReporter() = default;
+
+    // Shows the notice and returns when the player has read it.
+    virtual void Tell(const RecordNotice& notice, bool german) = 0;
+    // The final save failed: true to try again, false to leave without
+    // saving.
+    virtual bool Retry_Save(const RecordNotice& notice, bool german) = 0;
+};
+
+} // namespace tamblor

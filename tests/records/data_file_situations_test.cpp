@@ -1,0 +1,418 @@
+// The data file among the things a folder may hold at its name, and among
+// the permissions a player may lack. Where permissions count, the case runs
+// in a child process as an ordinary user: root passes every permission
+// check.
+
+#include "records/data_file.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <optional>
+
+using namespace tamblor;
+using Kind = RecordNotice::Kind;
+
+namespace {
+
+constexpr uid_t Player = 65534; // nobody
+const QByteArray Stored("12\r\n7\r\n3\r\n22\r\n40\r\n4960\r\n-17\r\n");
+const Datensatz Stored_Record{12, 7, 3, 22, 40, 4960, -17};
+const Datensatz Saved_Record{13, 7, 3, 23, 40, 5000, 9};
+
+QByteArray Bytes(const Datensatz& satz) {
+    return QByteArray::fromStdString(Kodieren(satz));
+}
+
+QString Kind_Name(Kind kind) {
+    switch (kind) {
+    case Kind::In_Use:
+        return QStringLiteral("in use");
+    case Kind::Unusable_Name:
+        return QStringLiteral("unusable name");
+    case Kind::Not_Readable:
+        return QStringLiteral("not readable");
+    case Kind::Kept_Aside:
+        return QStringLiteral("kept aside");
+    case Kind::Left_Untouched:
+        return QStringLiteral("left untouched");
+    case Kind::Read_Only:
+        return QStringLiteral("read only");
+    case Kind::Save_Failed:
+        return QStringLiteral("save failed");
+    }
+    return {};
+}
+
+// What a start and one save did, as one text to compare.
+QString Run_Game(const QString& folder) {
+    QStringList notices;
+    Datendatei datei(folder, [&notices](const RecordNotice& n) { notices << Kind_Name(n.kind); });
+    const Datensatz loaded = datei.Datei_Laden();
+    const bool saved = datei.Datei_Schreiben(Saved_Record);
+    return QStringLiteral("notices [%1], loaded %2, save %3")
+        .arg(notices.join(QStringLiteral(", ")),
+             QString::fromStdString(Kodieren(loaded))
+                 .replace(QStringLiteral("\r\n"), QStringLiteral(" ")),
+             saved ? QStringLiteral("ok") : QStringLiteral("failed"));
+}
+
+// The same in a child process that has given up root.
+QString Run_Game_As_Player(const QString& folder) {
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0)
+        return QStringLiteral("<no pipe>");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe_ends[0]);
+        int code = 1;
+        if (::setgid(Player) == 0 && ::setuid(Player) == 0) {
+            const QByteArray text = Run_Game(folder).toUtf8();
+            code = ::write(pipe_ends[1], text.constData(), static_cast<size_t>(text.size())) ==
+                           text.size()
+                       ? 0
+                       : 1;
+        }
+        ::_exit(code);
+    }
+    ::close(pipe_ends[1]);
+    QByteArray text;
+    char buffer[512];
+    ssize_t n;
+    while ((n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, n);
+    ::close(pipe_ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QStringLiteral("<the player's process failed>");
+    return QString::fromUtf8(text);
+}
+
+// What stands at a path: the bytes of a regular file, else its kind.
+QByteArray What_Is_At(const QString& path) {
+    struct stat st {};
+    const QByteArray p = QFile::encodeName(path);
+    if (::lstat(p.constData(), &st) != 0)
+        return "<missing>";
+    if (S_ISLNK(st.st_mode) && ::stat(p.constData(), &st) != 0)
+        return "<dangling link>";
+    if (S_ISDIR(st.st_mode))
+        return "<directory>";
+    if (S_ISFIFO(st.st_mode))
+        return "<named pipe>";
+    if (S_ISSOCK(st.st_mode))
+        return "<socket>";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        return "<device>";
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+struct Situation {
+    const char* name;
+    // Prepares the folder; false when the system cannot make the situation.
+    std::function<bool(const QDir&)> prepare;
+    bool as_player;
+    QStringList notices;
+    Datensatz loaded;
+    bool save_ok;
+    // What the name holds afterwards; empty: the saved record.
+    QByteArray left;
+};
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QString Name(const QDir& d) {
+    return d.filePath(Datendatei::Dateiname);
+}
+
+bool Stored_File(const QDir& d, mode_t mode) {
+    Write(Name(d), Stored);
+    return ::chmod(QFile::encodeName(Name(d)).constData(), mode) == 0;
+}
+
+bool Mode(const QDir& d, mode_t mode) {
+    return ::chmod(QFile::encodeName(d.path()).constData(), mode) == 0;
+}
+
+bool Make_Socket(const QString& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray p = QFile::encodeName(path);
+    if (fd < 0 || p.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+        return false;
+    std::copy(p.begin(), p.end(), address.sun_path);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+const Situation Situations[] = {
+    {"a regular file",
+     [](const QDir& d) { return Stored_File(d, 0644); },
+     false,
+     {},
+     Stored_Record,
+     true,
+     {}},
+    {"a symbolic link to a regular file elsewhere",
+     [](const QDir& d) {
+         d.mkdir(QStringLiteral("elsewhere"));
+         Write(d.filePath(QStringLiteral("elsewhere/real.dat")), Stored);
+         return QFile::link(QStringLiteral("elsewhere/real.dat"), Name(d));
+     },
+     false,
+     {},
+     Stored_Record,
+     true,
+     {}},
+    {"a dangling symbolic link",
+     [](const QDir& d) { return QFile::link(QStringLiteral("nowhere/target.dat"), Name(d)); },
+     false,
+     {"unusable name"},
+     Reset_Datensatz(),
+     true,
+     "<dangling link>"},
+    {"a named pipe",
+     [](const QDir& d) { return ::mkfifo(QFile::encodeName(Name(d)).constData(), 0644) == 0; },
+     false,
+     {"unusable name"},
+     Reset_Datensatz(),
+     true,
+     "<named pipe>"},
+    {"a socket",
+     [](const QDir& d) { return Make_Socket(Name(d)); },
+     false,
+     {"unusable name"},
+     Reset_Datensatz(),
+     true,
+     "<socket>"},
+    {"a directory",
+     [](const QDir& d) { return d.mkdir(Datendatei::Dateiname); },
+     false,
+     {"unusable name"},
+     Reset_Datensatz(),
+     true,
+     "<directory>"},
+    {"a symbolic link to a device",
+     [](const QDir& d) {
+         // A null device of the test's own, so that no fault can harm the
+         // system's.
+         const QByteArray node = QFile::encodeName(d.filePath(QStringLiteral("null")));
+         return ::mknod(node.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 &&
+                QFile::link(QStringLiteral("null"), Name(d));
+     },
+     false,
+     {"unusable name"},
+     Reset_Datensatz(),
+     true,
+     "<device>"},
+    {"a read-only folder with a writable file",
+     [](const QDir& d) { return Stored_File(d, 0666) && Mode(d, 0555); },
+     true,
+     {},
+     Stored_Record,
+     true,
+     {}},
+    {"a sticky folder with another's writable file, which no rename may replace",
+     [](const QDir& d) { return Stored_File(d, 0666) && Mode(d, 01777); },
+     true,
+     {},
+     Stored_Record,
+     true,
+     {}},
+    {"a read-only folder without a file",
+     [](const QDir& d) { return Mode(d, 0555); },
+     true,
+     {"save failed", "save failed"},
+     Reset_Datensatz(),
+     false,
+     "<missing>"},
+    {"a file the player may not read",
+     [](const QDir& d) { return Stored_File(d, 0200); },
+     true,
+     {"not readable"},
+     Reset_Datensatz(),
+     true,
+     Stored},
+    {"a read-only file, run by root",
+     [](const QDir& d) { return Stored_File(d, 0444); },
+     false,
+     {"read only"},
+     Stored_Record,
+     true,
+     Stored},
+    {"a read-only file, run by a player",
+     [](const QDir& d) { return Stored_File(d, 0444); },
+     true,
+     {"read only"},
+     Stored_Record,
+     true,
+     Stored},
+    {"an unreadable record and no free backup name",
+     [](const QDir& d) {
+         Write(d.filePath(Datendatei::Dateiname + ".bad"), "old");
+         for (int i = 2; i <= 999; ++i)
+             Write(d.filePath(Datendatei::Dateiname + ".bad." + QString::number(i)), "old");
+         Write(Name(d), "kaputt");
+         return true;
+     },
+     false,
+     {"left untouched"},
+     Reset_Datensatz(),
+     true,
+     "kaputt"},
+    {"an unreadable record in a read-only folder",
+     [](const QDir& d) {
+         Write(Name(d), "kaputt");
+         return Mode(d, 0555);
+     },
+     true,
+     {"left untouched"},
+     Reset_Datensatz(),
+     true,
+     "kaputt"},
+};
+
+class FileSystemSituations : public testing::TestWithParam<Situation> {};
+
+} // namespace
+
+TEST_P(FileSystemSituations, WritesOnlyOverARegularWritableFileAndSaysWhenItCannot) {
+    const Situation& s = GetParam();
+    QTemporaryDir top;
+    ASSERT_TRUE(top.isValid());
+    ASSERT_TRUE(Mode(QDir(top.path()), 0755));
+    const QDir folder(top.filePath(QStringLiteral("folder")));
+    ASSERT_TRUE(QDir().mkdir(folder.path()));
+    ASSERT_TRUE(Mode(folder, 0777));
+    if (!s.prepare(folder))
+        GTEST_SKIP() << "the system cannot make " << s.name;
+
+    const QString outcome =
+        s.as_player ? Run_Game_As_Player(folder.path()) : Run_Game(folder.path());
+
+    const QString expected = QStringLiteral("notices [%1], loaded %2, save %3")
+                                 .arg(s.notices.join(QStringLiteral(", ")),
+                                      QString::fromStdString(Kodieren(s.loaded))
+                                          .replace(QStringLiteral("\r\n"), QStringLiteral(" ")),
+                                      s.save_ok ? QStringLiteral("ok") : QStringLiteral("failed"));
+    EXPECT_EQ(outcome.toStdString(), expected.toStdString());
+    EXPECT_EQ(What_Is_At(Name(folder)), s.left.isEmpty() ? Bytes(Saved_Record) : s.left);
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        EXPECT_FALSE(RecordFolder::Is_Temporary_Name(Datendatei::Dateiname, entry))
+            << "a temporary file stays behind: " << entry.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(Datendatei::Dateiname + ".bad")) &&
+                 s.notices.isEmpty())
+        << "a readable file is never set aside";
+    Mode(folder, 0777);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheDataFilesName, FileSystemSituations, testing::ValuesIn(Situations),
+                         [](const testing::TestParamInfo<Situation>& info) {
+                             QString name = QString::fromLatin1(info.param.name);
+                             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z]+")),
+                                          QStringLiteral("_"));
+                             return name.toStdString();
+                         });
+
+// ---- One folder, one record: what else a run meets ----
+
+class RecordFolderRuns : public testing::Test {
+protected:
+    QString Path() const { return QDir(dir.path()).filePath(Datendatei::Dateiname); }
+    QTemporaryDir dir;
+    QStringList notices;
+    Datendatei File(const QString& folder) {
+        return Datendatei(folder, [this](const RecordNotice& n) { notices << Kind_Name(n.kind); });
+    }
+};
+
+TEST_F(RecordFolderRuns, TheRecordFollowsItsFolderWhenTheFolderIsRenamedDuringPlay) {
+    const QString before = dir.filePath(QStringLiteral("spiel"));
+    const QString after = dir.filePath(QStringLiteral("umbenannt"));
+    ASSERT_TRUE(QDir().mkdir(before));
+    Datendatei datei = File(before);
+    EXPECT_EQ(datei.Datei_Laden(), Reset_Datensatz());
+    ASSERT_TRUE(QDir().rename(before, after));
+
+    ASSERT_TRUE(datei.Datei_Schreiben(Saved_Record));
+    EXPECT_EQ(What_Is_At(QDir(after).filePath(Datendatei::Dateiname)), Bytes(Saved_Record));
+    EXPECT_FALSE(QFileInfo::exists(before)) << "nothing is made at the old name";
+    EXPECT_EQ(datei.Pfad(), QDir(after).filePath(Datendatei::Dateiname));
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(RecordFolderRuns, ASecondRunOnTheSameRecordReadsItButNeverWritesIt) {
+    Write(Path(), Stored);
+    Datendatei first = File(dir.path());
+    EXPECT_EQ(first.Datei_Laden(), Stored_Record);
+    {
+        Datendatei second = File(dir.path());
+        EXPECT_EQ(second.Datei_Laden(), Stored_Record) << "the second run shows the record";
+        EXPECT_EQ(notices, QStringList{QStringLiteral("in use")});
+        EXPECT_FALSE(second.Saving());
+        EXPECT_TRUE(second.Datei_Schreiben(Reset_Datensatz()));
+        EXPECT_EQ(What_Is_At(Path()), Stored);
+    }
+    ASSERT_TRUE(first.Datei_Schreiben(Saved_Record));
+    EXPECT_EQ(What_Is_At(Path()), Bytes(Saved_Record));
+}
+
+TEST_F(RecordFolderRuns, TheLockOfARunThatIsGoneIsTakenOver) {
+    Write(Path(), Stored);
+    // A run that crashes holding the record: its process ends, and the lock
+    // with it.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        Datendatei crashed(dir.path(), {});
+        crashed.Datei_Laden();
+        ::_exit(crashed.Saving() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    Datendatei next = File(dir.path());
+    EXPECT_EQ(next.Datei_Laden(), Stored_Record);
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(next.Datei_Schreiben(Saved_Record));
+    EXPECT_EQ(What_Is_At(Path()), Bytes(Saved_Record));
+}
+
+TEST_F(RecordFolderRuns, TemporaryFilesOfAnInterruptedSaveAreRemovedAtTheNextStart) {
+    Write(Path(), Stored);
+    const QStringList leftovers{Datendatei::Dateiname + ".Ab3xQ9",
+                                Datendatei::Dateiname + ".zzzzzz"};
+    const QStringList kept{Datendatei::Dateiname + ".bad", Datendatei::Dateiname + ".bad.2",
+                           Datendatei::Dateiname + ".notes.txt", QStringLiteral("other.Ab3xQ9")};
+    for (const QString& name : leftovers + kept)
+        Write(dir.filePath(name), "12\r\n");
+    File(dir.path()).Datei_Laden();
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
+    EXPECT_EQ(What_Is_At(Path()), Stored);
+}

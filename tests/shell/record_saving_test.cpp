@@ -1,0 +1,249 @@
+// The main window and its record: a finished game is saved at once, what
+// start-up found is told once the window shows, a failed final save is
+// offered again, and every number shows whole.
+
+#include "draw/whole_text.h"
+#include "records/record.h"
+#include "records/record_reporter.h"
+#include "shell/main_window.h"
+#include "shell/signal_watch.h"
+#include "support/scripted_dice.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <csignal>
+#include <limits>
+#include <memory>
+
+using namespace tamblor;
+using namespace tamblor::test;
+
+namespace {
+
+// Answers every question at once and keeps what it was told.
+class FakeReporter final : public RecordReporter {
+public:
+    void Tell(const RecordNotice& notice, bool german) override {
+        told << notice;
+        told_german << german;
+    }
+    bool Retry_Save(const RecordNotice& notice, bool) override {
+        asked << notice;
+        if (on_ask)
+            on_ask();
+        return answers.isEmpty() ? false : answers.takeFirst();
+    }
+
+    QList<RecordNotice> told;
+    QList<bool> told_german;
+    QList<RecordNotice> asked;
+    QList<bool> answers;
+    std::function<void()> on_ask;
+};
+
+class RecordSaving : public testing::Test {
+protected:
+    void Start() {
+        fenster = std::make_unique<HauptFenster>(HauptFenster::Optionen{
+            &wuerfel, dir.path(), [this](int code) { exit_code = code; }, &reporter});
+        fenster->Laden();
+        fenster->show();
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != fenster.get() && w->isVisible())
+                w->hide();
+        fenster.reset();
+        QApplication::processEvents();
+    }
+    QString Path() const { return QDir(dir.path()).filePath(Datendatei::Dateiname); }
+    QByteArray On_Disk() const {
+        QFile f(Path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    // Notices wait until the main window is on screen with the focus.
+    void Wait_Until_Told() {
+        QElapsedTimer clock;
+        clock.start();
+        while (reporter.told.isEmpty() && clock.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    // Ends the game with a won position; closes the statistics window.
+    // The red stone at column 1, row 2 shuts red in: two stones and two
+    // captures against three blue stones.
+    void Finish_A_Won_Game() {
+        BoardMask blau = 0;
+        for (Cell c : {Cell(2, 1), Cell(2, 2), Cell(1, 3)})
+            blau |= mask::of(c);
+        fenster->Spiel().Stellung(
+            *Position::set_up(mask::of(Cell(1, 1)), blau, Turn::SecondDraw, 2));
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->hide();
+        });
+        closer.start();
+        fenster->Bild_Druecken(250, 750);
+        QElapsedTimer clock;
+        clock.start();
+        while (fenster->playback_running() && clock.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    QTemporaryDir dir;
+    Skriptwuerfel wuerfel;
+    FakeReporter reporter;
+    std::unique_ptr<HauptFenster> fenster;
+    int exit_code = -1;
+};
+
+} // namespace
+
+TEST_F(RecordSaving, AFinishedGameIsOnDiskBeforeTheRunEnds) {
+    Start();
+    Finish_A_Won_Game();
+    EXPECT_TRUE(On_Disk().startsWith("1\r\n0\r\n0\r\n1\r\n0\r\n5000\r\n"))
+        << On_Disk().toStdString();
+    EXPECT_EQ(On_Disk(), QByteArray::fromStdString(Kodieren(Aus_Zustand(fenster->Stand()))));
+    EXPECT_EQ(exit_code, -1) << "the run goes on";
+    EXPECT_TRUE(reporter.told.isEmpty());
+}
+
+TEST_F(RecordSaving, WhatStartUpFoundIsToldOnceWhenTheWindowShowsInItsLanguage) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path()).constData(), 0644), 0);
+    Start();
+    EXPECT_TRUE(reporter.told.isEmpty()) << "not before the window shows";
+    Wait_Until_Told();
+    ASSERT_EQ(reporter.told.size(), 1);
+    EXPECT_EQ(reporter.told[0].kind, RecordNotice::Kind::Unusable_Name);
+    EXPECT_EQ(reporter.told_german, QList<bool>{true});
+    EXPECT_TRUE(reporter.told[0].Text(true).contains(Path()));
+    EXPECT_TRUE(reporter.told[0].Text(true).contains(QStringLiteral("ohne Speichern")));
+
+    // Playing on saves nothing and tells nothing more; the pipe stays.
+    Finish_A_Won_Game();
+    fenster->Beenden();
+    EXPECT_EQ(reporter.told.size(), 1);
+    EXPECT_TRUE(reporter.asked.isEmpty());
+    EXPECT_EQ(exit_code, Beenden_Ablauf::Exit_Saved) << "nothing failed: saving was off";
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(Path()).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(RecordSaving, ASaveThatFailsDuringPlayIsToldOnceAndTheFinalOneIsOfferedAgain) {
+    Start();
+    // The name is taken by a folder during play.
+    ASSERT_TRUE(QFile::remove(Path()));
+    ASSERT_TRUE(QDir().mkdir(Path()));
+    Finish_A_Won_Game();
+    Finish_A_Won_Game();
+    Wait_Until_Told();
+    ASSERT_EQ(reporter.told.size(), 1) << "the same failure twice is told once";
+    EXPECT_EQ(reporter.told[0].kind, RecordNotice::Kind::Save_Failed);
+
+    // Try again after the folder is gone: saved, an orderly end.
+    reporter.answers = {true};
+    reporter.on_ask = [this] { QDir().rmdir(Path()); };
+    fenster->Beenden();
+    EXPECT_EQ(reporter.asked.size(), 1);
+    EXPECT_EQ(reporter.told.size(), 1) << "the final failure is a question, not a notice";
+    EXPECT_EQ(exit_code, Beenden_Ablauf::Exit_Saved);
+    EXPECT_TRUE(On_Disk().startsWith("2\r\n0\r\n0\r\n2\r\n")) << On_Disk().toStdString();
+}
+
+TEST_F(RecordSaving, LeavingWithoutSavingEndsWithANonZeroCode) {
+    Start();
+    ASSERT_TRUE(QFile::remove(Path()));
+    ASSERT_TRUE(QDir().mkdir(Path()));
+    reporter.answers = {false};
+    fenster->Beenden();
+    ASSERT_EQ(reporter.asked.size(), 1);
+    EXPECT_TRUE(reporter.asked[0].Text(false).contains(Path()));
+    EXPECT_EQ(exit_code, Beenden_Ablauf::Exit_Not_Saved);
+}
+
+// ---- Numbers shown whole ----
+
+namespace {
+bool Fits(const QLabel* l) {
+    return QFontMetricsF(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width();
+}
+// A line edit paints its text inside its style's contents rectangle, less a
+// margin of 2 pixels on either side.
+bool Fits(const QLineEdit* t) {
+    QStyleOptionFrame option;
+    option.initFrom(t);
+    option.rect = t->rect();
+    option.lineWidth = t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, t);
+    const int width = t->style()->subElementRect(QStyle::SE_LineEditContents, &option, t).width();
+    return QFontMetricsF(t->font()).horizontalAdvance(t->text()) <= width - 4;
+}
+} // namespace
+
+TEST_F(RecordSaving, EveryNumberTheWindowsShowFitsItsControlAndSmallOnesKeepTheirFont) {
+    constexpr auto i32_min = std::numeric_limits<std::int32_t>::min();
+    Start();
+    Spielstand& s = fenster->Stand();
+    const QFont punkte_schrift = fenster->lbl_Punkte()->font();
+    auto& statistik = fenster->frm_Statistik();
+    const QFont zahl_schrift = statistik.lbl_Anzahl(0)->font();
+
+    s.gewonnene_partien = Groesste_Partienzahl;
+    s.verlorene_partien = -Groesste_Partienzahl;
+    s.remis_partien = Groesste_Partienzahl;
+    s.Punkte = i32_min;
+    statistik.Werte_Zeigen();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(Fits(statistik.lbl_Anzahl(i))) << statistik.lbl_Anzahl(i)->text().toStdString();
+        EXPECT_TRUE(statistik.lbl_Anzahl(i)->text().endsWith(QLatin1String("740992")));
+    }
+    auto& geld = fenster->frm_Geld();
+    s.Kredit = i32_min;
+    s.Einsatz = i32_min;
+    geld.show();
+    QApplication::processEvents();
+    EXPECT_EQ(geld.txt_Kredit()->text(), QStringLiteral("-2147483648"));
+    EXPECT_TRUE(Fits(geld.txt_Kredit()));
+    EXPECT_TRUE(Fits(geld.txt_Einsatz()));
+    draw::Show_Whole(fenster->lbl_Punkte(), QStringLiteral("-2147483648"));
+    EXPECT_TRUE(Fits(fenster->lbl_Punkte()));
+    geld.hide();
+
+    // Back to small values: the designed fonts again.
+    s.gewonnene_partien = 7;
+    statistik.Werte_Zeigen();
+    EXPECT_EQ(statistik.lbl_Anzahl(0)->font(), zahl_schrift);
+    draw::Show_Whole(fenster->lbl_Punkte(), QStringLiteral("-17"));
+    EXPECT_EQ(fenster->lbl_Punkte()->font(), punkte_schrift);
+}
+
+// ---- Signals ----
+
+TEST(SignalWatchTest, EachWatchedSignalArrivesInTheMainLoop) {
+    QList<int> received;
+    SignalWatch watch([&received](int signal) { received << signal; });
+    ASSERT_TRUE(watch.Active());
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        ASSERT_EQ(std::raise(signal), 0);
+    QElapsedTimer clock;
+    clock.start();
+    while (received.size() < 3 && clock.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(received, (QList<int>{SIGTERM, SIGINT, SIGHUP}));
+}
