@@ -54,9 +54,7 @@ protected:
         return s;
     }
 
-    static void Erwarte_Reset(const Spielstand& s) {
-        EXPECT_EQ(Aus_Zustand(s), Reset_Datensatz());
-    }
+    static void Erwarte_Reset(const Spielstand& s) { EXPECT_EQ(Aus_Zustand(s), Reset_Datensatz()); }
 
     void Erwarte_Eine_Meldungszeile() const {
         ASSERT_EQ(meldungen.size(), 1) << meldungen.join(QLatin1Char('|')).toStdString();
