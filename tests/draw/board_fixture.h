@@ -5,12 +5,15 @@
 #include "draw/board_picture.h"
 #include "draw/side_panel.h"
 #include "picture_helpers.h"
+#include "support/board_units.h"
 
 #include <gtest/gtest.h>
 
 namespace tamblor::draw::test {
 
-class Brettbild : public ::testing::Test {
+using tamblor::test::Zellmitte;
+
+class BoardPicture : public ::testing::Test {
 protected:
     void SetUp() override {
         haupt.resize(Hauptgroesse);
@@ -42,9 +45,8 @@ protected:
 
     Flaeche& B() { return bild.flaeche(); }
 
-    static double Mitte(int zelle) { return zelle * 500 - 250; }
     QColor Mittelfarbe(int spalte, int reihe) {
-        return Farbe_Bei(B(), Mitte(spalte), Mitte(reihe));
+        return Farbe_Bei(B(), Zellmitte(spalte), Zellmitte(reihe));
     }
 
     FlaechenWidget haupt;

@@ -65,7 +65,7 @@ bool Randfeld_Hellgrau(int k, int r) {
 
 const QColor Schwarz = farbe::Rgb(0, 0, 0);
 
-TEST(Wuerfelchance, DiagonalOnlyByDoublesAndEighteenCellsAtSixIn108) {
+TEST(DiceOdds, DiagonalOnlyByDoublesAndEighteenCellsAtSixIn108) {
     int diagonal = 0;
     int hellgrau = 0;
     for (int k = 1; k <= 9; ++k) {
@@ -82,7 +82,7 @@ TEST(Wuerfelchance, DiagonalOnlyByDoublesAndEighteenCellsAtSixIn108) {
     EXPECT_EQ(hellgrau, 18);
 }
 
-TEST_F(Brettbild, EmptyBoardShadesEveryCellByTheDiceOdds) {
+TEST_F(BoardPicture, EmptyBoardShadesEveryCellByTheDiceOdds) {
     Malen();
     for (int k = 1; k <= 9; ++k) {
         for (int r = 1; r <= 9; ++r) {
@@ -95,7 +95,7 @@ TEST_F(Brettbild, EmptyBoardShadesEveryCellByTheDiceOdds) {
     }
 }
 
-TEST_F(Brettbild, EmptyBoardDrawsTheGridLinesBetweenAllCells) {
+TEST_F(BoardPicture, EmptyBoardDrawsTheGridLinesBetweenAllCells) {
     Malen();
     for (int i = 1; i <= 8; ++i) {
         for (int j = 1; j <= 9; ++j) {
@@ -103,24 +103,24 @@ TEST_F(Brettbild, EmptyBoardDrawsTheGridLinesBetweenAllCells) {
             // The vertical line between columns i and i + 1 in row j, and
             // the horizontal one between rows i and i + 1 in column j.
             if (!Randfeld_Hellgrau(i, j) && !Randfeld_Hellgrau(i + 1, j)) {
-                EXPECT_EQ(Farbe_Bei(B(), i * 500, Mitte(j)), Schwarz);
+                EXPECT_EQ(Farbe_Bei(B(), i * 500, Zellmitte(j)), Schwarz);
             }
             if (!Randfeld_Hellgrau(j, i) && !Randfeld_Hellgrau(j, i + 1)) {
-                EXPECT_EQ(Farbe_Bei(B(), Mitte(j), i * 500), Schwarz);
+                EXPECT_EQ(Farbe_Bei(B(), Zellmitte(j), i * 500), Schwarz);
             }
         }
     }
 }
 
-TEST_F(Brettbild, GridLinesAreThinAndDiagonalCellsHaveABoldOutline) {
+TEST_F(BoardPicture, GridLinesAreThinAndDiagonalCellsHaveABoldOutline) {
     Malen();
     const QColor grund = farbe::Rgb(192, 192, 192);
     for (int k = 1; k <= 8; ++k) {
         for (int r = 1; r <= 8; ++r) {
             SCOPED_TRACE(testing::Message() << "column " << k << ", row " << r);
             // One device pixel inside the cell's right and bottom edges.
-            const QPoint rechts = Geraetepixel(B(), k * 500, Mitte(r)) - QPoint(1, 0);
-            const QPoint unten = Geraetepixel(B(), Mitte(k), r * 500) - QPoint(0, 1);
+            const QPoint rechts = Geraetepixel(B(), k * 500, Zellmitte(r)) - QPoint(1, 0);
+            const QPoint unten = Geraetepixel(B(), Zellmitte(k), r * 500) - QPoint(0, 1);
             if (k == r) {
                 EXPECT_EQ(B().Bild().pixelColor(rechts), Schwarz);
                 EXPECT_EQ(B().Bild().pixelColor(unten), Schwarz);
@@ -135,12 +135,12 @@ TEST_F(Brettbild, GridLinesAreThinAndDiagonalCellsHaveABoldOutline) {
     }
 }
 
-TEST_F(Brettbild, FrameIsThreePixelsWideAndTenUnitsInsideTheFarEdges) {
+TEST_F(BoardPicture, FrameIsThreePixelsWideAndTenUnitsInsideTheFarEdges) {
     Malen();
     const QColor grund = farbe::Rgb(192, 192, 192);
     // Row 2 and column 2 meet the frame in plain cells on all four sides.
-    const int y = Geraetepixel(B(), 0, Mitte(2)).y();
-    const int x = Geraetepixel(B(), Mitte(2), 0).x();
+    const int y = Geraetepixel(B(), 0, Zellmitte(2)).y();
+    const int x = Geraetepixel(B(), Zellmitte(2), 0).x();
     for (int i : {0, 1}) {
         EXPECT_EQ(B().Bild().pixelColor(i, y), Schwarz);
         EXPECT_EQ(B().Bild().pixelColor(x, i), Schwarz);
@@ -156,7 +156,7 @@ TEST_F(Brettbild, FrameIsThreePixelsWideAndTenUnitsInsideTheFarEdges) {
     EXPECT_EQ(B().Bild().pixelColor(x, fern.y() - 2), grund);
 }
 
-TEST_F(Brettbild, LightGreyBoxesStandFiveUnitsInsideOnTheEdgeAndFifteenInside) {
+TEST_F(BoardPicture, LightGreyBoxesStandFiveUnitsInsideOnTheEdgeAndFifteenInside) {
     // Large enough that 5 units are 2 pixels and 15 units 6.
     Brett_Groesse(QSize(1800, 1800));
     Malen();
@@ -172,26 +172,26 @@ TEST_F(Brettbild, LightGreyBoxesStandFiveUnitsInsideOnTheEdgeAndFifteenInside) {
             const double oben = (r - 1) * 500, unten = r * 500;
             // The sides that face another cell; the frame covers the others.
             if (k > 1) {
-                EXPECT_EQ(Farbe_Bei(B(), links + 10, Mitte(r)), bei_10);
-                EXPECT_EQ(Farbe_Bei(B(), links + 20, Mitte(r)), hell);
+                EXPECT_EQ(Farbe_Bei(B(), links + 10, Zellmitte(r)), bei_10);
+                EXPECT_EQ(Farbe_Bei(B(), links + 20, Zellmitte(r)), hell);
             }
             if (k < 9) {
-                EXPECT_EQ(Farbe_Bei(B(), rechts - 10, Mitte(r)), bei_10);
-                EXPECT_EQ(Farbe_Bei(B(), rechts - 20, Mitte(r)), hell);
+                EXPECT_EQ(Farbe_Bei(B(), rechts - 10, Zellmitte(r)), bei_10);
+                EXPECT_EQ(Farbe_Bei(B(), rechts - 20, Zellmitte(r)), hell);
             }
             if (r > 1) {
-                EXPECT_EQ(Farbe_Bei(B(), Mitte(k), oben + 10), bei_10);
-                EXPECT_EQ(Farbe_Bei(B(), Mitte(k), oben + 20), hell);
+                EXPECT_EQ(Farbe_Bei(B(), Zellmitte(k), oben + 10), bei_10);
+                EXPECT_EQ(Farbe_Bei(B(), Zellmitte(k), oben + 20), hell);
             }
             if (r < 9) {
-                EXPECT_EQ(Farbe_Bei(B(), Mitte(k), unten - 10), bei_10);
-                EXPECT_EQ(Farbe_Bei(B(), Mitte(k), unten - 20), hell);
+                EXPECT_EQ(Farbe_Bei(B(), Zellmitte(k), unten - 10), bei_10);
+                EXPECT_EQ(Farbe_Bei(B(), Zellmitte(k), unten - 20), hell);
             }
         }
     }
 }
 
-TEST_F(Brettbild, SetUpGivesTheBoardItsScaleAndPlacesItOnTheMainWindow) {
+TEST_F(BoardPicture, SetUpGivesTheBoardItsScaleAndPlacesItOnTheMainWindow) {
     EXPECT_EQ(mass.Bild_Hoehe, 4500);
     EXPECT_EQ(mass.Bild_Breite, 4500);
     EXPECT_DOUBLE_EQ(B().Scale_Hoehe(), 4500);
@@ -206,7 +206,7 @@ TEST_F(Brettbild, SetUpGivesTheBoardItsScaleAndPlacesItOnTheMainWindow) {
     EXPECT_DOUBLE_EQ(B().Scale_Hoehe(), 4500);
 }
 
-TEST_F(Brettbild, MainWindowKeepsWhatIsDrawnOnceItsOwnPaintHasRun) {
+TEST_F(BoardPicture, MainWindowKeepsWhatIsDrawnOnceItsOwnPaintHasRun) {
     EXPECT_FALSE(haupt.AutoRedraw());
     haupt.show();
     QCoreApplication::processEvents();

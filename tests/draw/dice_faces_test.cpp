@@ -11,13 +11,13 @@ namespace {
 
 const QColor Blau = farbe::Rgb(0, 0, 255);
 
-class Wuerfelbild : public ::testing::Test {
+class DiceFaces : public ::testing::Test {
 protected:
     void SetUp() override { Als_Hauptfenster(h); }
     Flaeche h;
 };
 
-TEST_F(Wuerfelbild, FaceShowsAsManyPipsAsItsValueInsideItsBox) {
+TEST_F(DiceFaces, FaceShowsAsManyPipsAsItsValueInsideItsBox) {
     constexpr double x = 255, y = 345;
     for (int wert = 1; wert <= 9; ++wert) {
         SCOPED_TRACE(testing::Message() << "value " << wert);
@@ -37,7 +37,7 @@ TEST_F(Wuerfelbild, FaceShowsAsManyPipsAsItsValueInsideItsBox) {
     }
 }
 
-TEST_F(Wuerfelbild, OneAndNineSitOnTheFacesCentreAndCorners) {
+TEST_F(DiceFaces, OneAndNineSitOnTheFacesCentreAndCorners) {
     constexpr double x = 100, y = 100;
     Wuerfel_Zeichnen(h, 1, x, y, Blau);
     EXPECT_TRUE(In_Der_Naehe(h, x + 25, y + 25, 3, Ist(Blau)));
@@ -49,7 +49,7 @@ TEST_F(Wuerfelbild, OneAndNineSitOnTheFacesCentreAndCorners) {
     }
 }
 
-TEST_F(Wuerfelbild, ValuesOutsideOneToNineDrawNothing) {
+TEST_F(DiceFaces, ValuesOutsideOneToNineDrawNothing) {
     const QImage leer = h.Bild().copy();
     for (int wert : {0, 10, -1, 99}) {
         Wuerfel_Zeichnen(h, wert, 255, 345, Blau);
@@ -57,7 +57,7 @@ TEST_F(Wuerfelbild, ValuesOutsideOneToNineDrawNothing) {
     }
 }
 
-TEST_F(Wuerfelbild, DrawingAFaceAgainInBackColorLeavesNoTrace) {
+TEST_F(DiceFaces, DrawingAFaceAgainInBackColorLeavesNoTrace) {
     struct Fall {
         QColor hintergrund;
         qreal dpr;

@@ -11,7 +11,7 @@
 namespace tamblor::draw::test {
 namespace {
 
-TEST(Logo, CornersArrowAndCentreForTheMainWindowsEmblem) {
+TEST(Emblem, CornersArrowAndCentreForTheMainWindowsEmblem) {
     const Logo_Geometrie g = Logo_Punkte(450, 370, 9);
     EXPECT_FLOAT_EQ(g.s, 9.0f * std::sqrt(3.0f));
     EXPECT_NEAR(g.s, 15.59, 0.005);
@@ -33,7 +33,7 @@ TEST(Logo, CornersArrowAndCentreForTheMainWindowsEmblem) {
     EXPECT_GT(g.widerhaken_2.y, g.pfeil.y);
 }
 
-TEST(Logo, CentreIsRoundedDownToWholeUnits) {
+TEST(Emblem, CentreIsRoundedDownToWholeUnits) {
     const Logo_Geometrie g = Logo_Punkte(90.99f, 209.5f, 20);
     EXPECT_EQ(g.mitte.x, 90.0f);
     EXPECT_EQ(g.mitte.y, 209.0f);
@@ -41,7 +41,7 @@ TEST(Logo, CentreIsRoundedDownToWholeUnits) {
     EXPECT_NEAR(g.links.y, 229, 1e-4);
 }
 
-TEST(Logo, DrawsCircleBaseLeftSideArrowAndArcInItsColour) {
+TEST(Emblem, DrawsCircleBaseLeftSideArrowAndArcInItsColour) {
     Flaeche h;
     // Three times the game's size, so single lines stand apart.
     Als_Hauptfenster(h, Hauptgroesse * 3);
@@ -64,7 +64,7 @@ TEST(Logo, DrawsCircleBaseLeftSideArrowAndArcInItsColour) {
     EXPECT_EQ(Farbe_Bei(h, 450, 370), farbe::Fenster_Gruen);
 }
 
-TEST(Logo, DrawingItTwiceChangesNothing) {
+TEST(Emblem, DrawingItTwiceChangesNothing) {
     Flaeche h;
     Als_Hauptfenster(h);
     Logo_Zeichnen(h, 90, 209, 20, 255, 0, 0);
@@ -80,7 +80,7 @@ bool Titeltinte(QRgb p) {
     return qGreen(p) == 0 && qBlue(p) == 128 && qRed(p) > 40;
 }
 
-class Titelbildschirm : public ::testing::Test {
+class TitleScreen : public ::testing::Test {
 protected:
     void SetUp() override { Als_Hauptfenster(h); }
     Flaeche h;
@@ -90,7 +90,7 @@ protected:
     }
 };
 
-TEST_F(Titelbildschirm, NineTitleLinesAndThirtyOneNamesRightAlignedOnDarkBlue) {
+TEST_F(TitleScreen, NineTitleLinesAndThirtyOneNamesRightAlignedOnDarkBlue) {
     Zeigen();
     EXPECT_EQ(umgefaerbt, 1);
     const auto titel = Zeilenbaender(h.Bild(), Geraetebereich(h, 3, 0, 150, 420), Titeltinte);
@@ -124,7 +124,7 @@ TEST_F(Titelbildschirm, NineTitleLinesAndThirtyOneNamesRightAlignedOnDarkBlue) {
               0);
 }
 
-TEST_F(Titelbildschirm, ColoursAndFontSizeLastForTheRestOfTheRun) {
+TEST_F(TitleScreen, ColoursAndFontSizeLastForTheRestOfTheRun) {
     Zeigen();
     EXPECT_EQ(h.BackColor, farbe::Palette_1);
     EXPECT_EQ(h.ForeColor, farbe::Rgb(192, 192, 192));
@@ -142,7 +142,7 @@ TEST_F(Titelbildschirm, ColoursAndFontSizeLastForTheRestOfTheRun) {
     EXPECT_TRUE(In_Der_Naehe(h, 11, 250, 1, Ist(farbe::Fenster_Gruen)));
 }
 
-TEST_F(Titelbildschirm, SecondTitleScreenLooksLikeTheFirst) {
+TEST_F(TitleScreen, SecondTitleScreenLooksLikeTheFirst) {
     Zeigen();
     const QImage erstes = h.Bild().copy();
     Seitenleiste s = Neue_Seitenleiste();

@@ -51,7 +51,7 @@ int Kantenbreite(Form form, int breite, qreal dpr) {
     return Tintenlauf(f.Bild(), mitte, static_cast<int>(90 * dpr));
 }
 
-TEST(Linienbreite, WidthsAreLogicalPixelsSoRatioTwoCoversTwiceTheDevicePixels) {
+TEST(LineWidth, WidthsAreLogicalPixelsSoRatioTwoCoversTwiceTheDevicePixels) {
     struct Fall {
         Form form;
         const char* name;
@@ -68,7 +68,7 @@ TEST(Linienbreite, WidthsAreLogicalPixelsSoRatioTwoCoversTwiceTheDevicePixels) {
     }
 }
 
-TEST(Linienbreite, WidthZeroDrawsAsOneLogicalPixel) {
+TEST(LineWidth, WidthZeroDrawsAsOneLogicalPixel) {
     EXPECT_EQ(Kantenbreite(Form::Linie, 0, 1), 1);
     EXPECT_EQ(Kantenbreite(Form::Linie, 0, 2), 2);
 }

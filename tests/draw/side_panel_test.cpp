@@ -11,7 +11,7 @@ namespace {
 
 const QColor Markierung = farbe::Rgb(255, 255, 255);
 
-class Wurfanzeige : public ::testing::Test {
+class ThrowDisplay : public ::testing::Test {
 protected:
     void SetUp() override { Als_Hauptfenster(h); }
 
@@ -30,7 +30,7 @@ protected:
     Seitenleiste s = Neue_Seitenleiste();
 };
 
-TEST_F(Wurfanzeige, ThrowCountsEachDieAndADoubleOnceForItsNumber) {
+TEST_F(ThrowDisplay, ThrowCountsEachDieAndADoubleOnceForItsNumber) {
     struct Fall {
         int w1, w2, w3;
         int pasch; // 0: no double
@@ -54,7 +54,7 @@ TEST_F(Wurfanzeige, ThrowCountsEachDieAndADoubleOnceForItsNumber) {
     }
 }
 
-TEST_F(Wurfanzeige, NewFacesReplaceTheLastThrowsFacesCompletely) {
+TEST_F(ThrowDisplay, NewFacesReplaceTheLastThrowsFacesCompletely) {
     Werfen(7, 5, 7);
     Werfen(2, 9, 3);
     // Each face region must look exactly like that face drawn alone.
@@ -77,7 +77,7 @@ TEST_F(Wurfanzeige, NewFacesReplaceTheLastThrowsFacesCompletely) {
     }
 }
 
-TEST_F(Wurfanzeige, FirstThrowOfAGameErasesTheFacesOneThreeTwoOnAClearWindow) {
+TEST_F(ThrowDisplay, FirstThrowOfAGameErasesTheFacesOneThreeTwoOnAClearWindow) {
     // Faces 1, 3, 2 in the window's colour leave a clear window clear.
     Werfen(5, 8, 6);
     Flaeche erwartet;
@@ -87,7 +87,7 @@ TEST_F(Wurfanzeige, FirstThrowOfAGameErasesTheFacesOneThreeTwoOnAClearWindow) {
     EXPECT_TRUE(h.Bild() == erwartet.Bild());
 }
 
-TEST_F(Wurfanzeige, ThrowSquaresGrowWithTheDiceAndPileUp) {
+TEST_F(ThrowDisplay, ThrowSquaresGrowWithTheDiceAndPileUp) {
     Dunkel(); // the green square shows on the dark background only
     const QColor rot = farbe::Rgb(255, 0, 0), gruen = farbe::Rgb(0, 255, 0),
                  blau = farbe::Rgb(0, 0, 255);
@@ -118,7 +118,7 @@ TEST_F(Wurfanzeige, ThrowSquaresGrowWithTheDiceAndPileUp) {
     EXPECT_EQ(Farbe_Bei(h, 50, 35), gruen);
 }
 
-TEST_F(Wurfanzeige, BarsRiseTenUnitsPerCount) {
+TEST_F(ThrowDisplay, BarsRiseTenUnitsPerCount) {
     s.Zahl_Anz[5] = 9;
     s.Pasch_Anz[7] = 2;
     Werfen(5, 1, 3); // 5 now counted 10 times: the full height
@@ -134,7 +134,7 @@ TEST_F(Wurfanzeige, BarsRiseTenUnitsPerCount) {
     EXPECT_EQ(Farbe_Bei(h, 16 * 1 + 3, 245), farbe::Fenster_Gruen);
 }
 
-TEST_F(Wurfanzeige, CounterPastTenWipesItsBarAndStartsAgain) {
+TEST_F(ThrowDisplay, CounterPastTenWipesItsBarAndStartsAgain) {
     struct Fall {
         Wurfwerte wurf;
         int n;
@@ -173,7 +173,7 @@ TEST_F(Wurfanzeige, CounterPastTenWipesItsBarAndStartsAgain) {
     }
 }
 
-TEST_F(Wurfanzeige, WipeBaselineAndTicksFollowTheWindowBackground) {
+TEST_F(ThrowDisplay, WipeBaselineAndTicksFollowTheWindowBackground) {
     struct Fall {
         QColor hintergrund, strich;
     };
@@ -200,7 +200,7 @@ TEST_F(Wurfanzeige, WipeBaselineAndTicksFollowTheWindowBackground) {
     }
 }
 
-TEST_F(Wurfanzeige, PrintedNumbersAreInTheWindowsForeColor) {
+TEST_F(ThrowDisplay, PrintedNumbersAreInTheWindowsForeColor) {
     Dunkel();
     h.ForeColor = farbe::Titel_Zahlen;
     Werfen(1, 3, 2);
@@ -211,13 +211,13 @@ TEST_F(Wurfanzeige, PrintedNumbersAreInTheWindowsForeColor) {
     EXPECT_GT(Zusammenhaengende_Flecken(h.Bild(), spalten, Ist(farbe::Titel_Zahlen)), 0);
 }
 
-class Seitenzahlen : public ::testing::Test {
+class SideNumbers : public ::testing::Test {
 protected:
     void SetUp() override { Als_Hauptfenster(h); }
     Flaeche h;
 };
 
-TEST_F(Seitenzahlen, AxisNumbersStandOnOneLineBelowTheHistogram) {
+TEST_F(SideNumbers, AxisNumbersStandOnOneLineBelowTheHistogram) {
     Achsenzahlen(h);
     const QRect ganz = h.Bild().rect();
     const auto zeilen = Zeilenbaender(h.Bild(), ganz, Nicht(h.BackColor));
@@ -255,7 +255,7 @@ double Mitte(std::pair<int, int> lauf) {
 // On a window three times the designed size, with a bar of both kinds for
 // every number, each digit's ink is centred under the middle of its own two
 // bars, as measured from the picture.
-TEST_F(Wurfanzeige, EachAxisNumberIsCentredUnderItsOwnPairOfBars) {
+TEST_F(ThrowDisplay, EachAxisNumberIsCentredUnderItsOwnPairOfBars) {
     Als_Hauptfenster(h, Hauptgroesse * 3);
     for (int n = 1; n <= 9; ++n) {
         s.Zahl_Anz[n] = 2;
@@ -280,7 +280,7 @@ TEST_F(Wurfanzeige, EachAxisNumberIsCentredUnderItsOwnPairOfBars) {
     }
 }
 
-TEST_F(Seitenzahlen, ColumnNumbersAboveTheBoardAndRowNumbersToItsRight) {
+TEST_F(SideNumbers, ColumnNumbersAboveTheBoardAndRowNumbersToItsRight) {
     Koordinatenzahlen(h);
     const double zeile = h.TextHeight();
     // Column numbers: nine digits on the line at y = 20, over the board.
@@ -300,7 +300,7 @@ TEST_F(Seitenzahlen, ColumnNumbersAboveTheBoardAndRowNumbersToItsRight) {
     EXPECT_EQ(Zusammenhaengende_Flecken(h.Bild(), h.Bild().rect(), Nicht(h.BackColor)), 18);
 }
 
-TEST_F(Seitenzahlen, MainWindowPaintPrintsTheNumbersAndDrawsTheEmblem) {
+TEST_F(SideNumbers, MainWindowPaintPrintsTheNumbersAndDrawsTheEmblem) {
     Hauptfenster_Zeichnen(h);
     EXPECT_TRUE(In_Der_Naehe(h, 450, 379, 1, Ist(farbe::Emblem)));
     const QRect achse = Geraetebereich(h, 12, 262, 200, 262 + h.TextHeight());

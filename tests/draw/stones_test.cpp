@@ -70,7 +70,7 @@ Steinmass Stein_Vermessen(const Flaeche& f, double x, double y, const QColor& fu
     return m;
 }
 
-TEST(Steinbild, StoneIsAFilledDiscOfRadius180WithABlackRimThreeLogicalPixelsWide) {
+TEST(StonePicture, StoneIsAFilledDiscOfRadius180WithABlackRimThreeLogicalPixelsWide) {
     struct Fall {
         Steinart art;
         QColor fuellung;
@@ -106,7 +106,7 @@ TEST(Steinbild, StoneIsAFilledDiscOfRadius180WithABlackRimThreeLogicalPixelsWide
     EXPECT_NEAR(radius_bei[2], 2 * radius_bei[0], 1);
 }
 
-TEST_F(Brettbild, PaintDrawsTheStonesOfBothGridsColumnByColumn) {
+TEST_F(BoardPicture, PaintDrawsTheStonesOfBothGridsColumnByColumn) {
     Setzen(rot, 1, 9);  // column 1, row 9
     Setzen(blau, 2, 1); // column 2, row 1
     Setzen(rot, 4, 4);
@@ -123,7 +123,7 @@ TEST_F(Brettbild, PaintDrawsTheStonesOfBothGridsColumnByColumn) {
     EXPECT_EQ(Mittelfarbe(4, 4), farbe::Rgb(170, 170, 170));
 }
 
-TEST_F(Brettbild, RemovedStoneLeavesTheCellAsTheEmptyBoardShowsIt) {
+TEST_F(BoardPicture, RemovedStoneLeavesTheCellAsTheEmptyBoardShowsIt) {
     struct Fall {
         int reihe, spalte;
         QColor grund;
@@ -147,7 +147,7 @@ TEST_F(Brettbild, RemovedStoneLeavesTheCellAsTheEmptyBoardShowsIt) {
 
 // The one test that waits: a capture as the game runs it, with the board on
 // screen and a repaint arriving in the middle of the animation.
-TEST_F(Brettbild, CaptureBlinksForAtLeastSixTenthsAndEndsInTheGroundColour) {
+TEST_F(BoardPicture, CaptureBlinksForAtLeastSixTenthsAndEndsInTheGroundColour) {
     haupt.show();
     QCoreApplication::processEvents();
     // A red stone completes the trap round the blue one at row 6, column 2;
@@ -165,7 +165,7 @@ TEST_F(Brettbild, CaptureBlinksForAtLeastSixTenthsAndEndsInTheGroundColour) {
     auto zeigen = B().bei_aenderung;
     B().bei_aenderung = [&] {
         zeigen();
-        schritte.push_back({Farbe_Bei(B(), Mitte(2) + 175, Mitte(6)), Mittelfarbe(2, 6)});
+        schritte.push_back({Farbe_Bei(B(), Zellmitte(2) + 175, Zellmitte(6)), Mittelfarbe(2, 6)});
     };
     QColor nach_neuzeichnen;
     int schritte_vor_neuzeichnen = -1;
@@ -210,8 +210,8 @@ TEST_F(Brettbild, CaptureBlinksForAtLeastSixTenthsAndEndsInTheGroundColour) {
     EXPECT_EQ(kreise, (std::vector<QColor>{Blau, Rot, Blau, Rot, Blau, Rot}));
 
     // The whole disc, rim included, is back to the cell's light grey.
-    const QRect scheibe =
-        Geraetebereich(B(), Mitte(2) - 200, Mitte(6) - 200, Mitte(2) + 200, Mitte(6) + 200);
+    const QRect scheibe = Geraetebereich(B(), Zellmitte(2) - 200, Zellmitte(6) - 200,
+                                         Zellmitte(2) + 200, Zellmitte(6) + 200);
     EXPECT_EQ(Zusammenhaengende_Flecken(B().Bild(), scheibe, Nicht(hell)), 0);
     EXPECT_EQ(Mittelfarbe(2, 5), Rot);
 }

@@ -25,7 +25,7 @@ namespace {
 
 const QByteArray Reset_Datei = Datei_Inhalt({0, 0, 0, 0, 0, 5000, 0});
 
-class Programm : public testing::Test {
+class RunningProgram : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_verzeichnis.isValid());
@@ -61,7 +61,7 @@ void PrintTo(Ausweg a, std::ostream* os) {
     *os << (a == Ausweg::Menue ? "the exit command" : "the close box");
 }
 
-class Verlassen : public Programm, public testing::WithParamInterface<Ausweg> {
+class Leaving : public RunningProgram, public testing::WithParamInterface<Ausweg> {
 protected:
     void Verlassen_Ueber_Ausweg() {
         if (GetParam() == Ausweg::Menue)
@@ -72,7 +72,7 @@ protected:
     }
 };
 
-TEST_P(Verlassen, FirstStartCreatesTheResetRecordAndLeavingKeepsIt) {
+TEST_P(Leaving, FirstStartCreatesTheResetRecordAndLeavingKeepsIt) {
     m_fenster->Starten();
     EXPECT_EQ(m_fenster->Datei(), Reset_Datei) << "written at start-up, before any exit";
 
@@ -84,7 +84,7 @@ TEST_P(Verlassen, FirstStartCreatesTheResetRecordAndLeavingKeepsIt) {
 // A record in a layout no writer produces (LF only, a total that is not the
 // sum) is read as it stands and written back in the one canonical layout,
 // with the points of the throw made meanwhile: both ways out write the file.
-TEST_P(Verlassen, LeavingWritesTheRecordWithThePointsOfTheLastThrow) {
+TEST_P(Leaving, LeavingWritesTheRecordWithThePointsOfTheLastThrow) {
     Datei_Anlegen("3\n1\n2\n7\n0\n4990\n-5\n");
     m_fenster->Starten();
     Spieler spieler(*m_fenster);
@@ -98,7 +98,7 @@ TEST_P(Verlassen, LeavingWritesTheRecordWithThePointsOfTheLastThrow) {
     EXPECT_EQ(m_fenster->Datei(), Datei_Inhalt({3, 1, 2, 7, 0, 4990, -blau}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Beide, Verlassen, testing::Values(Ausweg::Menue, Ausweg::Schliessknopf),
+INSTANTIATE_TEST_SUITE_P(BothWays, Leaving, testing::Values(Ausweg::Menue, Ausweg::Schliessknopf),
                          Name);
 
 // ---- Throws and presses ----
@@ -122,7 +122,7 @@ std::optional<Zelle> Erste_Zelle(const Brett& b, Stein s) {
 // Presses that the rules refuse are made right before an accepted action:
 // input runs in order, so when the accepted one has shown its result, the
 // refused one has long been handled, and the board proves it left no trace.
-TEST_F(Programm, ThrowsFollowTheDiceAndPressesTheAdjacencyRule) {
+TEST_F(RunningProgram, ThrowsFollowTheDiceAndPressesTheAdjacencyRule) {
     m_fenster->Starten();
     Spieler spieler(*m_fenster);
     spieler.Anfangen();
@@ -187,7 +187,7 @@ TEST_F(Programm, ThrowsFollowTheDiceAndPressesTheAdjacencyRule) {
 
 // ---- A whole game ----
 
-TEST_F(Programm, WholeGameEndsWithTheStatisticsAndIsCountedInTheRecord) {
+TEST_F(RunningProgram, WholeGameEndsWithTheStatisticsAndIsCountedInTheRecord) {
     m_fenster->Starten();
     Spieler spieler(*m_fenster);
     spieler.Anfangen();
@@ -296,7 +296,7 @@ double Anteil(const Spielfenster& f, const QImage& foto, QRgb farbe) {
     return alle ? static_cast<double>(treffer) / static_cast<double>(alle) : 0.0;
 }
 
-TEST_F(Programm, ClickOnTheGreenAreaTurnsTheWindowDarkBlue) {
+TEST_F(RunningProgram, ClickOnTheGreenAreaTurnsTheWindowDarkBlue) {
     m_fenster->Starten();
     const QRgb gruen = qRgb(0, 255, 0);
     const QRgb dunkelblau = qRgb(0, 0, 128);
@@ -328,7 +328,7 @@ int Schriftbreite(const QImage& knopf) {
     return rechts - links + 1;
 }
 
-TEST_F(Programm, LanguageSwitchWritesTheThrowButtonInEnglishAndBack) {
+TEST_F(RunningProgram, LanguageSwitchWritesTheThrowButtonInEnglishAndBack) {
     m_fenster->Starten();
     const QImage deutsch = m_fenster->Wurfknopf(m_fenster->Ruhiges_Foto());
     ASSERT_GT(Schriftbreite(deutsch), 0);
@@ -356,7 +356,7 @@ TEST_F(Programm, LanguageSwitchWritesTheThrowButtonInEnglishAndBack) {
 // from the start, Space throws, the arrows walk the cursor cell to the
 // chosen cell and Space sets the red stone there. Every move is checked
 // against the board on the screen.
-TEST_F(Programm, WholeGamePlaysWithArrowKeysAndSpaceAlone) {
+TEST_F(RunningProgram, WholeGamePlaysWithArrowKeysAndSpaceAlone) {
     m_fenster->Starten();
     Spieler spieler(*m_fenster, Eingabe::Tastatur);
     spieler.Anfangen();
@@ -394,7 +394,7 @@ TEST_F(Programm, WholeGamePlaysWithArrowKeysAndSpaceAlone) {
 // The money window opened without modality by a refused throw covers the
 // left of the main window; a click on the main window brings the main
 // window to the front, as with any ordinary window.
-TEST_F(Programm, MoneyWindowWithoutModalityGoesBehindTheClickedMainWindow) {
+TEST_F(RunningProgram, MoneyWindowWithoutModalityGoesBehindTheClickedMainWindow) {
     // Stake 100 above a credit of 50: the first throw is refused.
     Datei_Anlegen(Datei_Inhalt({0, 0, 0, 0, 100, 50, 0}));
     m_fenster->Starten();
@@ -441,7 +441,7 @@ TEST_F(Programm, MoneyWindowWithoutModalityGoesBehindTheClickedMainWindow) {
 
 // The start-up position is that of the outer frame: a width of the screen
 // divided by 4.4 from the left, a fifth of its height from the top.
-TEST_F(Programm, MainWindowFrameStandsAtTheStartUpPosition) {
+TEST_F(RunningProgram, MainWindowFrameStandsAtTheStartUpPosition) {
     m_fenster->Starten();
     const QSize schirm = m_x->Bildschirm();
     const QPoint soll(static_cast<int>(schirm.width() / 4.4), schirm.height() / 5);
@@ -461,7 +461,7 @@ TEST_F(Programm, MainWindowFrameStandsAtTheStartUpPosition) {
 // Started as the desktop entry starts it, the record goes into the
 // player's data folder, with the same name and bytes, and nothing into the
 // working folder; started without options it stays in the working folder.
-TEST_F(Programm, DesktopEntrysStartKeepsTheRecordInThePlayersDataFolder) {
+TEST_F(RunningProgram, DesktopEntrysStartKeepsTheRecordInThePlayersDataFolder) {
     QTemporaryDir daten;
     ASSERT_TRUE(daten.isValid());
     QProcessEnvironment umgebung;

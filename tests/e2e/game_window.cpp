@@ -11,7 +11,9 @@
 namespace tamblor::e2e {
 
 namespace {
-constexpr int Startzeit_ms = 60000;
+// Bounds for waits that normally end within a second or two; a step that
+// takes longer has failed.
+constexpr int Startzeit_ms = 20000;
 constexpr int Aktionszeit_ms = 15000;
 
 // The controls' places in the window's drawing area, in pixels (15 twips

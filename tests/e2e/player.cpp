@@ -5,7 +5,7 @@
 namespace tamblor::e2e {
 
 namespace {
-constexpr int Zugzeit_ms = 30000;
+constexpr int Zugzeit_ms = 15000;
 }
 
 Spieler::Spieler(Spielfenster& fenster, Eingabe eingabe) : m_fenster(fenster), m_eingabe(eingabe) {}

@@ -5,7 +5,7 @@
 namespace tamblor::e2e {
 
 namespace {
-constexpr int Startzeit_ms = 30000;
+constexpr int Startzeit_ms = 15000;
 
 void Beenden(QProcess& prozess) {
     if (prozess.state() == QProcess::NotRunning)

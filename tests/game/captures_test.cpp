@@ -21,11 +21,11 @@ std::ostream& operator<<(std::ostream& os, const Fangfall& f) {
     return os << f.name;
 }
 
-class Capture_Pass : public Partie_Mit<Fangfall> {};
+class CapturePass : public Partie_Mit<Fangfall> {};
 
 // The press runs the capture pass over the whole board. Captured stones
 // leave their cell empty; every other cell, and every red stone, stays.
-TEST_P(Capture_Pass, CapturesExactlyTheEnclosedBlueStonesInBlinkOrder) {
+TEST_P(CapturePass, CapturesExactlyTheEnclosedBlueStonesInBlinkOrder) {
     const auto& f = GetParam();
     const auto zelle = Stellung(f.bild, Turn::FirstDraw, 4);
     ASSERT_TRUE(zelle.has_value());
@@ -326,7 +326,7 @@ const Fangfall Fangfaelle[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Captures, Capture_Pass, ::testing::ValuesIn(Fangfaelle),
+INSTANTIATE_TEST_SUITE_P(Captures, CapturePass, ::testing::ValuesIn(Fangfaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class Captures : public Partie_Test {};
@@ -414,9 +414,9 @@ std::ostream& operator<<(std::ostream& os, const Reihenfolgefall& f) {
     return os << f.name;
 }
 
-class Blink_Order : public ::testing::TestWithParam<Reihenfolgefall> {};
+class BlinkOrder : public ::testing::TestWithParam<Reihenfolgefall> {};
 
-TEST_P(Blink_Order, PutsCornersFirstThenColumnsFromTheTop) {
+TEST_P(BlinkOrder, PutsCornersFirstThenColumnsFromTheTop) {
     const auto& f = GetParam();
     BoardMask m = 0;
     for (Cell c : f.gefangen)
@@ -425,7 +425,7 @@ TEST_P(Blink_Order, PutsCornersFirstThenColumnsFromTheTop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Captures, Blink_Order,
+    Captures, BlinkOrder,
     ::testing::Values(
         Reihenfolgefall{"Nothing", {}, {}},
         Reihenfolgefall{"CornersInTheirOwnOrder",

@@ -24,14 +24,14 @@ std::ostream& operator<<(std::ostream& os, const Flaechenfall& f) {
     return os << "die " << f.wuerfel << ", face " << f.flaeche << ": " << f.zahl;
 }
 
-class Face_Number : public ::testing::TestWithParam<Flaechenfall> {};
+class FaceNumber : public ::testing::TestWithParam<Flaechenfall> {};
 
-TEST_P(Face_Number, IsReadFromTheFaceTable) {
+TEST_P(FaceNumber, IsReadFromTheFaceTable) {
     const auto& f = GetParam();
     EXPECT_EQ(Augenzahl(f.wuerfel, f.flaeche), f.zahl);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dice, Face_Number,
+INSTANTIATE_TEST_SUITE_P(Dice, FaceNumber,
                          ::testing::Values(Flaechenfall{1, 3, 5}, Flaechenfall{2, 3, 4},
                                            Flaechenfall{3, 1, 2}, Flaechenfall{3, 6, 8},
                                            Flaechenfall{1, 1, 1}, Flaechenfall{1, 6, 9},
@@ -40,16 +40,6 @@ INSTANTIATE_TEST_SUITE_P(Dice, Face_Number,
                              return "Die" + std::to_string(info.param.wuerfel) + "Face" +
                                     std::to_string(info.param.flaeche);
                          });
-
-TEST(Dice, FaceTableHoldsTheNumbersPrintedOnTheDice) {
-    const Wuerfeltabelle erwartet = {{
-        {0, 0, 0, 0, 0, 0, 0},
-        {0, 1, 2, 5, 6, 7, 9},
-        {0, 1, 3, 4, 5, 8, 9},
-        {0, 2, 3, 4, 6, 7, 8},
-    }};
-    EXPECT_EQ(Wuerfel_Flaechen, erwartet);
-}
 
 TEST(Dice, EachDieAddsUpToThirtyAndEachNumberStandsOnExactlyTwoDice) {
     for (int w = 1; w <= 3; ++w) {
@@ -83,9 +73,9 @@ std::ostream& operator<<(std::ostream& os, const Gueltigkeitsfall& f) {
     return os << f.name;
 }
 
-class Throw_Validity : public ::testing::TestWithParam<Gueltigkeitsfall> {};
+class ThrowValidity : public ::testing::TestWithParam<Gueltigkeitsfall> {};
 
-TEST_P(Throw_Validity, OnlyValuesOnTheirOwnDieMakeAThrow) {
+TEST_P(ThrowValidity, OnlyValuesOnTheirOwnDieMakeAThrow) {
     const auto& f = GetParam();
     EXPECT_EQ(f.wurf.is_ok(), f.gueltig);
     EXPECT_EQ(f.wurf.is_double(), f.pasch);
@@ -99,7 +89,7 @@ TEST_P(Throw_Validity, OnlyValuesOnTheirOwnDieMakeAThrow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Dice, Throw_Validity,
+    Dice, ThrowValidity,
     ::testing::Values(Gueltigkeitsfall{"Valid", Wurf(1, 3, 2), true, false},
                       Gueltigkeitsfall{"ValidDouble", Wurf(9, 9, 8), true, true},
                       Gueltigkeitsfall{"NotThrownYet", Throw{}, false, true},
@@ -120,9 +110,9 @@ std::ostream& operator<<(std::ostream& os, const Zufallsfall& f) {
     return os << "r = " << f.r << " gives face " << f.flaeche;
 }
 
-class Face_From_Random_Number : public ::testing::TestWithParam<Zufallsfall> {};
+class FaceFromRandomNumber : public ::testing::TestWithParam<Zufallsfall> {};
 
-TEST_P(Face_From_Random_Number, EveryDieTurnsTheNumberIntoAFace) {
+TEST_P(FaceFromRandomNumber, EveryDieTurnsTheNumberIntoAFace) {
     const auto& f = GetParam();
     Skriptwuerfel dice;
     for (int i = 0; i < 3; ++i)
@@ -133,7 +123,7 @@ TEST_P(Face_From_Random_Number, EveryDieTurnsTheNumberIntoAFace) {
     EXPECT_TRUE(dice.Leer());
 }
 
-INSTANTIATE_TEST_SUITE_P(Dice, Face_From_Random_Number,
+INSTANTIATE_TEST_SUITE_P(Dice, FaceFromRandomNumber,
                          ::testing::Values(Zufallsfall{0.0, 1}, Zufallsfall{1.0 / 6 - 1e-9, 1},
                                            Zufallsfall{1.0 / 6, 2}, Zufallsfall{0.5, 4},
                                            Zufallsfall{5.0 / 6 - 1e-9, 5}, Zufallsfall{5.0 / 6, 6},

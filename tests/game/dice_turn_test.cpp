@@ -28,11 +28,11 @@ std::vector<Cell> Blaue(const ThrowResult& r) {
     return {r.blue.begin(), r.blue.begin() + r.blue_count};
 }
 
-class Blue_Placement : public Partie_Mit<Platzierungsfall> {};
+class BluePlacementByThrow : public Partie_Mit<Platzierungsfall> {};
 
 // The six cells go in the order AB, AC, BA, BC, CA, CB, the first number the
 // column; a cell filled earlier in the same throw counts as occupied.
-TEST_P(Blue_Placement, FillsTheNamedEmptyCellsInOrderOnAnEmptyBoard) {
+TEST_P(BluePlacementByThrow, FillsTheNamedEmptyCellsInOrderOnAnEmptyBoard) {
     const auto& f = GetParam();
     Position p;
     const ThrowResult r = p.throw_dice(Wurf(f.a, f.b, f.c));
@@ -53,7 +53,7 @@ TEST_P(Blue_Placement, FillsTheNamedEmptyCellsInOrderOnAnEmptyBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    DiceTurn, Blue_Placement,
+    DiceTurn, BluePlacementByThrow,
     ::testing::Values(
         Platzierungsfall{
             "AllDifferent_1_3_2", 1, 3, 2, {{1, 3}, {1, 2}, {3, 1}, {3, 2}, {2, 1}, {2, 3}}},

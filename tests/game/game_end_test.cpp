@@ -80,11 +80,11 @@ std::ostream& operator<<(std::ostream& os, const Endfall& f) {
     return os << f.name;
 }
 
-class End_Check : public Partie_Mit<Endfall> {};
+class EndCheck : public Partie_Mit<Endfall> {};
 
 // The game is over when no red stone has an empty orthogonal neighbour on
 // the board. The press is the game's first stone when no other red stands.
-TEST_P(End_Check, EndsExactlyWhenNoRedStoneHasAFreeNeighbour) {
+TEST_P(EndCheck, EndsExactlyWhenNoRedStoneHasAFreeNeighbour) {
     const auto& f = GetParam();
     const Brettinhalt b = Brett_Lesen(f.bild);
     ASSERT_TRUE(b.zug.has_value());
@@ -211,7 +211,7 @@ const Endfall Endfaelle[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(GameEnd, End_Check, ::testing::ValuesIn(Endfaelle),
+INSTANTIATE_TEST_SUITE_P(GameEnd, EndCheck, ::testing::ValuesIn(Endfaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A game that has ended takes no move until a new one starts.

@@ -5,8 +5,10 @@
 // game's values in failure messages and test names.
 
 #include "game/rules.h"
+#include "support/board_units.h"
 #include "support/fake_screen.h"
 #include "support/scripted_dice.h"
+#include "support/test_names.h"
 
 #include <array>
 #include <cmath>
@@ -254,11 +256,6 @@ inline Zeilen Erwartete_Zeilen(Turn t, bool tysk) {
     return {"?", "?"};
 }
 
-// Board units of the centre of column or row k.
-inline double Mitte(int k) {
-    return k * 500.0 - 250.0;
-}
-
 // The step kinds of a script, for tests of what a move shows.
 inline std::vector<Step::Kind> Arten(const Script& s) {
     std::vector<Step::Kind> arten;
@@ -293,7 +290,7 @@ struct Spielumgebung {
         return script;
     }
     Script Druecken(int spalte, int reihe) {
-        return Spielen(regeln.Bild_Druecken(Mitte(spalte), Mitte(reihe)));
+        return Spielen(regeln.Bild_Druecken(Zellmitte(spalte), Zellmitte(reihe)));
     }
     Script Druecken(Cell c) { return Druecken(c.column, c.row); }
     Script Werfen(int a, int b, int c) { return Spielen(regeln.Wuerfeln(Wurf(a, b, c))); }
@@ -327,39 +324,6 @@ class Partie_Test : public ::testing::Test, public Spielumgebung {};
 
 template <typename T>
 class Partie_Mit : public Partie_Test, public ::testing::WithParamInterface<T> {};
-
-inline std::string Sprachname(bool tysk) {
-    return tysk ? "German" : "English";
-}
-
-// A number as part of a test name: letters, digits and '_' only.
-inline std::string Zahlname(double x) {
-    if (std::isnan(x))
-        return "NaN";
-    if (std::isinf(x))
-        return x > 0 ? "Inf" : "MinusInf";
-    // The shortest form that reads back as the same number, so that close
-    // values get different names.
-    char puffer[32];
-    if (x == std::trunc(x) && std::abs(x) < 1e15)
-        std::snprintf(puffer, sizeof puffer, "%.0f", x);
-    else
-        for (int stellen = 1; stellen <= 17; ++stellen) {
-            std::snprintf(puffer, sizeof puffer, "%.*g", stellen, x);
-            if (std::strtod(puffer, nullptr) == x)
-                break;
-        }
-    std::string name;
-    for (char c : std::string(puffer)) {
-        if (c == '-')
-            name += "Minus";
-        else if (c == '.')
-            name += 'p';
-        else if (c != '+')
-            name += c;
-    }
-    return name;
-}
 
 // A turn as part of a test name.
 inline std::string Turn_Name(Turn t) {

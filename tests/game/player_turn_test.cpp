@@ -37,9 +37,9 @@ std::string Zellname(Cell c) {
 
 // ---------------------------------------------------------------- first stone
 
-class Free_First_Stone : public Partie_Mit<Cell> {};
+class FreeFirstStone : public Partie_Mit<Cell> {};
 
-TEST_P(Free_First_Stone, GoesOnAnyEmptyCellIncludingCornersAndEdges) {
+TEST_P(FreeFirstStone, GoesOnAnyEmptyCellIncludingCornersAndEdges) {
     const Cell c = GetParam();
     Werfen(9, 5, 4); // blue on (9,5) (9,4) (5,9) (5,4) (4,9) (4,5), every corner free
     screen.Vergessen();
@@ -50,7 +50,7 @@ TEST_P(Free_First_Stone, GoesOnAnyEmptyCellIncludingCornersAndEdges) {
     EXPECT_EQ(Partie().turn(), Turn::SecondDraw);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayerTurn, Free_First_Stone,
+INSTANTIATE_TEST_SUITE_P(PlayerTurn, FreeFirstStone,
                          ::testing::Values(Cell{1, 1}, Cell{9, 1}, Cell{1, 9}, Cell{9, 9},
                                            Cell{2, 8}, Cell{5, 5}, Cell{1, 5}, Cell{7, 9}),
                          [](const auto& info) { return Zellname(info.param); });
@@ -190,11 +190,11 @@ std::ostream& operator<<(std::ostream& os, const Randfall& f) {
     return os << f.name;
 }
 
-class Board_Edge : public Partie_Mit<Randfall> {};
+class BoardEdge : public Partie_Mit<Randfall> {};
 
 // On the edge only neighbours on the board count; nothing wraps round to the
 // other side or to the next row.
-TEST_P(Board_Edge, OnlyNeighboursOnTheBoardCount) {
+TEST_P(BoardEdge, OnlyNeighboursOnTheBoardCount) {
     const auto& f = GetParam();
     const auto zelle = Stellung(f.bild, Turn::FirstDraw);
     ASSERT_TRUE(zelle.has_value());
@@ -300,7 +300,7 @@ const Randfall Randfaelle[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(PlayerTurn, Board_Edge, ::testing::ValuesIn(Randfaelle),
+INSTANTIATE_TEST_SUITE_P(PlayerTurn, BoardEdge, ::testing::ValuesIn(Randfaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- hit test
@@ -315,10 +315,10 @@ std::ostream& operator<<(std::ostream& os, const Trefferfall& f) {
     return os << std::setprecision(10) << "(" << f.x << ", " << f.y << ") in cell " << f.zelle;
 }
 
-class Hit_Test : public Partie_Mit<Trefferfall> {};
+class HitTest : public Partie_Mit<Trefferfall> {};
 
 // A position on a cell boundary belongs to the cell to its right or below.
-TEST_P(Hit_Test, FindsTheCellUnderThePointer) {
+TEST_P(HitTest, FindsTheCellUnderThePointer) {
     const auto& f = GetParam();
     EXPECT_EQ(cell_at(f.x, f.y), std::optional<Cell>(f.zelle));
     Stellung(Leeres_Brett, Turn::FreeDraw);
@@ -328,7 +328,7 @@ TEST_P(Hit_Test, FindsTheCellUnderThePointer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    PlayerTurn, Hit_Test,
+    PlayerTurn, HitTest,
     ::testing::Values(Trefferfall{0, 0, {1, 1}}, Trefferfall{-0.0, -0.0, {1, 1}},
                       Trefferfall{499.999, 250, {1, 1}}, Trefferfall{500, 250, {2, 1}},
                       Trefferfall{250, 500, {1, 2}}, Trefferfall{4000, 250, {9, 1}},
@@ -339,9 +339,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Positions off the board are refused before they name a cell, also where
 // the cell they would name has red next to it.
-class Off_Board : public Partie_Mit<std::tuple<std::pair<double, double>, Turn>> {};
+class OffBoard : public Partie_Mit<std::tuple<std::pair<double, double>, Turn>> {};
 
-TEST_P(Off_Board, PressIsRefusedWithoutTouchingTheBoard) {
+TEST_P(OffBoard, PressIsRefusedWithoutTouchingTheBoard) {
     const auto& [pos, turn] = GetParam();
     EXPECT_EQ(cell_at(pos.first, pos.second), std::nullopt);
     // Red along every edge, so that a column or row 0 or 10 would find a red
@@ -372,7 +372,7 @@ const double nan = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
-    PlayerTurn, Off_Board,
+    PlayerTurn, OffBoard,
     ::testing::Combine(::testing::Values(std::pair{-0.001, 2250.0}, std::pair{2250.0, -0.001},
                                          std::pair{-500.0, 2250.0}, std::pair{-499.0, 2250.0},
                                          std::pair{4500.0, 2250.0}, std::pair{2250.0, 4500.0},
@@ -392,16 +392,16 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // A cell outside 1..9 handed straight to the position is refused as well.
-class Off_Board_Cell : public ::testing::TestWithParam<Cell> {};
+class OffBoardCell : public ::testing::TestWithParam<Cell> {};
 
-TEST_P(Off_Board_Cell, IsRefusedByThePosition) {
+TEST_P(OffBoardCell, IsRefusedByThePosition) {
     Position p = *Position::set_up(mask::of(Cell(1, 1)) | mask::of(Cell(9, 9)), 0, Turn::FirstDraw);
     const Position vorher = p;
     EXPECT_EQ(p.place(GetParam()).refusal, Refusal::OffBoard);
     EXPECT_EQ(p, vorher);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayerTurn, Off_Board_Cell,
+INSTANTIATE_TEST_SUITE_P(PlayerTurn, OffBoardCell,
                          ::testing::Values(Cell{0, 1}, Cell{1, 0}, Cell{10, 9}, Cell{9, 10},
                                            Cell{0, 0}, Cell{-1, 5}, Cell{5, -128}),
                          [](const auto& info) {

@@ -84,9 +84,9 @@ std::ostream& operator<<(std::ostream& os, const Lauf& l) {
     return os << "seed " << l.seed << ", " << l.partien << " games";
 }
 
-class Random_Games : public ::testing::TestWithParam<Lauf> {};
+class RandomGames : public ::testing::TestWithParam<Lauf> {};
 
-TEST_P(Random_Games, KeepEveryPositionConsistentAndEveryScreenTrue) {
+TEST_P(RandomGames, KeepEveryPositionConsistentAndEveryScreenTrue) {
     const Lauf lauf = GetParam();
     std::mt19937 zufall(lauf.seed);
     Regeln regeln;
@@ -184,7 +184,7 @@ TEST_P(Random_Games, KeepEveryPositionConsistentAndEveryScreenTrue) {
     RecordProperty("won", ergebnisse[static_cast<std::size_t>(Outcome::Won)]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Properties, Random_Games,
+INSTANTIATE_TEST_SUITE_P(Properties, RandomGames,
                          ::testing::Values(Lauf{1, 100}, Lauf{2, 100}, Lauf{12345, 100},
                                            Lauf{987654321, 100}, Lauf{4242, 100}),
                          [](const auto& info) { return "Seed" + std::to_string(info.param.seed); });

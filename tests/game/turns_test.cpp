@@ -142,9 +142,9 @@ std::ostream& operator<<(std::ostream& os, const Flaggenfall& f) {
     return os << f.turn;
 }
 
-class Turn_Flags : public ::testing::TestWithParam<Flaggenfall> {};
+class TurnFlags : public ::testing::TestWithParam<Flaggenfall> {};
 
-TEST_P(Turn_Flags, AreReadOffTheTurnState) {
+TEST_P(TurnFlags, AreReadOffTheTurnState) {
     const auto& f = GetParam();
     const bool erster = f.turn == Turn::FirstThrow || f.turn == Turn::FreeDraw;
     const BoardMask rot = erster ? 0 : mask::of(Cell(5, 5));
@@ -155,7 +155,7 @@ TEST_P(Turn_Flags, AreReadOffTheTurnState) {
     EXPECT_EQ(p->Erster_Stein(), f.erster_stein);
 }
 
-INSTANTIATE_TEST_SUITE_P(Turns, Turn_Flags,
+INSTANTIATE_TEST_SUITE_P(Turns, TurnFlags,
                          ::testing::Values(Flaggenfall{Turn::FirstThrow, false, false, true},
                                            Flaggenfall{Turn::Throw, false, false, false},
                                            Flaggenfall{Turn::FreeDraw, true, false, true},
@@ -165,9 +165,9 @@ INSTANTIATE_TEST_SUITE_P(Turns, Turn_Flags,
 
 // ---------------------------------------------------------------- captions
 
-class Captions_Per_Turn : public Partie_Mit<std::tuple<Turn, bool>> {};
+class CaptionsPerTurn : public Partie_Mit<std::tuple<Turn, bool>> {};
 
-TEST_P(Captions_Per_Turn, MessageLineAndDrawLabelFollowTheTurn) {
+TEST_P(CaptionsPerTurn, MessageLineAndDrawLabelFollowTheTurn) {
     const auto [turn, tysk] = GetParam();
     regeln.Tysk = tysk;
     const bool erster = turn == Turn::FirstThrow || turn == Turn::FreeDraw;
@@ -186,7 +186,7 @@ TEST_P(Captions_Per_Turn, MessageLineAndDrawLabelFollowTheTurn) {
     EXPECT_EQ(Partie(), *p) << "showing the captions changes nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Turns, Captions_Per_Turn,
+INSTANTIATE_TEST_SUITE_P(Turns, CaptionsPerTurn,
                          ::testing::Combine(::testing::Values(Turn::FirstThrow, Turn::Throw,
                                                               Turn::FreeDraw, Turn::FirstDraw,
                                                               Turn::SecondDraw),
@@ -223,7 +223,7 @@ std::ostream& operator<<(std::ostream& os, const Uebergang& u) {
 // game produces:
 //   throw (1, 3, 2) puts blue on (1,3) (1,2) (3,1) (3,2) (2,1) (2,3);
 //   presses on (5, 5) and (5, 6); throw (9, 9, 8) puts blue on (9,9) (9,8) (8,9).
-class Turn_Transition : public Partie_Mit<std::tuple<Uebergang, bool>> {
+class TurnTransition : public Partie_Mit<std::tuple<Uebergang, bool>> {
 protected:
     void Hinfuehren(Turn ziel) {
         if (ziel == Turn::FirstThrow)
@@ -278,7 +278,7 @@ protected:
     }
 };
 
-TEST_P(Turn_Transition, MovesTheTurnAndCaptionsAsTheTurnOrderSays) {
+TEST_P(TurnTransition, MovesTheTurnAndCaptionsAsTheTurnOrderSays) {
     const auto& [u, tysk] = GetParam();
     if (!tysk)
         Sprache(false);
@@ -353,7 +353,7 @@ const Uebergang Uebergaenge[] = {
      Refusal::Occupied},
 };
 
-INSTANTIATE_TEST_SUITE_P(Turns, Turn_Transition,
+INSTANTIATE_TEST_SUITE_P(Turns, TurnTransition,
                          ::testing::Combine(::testing::ValuesIn(Uebergaenge), ::testing::Bool()),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +

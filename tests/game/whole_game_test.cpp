@@ -44,7 +44,7 @@ std::ostream& operator<<(std::ostream& os, const Spielplan& p) {
     return os << p.name;
 }
 
-class Whole_Game : public Partie_Mit<Spielplan> {
+class WholeGamePlan : public Partie_Mit<Spielplan> {
 protected:
     void SetUp() override {
         brett.Verbinden(screen);
@@ -87,7 +87,7 @@ protected:
     int punkte = 0;
 };
 
-TEST_P(Whole_Game, RunsFromStartUpToABookedResult) {
+TEST_P(WholeGamePlan, RunsFromStartUpToABookedResult) {
     const Spielplan& plan = GetParam();
     if (!plan.tysk)
         Sprache(false);
@@ -112,7 +112,7 @@ TEST_P(Whole_Game, RunsFromStartUpToABookedResult) {
         for (int zug = 1; zug <= 2 && !Vorbei(); ++zug) {
             const auto [k, r] = Naechster_Zug(brett);
             const int rote_vorher = brett.Anzahl('R');
-            Spielen(regeln.Bild_Druecken(Mitte(k) + 200, Mitte(r) - 200));
+            Spielen(regeln.Bild_Druecken(Zellmitte(k) + 200, Zellmitte(r) - 200));
             ++zuege;
             if (Vorbei())
                 break;
@@ -142,7 +142,7 @@ TEST_P(Whole_Game, RunsFromStartUpToABookedResult) {
     RecordProperty("throws", wuerfe);
 }
 
-INSTANTIATE_TEST_SUITE_P(WholeGame, Whole_Game,
+INSTANTIATE_TEST_SUITE_P(WholeGame, WholeGamePlan,
                          ::testing::Values(Spielplan{"GermanNoStake", true, 0, 0},
                                            Spielplan{"EnglishWithStake", false, 50, 3},
                                            Spielplan{"GermanWithStakeLaterStart", true, 10, 7}),

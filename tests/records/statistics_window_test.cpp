@@ -3,6 +3,7 @@
 #include "records/data_file.h"
 #include "records/statistics_numbers.h"
 #include "records/statistics_window.h"
+#include "support/layout_checks.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -16,6 +17,9 @@
 
 #include <memory>
 #include <optional>
+#include <set>
+#include <utility>
+#include <vector>
 
 using namespace tamblor;
 
@@ -283,6 +287,32 @@ TEST_F(StatisticsWindow, LayoutFollowsTheDesign) {
     EXPECT_FALSE(fenster->cmd_loeschen()->font().bold());
     EXPECT_EQ(fenster->cmd_loeschen()->geometry(), draw::Twips_Rechteck(1320, 1680, 855, 495));
     EXPECT_EQ(fenster->Bild()->geometry(), draw::Twips_Rechteck(2280, 120, 2895, 2055));
+}
+
+// Every control inside the client area, none covering another except where
+// the layout stacks them closer than their height: the first three rows of
+// the table, and the percentage row over the two buttons.
+TEST_F(StatisticsWindow, ControlsStayInsideTheClientAreaApartAndReadable) {
+    Zeigen({3, 2, 1});
+    std::vector<QWidget*> controls = {fenster->Line1(), fenster->cmd_OK(), fenster->cmd_loeschen(),
+                                      fenster->Bild()};
+    for (int i = 0; i < 5; ++i) {
+        controls.push_back(fenster->lbl_Spiele(i + 1));
+        controls.push_back(fenster->lbl_Anzahl(i));
+    }
+    test::Erwarte_Im_Bereich(controls, fenster.get(), fenster->rect());
+    std::set<std::pair<const QWidget*, const QWidget*>> gestapelt;
+    for (int i = 0; i < 2; ++i) {
+        gestapelt.insert({fenster->lbl_Spiele(i + 1), fenster->lbl_Spiele(i + 2)});
+        gestapelt.insert({fenster->lbl_Anzahl(i), fenster->lbl_Anzahl(i + 1)});
+    }
+    gestapelt.insert({fenster->lbl_Spiele(5), fenster->cmd_OK()});
+    gestapelt.insert({fenster->lbl_Anzahl(4), fenster->cmd_loeschen()});
+    test::Erwarte_Keine_Ueberlappung(controls, fenster.get(), gestapelt);
+    for (int i = 0; i < 5; ++i) {
+        test::Erwarte_Text_Passt(fenster->lbl_Spiele(i + 1));
+        test::Erwarte_Text_Passt(fenster->lbl_Anzahl(i));
+    }
 }
 
 TEST_F(StatisticsWindow, FocusStartsOnOkAndTabsToClearThenTheChart) {

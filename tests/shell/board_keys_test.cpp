@@ -7,25 +7,17 @@
 
 #include "shell/board_keys.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 using namespace tamblor;
-using test::Hauptfenster_Test;
+using test::MainWindowTest;
 
 namespace {
 
-void Taste(QWidget* w, int taste) {
-    QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier);
-    QApplication::sendEvent(w, &druck);
-    QKeyEvent los(QEvent::KeyRelease, taste, Qt::NoModifier);
-    QApplication::sendEvent(w, &los);
-}
-
-void Tasten(QWidget* w, std::initializer_list<int> tasten) {
-    for (int t : tasten)
-        Taste(w, t);
+void Tasten(QWidget* w, std::initializer_list<Qt::Key> tasten) {
+    for (Qt::Key t : tasten)
+        QTest::keyClick(w, t);
 }
 
 // Yellow pixels of the cursor's frame inside a cell of the board widget.
@@ -41,7 +33,7 @@ int Gelbe_Pixel(QWidget* bild, int spalte, int reihe) {
     return gelb;
 }
 
-class Tastaturspiel : public Hauptfenster_Test {
+class KeyboardPlay : public MainWindowTest {
 protected:
     QWidget* Bild() { return fenster->Bild(); }
     const draw::Brettcursor& Cursor() { return fenster->Brett_Tastatur()->Cursor(); }
@@ -51,34 +43,34 @@ protected:
         for (int i = 0; i < 8; ++i)
             Tasten(Bild(), {Qt::Key_Left, Qt::Key_Up});
         for (int i = 1; i < spalte; ++i)
-            Taste(Bild(), Qt::Key_Right);
+            QTest::keyClick(Bild(), Qt::Key_Right);
         for (int i = 1; i < reihe; ++i)
-            Taste(Bild(), Qt::Key_Down);
+            QTest::keyClick(Bild(), Qt::Key_Down);
     }
 };
 
-TEST_F(Tastaturspiel, BoardHasTheFocusFirstAndTabStillMovesToTheThrowButton) {
+TEST_F(KeyboardPlay, BoardHasTheFocusFirstAndTabStillMovesToTheThrowButton) {
     fenster->activateWindow();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), Bild());
-    Taste(Bild(), Qt::Key_Tab);
+    QTest::keyClick(Bild(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), fenster->cmd_Wuerfeln());
 }
 
-TEST_F(Tastaturspiel, ArrowsMoveTheCursorFromTheMiddleAndStopAtTheEdges) {
+TEST_F(KeyboardPlay, ArrowsMoveTheCursorFromTheMiddleAndStopAtTheEdges) {
     struct Fall {
         const char* name;
-        std::vector<int> tasten;
+        std::vector<Qt::Key> tasten;
         int spalte;
         int reihe;
     };
     const Fall faelle[] = {
         {"one each way", {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down}, 5, 5},
         {"left twice, down once", {Qt::Key_Left, Qt::Key_Left, Qt::Key_Down}, 3, 6},
-        {"far left", std::vector<int>(12, Qt::Key_Left), 1, 6},
-        {"far down", std::vector<int>(12, Qt::Key_Down), 1, 9},
-        {"far right", std::vector<int>(12, Qt::Key_Right), 9, 9},
-        {"far up", std::vector<int>(12, Qt::Key_Up), 9, 1},
+        {"far left", std::vector<Qt::Key>(12, Qt::Key_Left), 1, 6},
+        {"far down", std::vector<Qt::Key>(12, Qt::Key_Down), 1, 9},
+        {"far right", std::vector<Qt::Key>(12, Qt::Key_Right), 9, 9},
+        {"far up", std::vector<Qt::Key>(12, Qt::Key_Up), 9, 1},
     };
     // The cases run one after the other: each starts where the last ended,
     // the first from the middle cell.
@@ -87,15 +79,15 @@ TEST_F(Tastaturspiel, ArrowsMoveTheCursorFromTheMiddleAndStopAtTheEdges) {
     EXPECT_EQ(Cursor().Reihe(), 5);
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        for (int t : fall.tasten)
-            Taste(Bild(), t);
+        for (Qt::Key t : fall.tasten)
+            QTest::keyClick(Bild(), t);
         EXPECT_EQ(Cursor().Spalte(), fall.spalte);
         EXPECT_EQ(Cursor().Reihe(), fall.reihe);
         EXPECT_TRUE(Cursor().Sichtbar());
     }
 }
 
-TEST_F(Tastaturspiel, FrameShowsAfterAKeyInTheCursorsCellOnlyAndGoesWithTheMouse) {
+TEST_F(KeyboardPlay, FrameShowsAfterAKeyInTheCursorsCellOnlyAndGoesWithTheMouse) {
     EXPECT_EQ(Gelbe_Pixel(Bild(), 5, 5), 0) << "no frame before a key is used";
     Tasten(Bild(), {Qt::Key_Right, Qt::Key_Up});
     EXPECT_GT(Gelbe_Pixel(Bild(), 6, 4), 20);
@@ -108,23 +100,21 @@ TEST_F(Tastaturspiel, FrameShowsAfterAKeyInTheCursorsCellOnlyAndGoesWithTheMouse
         }
     }
 
-    const QPointF ecke(2, 2); // on the board's frame, no cell a stone goes to
-    QMouseEvent druck(QEvent::MouseButtonPress, ecke, Bild()->mapToGlobal(ecke), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Bild(), &druck);
+    // On the board's frame, no cell a stone goes to.
+    QTest::mousePress(Bild(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_FALSE(Cursor().Sichtbar());
     EXPECT_EQ(Gelbe_Pixel(Bild(), 6, 4), 0);
 }
 
 // Space and Return do the same: the throw while the dice are to throw, then
 // a red stone on the cursor's cell, placed as a mouse press places it.
-TEST_F(Tastaturspiel, SpaceOrReturnThrowsThenSetsARedStoneAtTheCursor) {
-    for (int taste : {Qt::Key_Space, Qt::Key_Return}) {
+TEST_F(KeyboardPlay, SpaceOrReturnThrowsThenSetsARedStoneAtTheCursor) {
+    for (Qt::Key taste : {Qt::Key_Space, Qt::Key_Return}) {
         SCOPED_TRACE(taste == Qt::Key_Space ? "Space" : "Return");
         fenster->Neu();
         wuerfel.Wurf(1, 3, 2);
         ASSERT_FALSE(partie().Spieler());
-        Taste(Bild(), taste);
+        QTest::keyClick(Bild(), taste);
         EXPECT_TRUE(partie().Spieler()) << "the dice have thrown";
         EXPECT_TRUE(partie().Blau(Cell(1, 3))) << "die 1 and 2 name column 1, row 3";
         EXPECT_EQ(partie().red(), 0) << "the throw sets no stone";
@@ -136,24 +126,23 @@ TEST_F(Tastaturspiel, SpaceOrReturnThrowsThenSetsARedStoneAtTheCursor) {
         ASSERT_EQ(Cursor().Spalte(), spalte);
         ASSERT_EQ(Cursor().Reihe(), reihe);
         ASSERT_FALSE(partie().Blau(Cell(spalte, reihe)));
-        Taste(Bild(), taste);
+        QTest::keyClick(Bild(), taste);
         EXPECT_TRUE(partie().Rot(Cell(spalte, reihe)));
         // The second stone must touch a red one: far away it is refused, next
         // to the first it is set, just as with the mouse.
         Tasten(Bild(), {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
-        Taste(Bild(), taste);
+        QTest::keyClick(Bild(), taste);
         EXPECT_FALSE(partie().Rot(Cell(spalte + 3, reihe)));
-        Taste(Bild(), Qt::Key_Left);
-        Taste(Bild(), Qt::Key_Left);
-        Taste(Bild(), taste);
+        QTest::keyClick(Bild(), Qt::Key_Left);
+        QTest::keyClick(Bild(), Qt::Key_Left);
+        QTest::keyClick(Bild(), taste);
         EXPECT_TRUE(partie().Rot(Cell(spalte + 1, reihe)));
         EXPECT_FALSE(partie().Spieler()) << "after two stones the dice are to throw again";
     }
 }
 
-TEST_F(Tastaturspiel, KeysWithCtrlOrAltAreLeftToTheMenus) {
-    QKeyEvent druck(QEvent::KeyPress, Qt::Key_Left, Qt::AltModifier);
-    QApplication::sendEvent(Bild(), &druck);
+TEST_F(KeyboardPlay, KeysWithCtrlOrAltAreLeftToTheMenus) {
+    QTest::keyClick(Bild(), Qt::Key_Left, Qt::AltModifier);
     EXPECT_FALSE(Cursor().Sichtbar());
     EXPECT_EQ(Cursor().Spalte(), 5);
 }

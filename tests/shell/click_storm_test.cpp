@@ -15,9 +15,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -162,10 +162,10 @@ private:
         if (wahl < 95)
             return Nebenfenster_Schliessen();
         if (wahl < 97) {
-            Klicken(m_f.lbl_Meldungen(), {20, 8});
+            QTest::mouseClick(m_f.lbl_Meldungen(), Qt::LeftButton, Qt::NoModifier, {20, 8});
             return "emblem";
         }
-        Klicken(m_f.Zeichenflaeche(), {60, 100});
+        QTest::mouseClick(m_f.Zeichenflaeche(), Qt::LeftButton, Qt::NoModifier, {60, 100});
         return "title screen";
     }
 
@@ -190,23 +190,9 @@ private:
         const QPointF punkt = erlaubt ? *erlaubt : QPointF(Wurf(360) - 30, Wurf(360) - 30);
         const Qt::MouseButton knopf =
             std::array{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[Wurf(3)];
-        QMouseEvent druck(QEvent::MouseButtonPress, punkt, m_f.Bild()->mapToGlobal(punkt), knopf,
-                          knopf, Qt::NoModifier);
-        QApplication::sendEvent(m_f.Bild(), &druck);
-        QMouseEvent los(QEvent::MouseButtonRelease, punkt, m_f.Bild()->mapToGlobal(punkt), knopf,
-                        Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(m_f.Bild(), &los);
+        QTest::mouseClick(m_f.Bild(), knopf, Qt::NoModifier, punkt.toPoint());
         return "press at (" + std::to_string(static_cast<int>(punkt.x())) + ", " +
                std::to_string(static_cast<int>(punkt.y())) + ")";
-    }
-
-    static void Klicken(QWidget* ziel, QPointF punkt) {
-        for (auto art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(art, punkt, ziel->mapToGlobal(punkt), Qt::LeftButton,
-                          art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-            QApplication::sendEvent(ziel, &e);
-        }
     }
 
     std::string Nebenfenster_Schliessen() {
@@ -233,7 +219,7 @@ private:
 
 } // namespace
 
-TEST(Klicksturm, RandomInputKeepsTheRecordSoundAndTheLabelsTrue) {
+TEST(ClickStorm, RandomInputKeepsTheRecordSoundAndTheLabelsTrue) {
     const std::uint64_t samen = Samen();
     SCOPED_TRACE("seed " + std::to_string(samen) +
                  " (replay with TAMBLOR_STORM_SEED=" + std::to_string(samen) + ")");

@@ -18,7 +18,8 @@
 #include <random>
 
 using namespace tamblor;
-using test::Hauptfenster_Test;
+using test::MainWindowTest;
+using test::Warten_Bis;
 
 namespace {
 
@@ -65,7 +66,7 @@ QByteArray Datei(const QString& pfad) {
 
 } // namespace
 
-TEST_F(Hauptfenster_Test, HintAndDemoSitBetweenNewAndExitInBothLanguages) {
+TEST_F(MainWindowTest, HintAndDemoSitBetweenNewAndExitInBothLanguages) {
     EXPECT_EQ(Eintraege(*fenster), (QStringList{"&neu", "&Tipp", "&Vorführen", "&beenden"}));
     fenster->Sprache_Wechseln();
     EXPECT_EQ(Eintraege(*fenster), (QStringList{"&new", "&hint", "&demo", "&exit"}));
@@ -75,7 +76,7 @@ TEST_F(Hauptfenster_Test, HintAndDemoSitBetweenNewAndExitInBothLanguages) {
 
 // The new entries' access keys clash with no other entry of the game menu
 // and no menu title, in either language.
-TEST_F(Hauptfenster_Test, HintAndDemoAccessKeysClashWithNothing) {
+TEST_F(MainWindowTest, HintAndDemoAccessKeysClashWithNothing) {
     for (bool englisch : {false, true}) {
         SCOPED_TRACE(englisch ? "English" : "German");
         if (englisch)
@@ -95,7 +96,7 @@ TEST_F(Hauptfenster_Test, HintAndDemoAccessKeysClashWithNothing) {
     }
 }
 
-TEST_F(Hauptfenster_Test, HintMarksALegalCellUntilTheNextPress) {
+TEST_F(MainWindowTest, HintMarksALegalCellUntilTheNextPress) {
     wuerfel.Wurf(5, 8, 6);
     fenster->cmd_Wuerfeln()->click();
     ASSERT_TRUE(partie().Spieler());
@@ -114,7 +115,7 @@ TEST_F(Hauptfenster_Test, HintMarksALegalCellUntilTheNextPress) {
     EXPECT_EQ(Gruene_Pixel(*fenster, c), 0);
 }
 
-TEST_F(Hauptfenster_Test, HintWhileTheDiceAreToThrowSaysSoAndMarksNothing) {
+TEST_F(MainWindowTest, HintWhileTheDiceAreToThrowSaysSoAndMarksNothing) {
     for (bool englisch : {false, true}) {
         if (englisch)
             fenster->Sprache_Wechseln();
@@ -125,7 +126,7 @@ TEST_F(Hauptfenster_Test, HintWhileTheDiceAreToThrowSaysSoAndMarksNothing) {
     }
 }
 
-TEST_F(Hauptfenster_Test, DemoGamesLeaveTheStatisticsTheStakeAndTheFileAlone) {
+TEST_F(MainWindowTest, DemoGamesLeaveTheStatisticsTheStakeAndTheFileAlone) {
     s().gewonnene_partien = 3;
     s().verlorene_partien = 2;
     s().Einsatz = 100;
@@ -162,7 +163,7 @@ TEST_F(Hauptfenster_Test, DemoGamesLeaveTheStatisticsTheStakeAndTheFileAlone) {
     EXPECT_EQ(Datei(pfad), QByteArray(erwartet.data(), static_cast<qsizetype>(erwartet.size())));
 }
 
-TEST_F(Hauptfenster_Test, AGameThePlayerPlaysAfterTheDemoIsCountedAgain) {
+TEST_F(MainWindowTest, AGameThePlayerPlaysAfterTheDemoIsCountedAgain) {
     Viele_Wuerfe(wuerfel);
     fenster->Demo().Takt_Setzen(1);
     fenster->Vorfuehren_Befehl();

@@ -34,7 +34,7 @@ Startauftrag Nur(Startauftrag::Art art) {
     return a;
 }
 
-TEST(Befehlszeile, ArgumentListsGiveTheirTask) {
+TEST(CommandLine, ArgumentListsGiveTheirTask) {
     struct Fall {
         QStringList argumente;
         Startauftrag erwartet;
@@ -60,7 +60,7 @@ TEST(Befehlszeile, ArgumentListsGiveTheirTask) {
     }
 }
 
-TEST(Befehlszeile, MistakesAreErrorsWithAOneLineReason) {
+TEST(CommandLine, MistakesAreErrorsWithAOneLineReason) {
     struct Fall {
         QStringList argumente;
         const char* im_grund;
@@ -83,7 +83,7 @@ TEST(Befehlszeile, MistakesAreErrorsWithAOneLineReason) {
     }
 }
 
-TEST(Befehlszeile, PlayersFolderFollowsXdgDataHomeOrFallsBackToLocalShare) {
+TEST(CommandLine, PlayersFolderFollowsXdgDataHomeOrFallsBackToLocalShare) {
     struct Fall {
         QString xdg;
         QString erwartet;
@@ -101,7 +101,7 @@ TEST(Befehlszeile, PlayersFolderFollowsXdgDataHomeOrFallsBackToLocalShare) {
     }
 }
 
-TEST(Befehlszeile, HelpNamesEveryOptionAndVersionFollowsTheConvention) {
+TEST(CommandLine, HelpNamesEveryOptionAndVersionFollowsTheConvention) {
     for (const char* option : {"--data-dir", "--user-data", "--help", "--version"})
         EXPECT_TRUE(Hilfetext().contains(QLatin1String(option))) << option;
     EXPECT_TRUE(Hilfetext().startsWith(QLatin1String("Usage: tamblor")));

@@ -21,7 +21,7 @@ struct Sprache {
     std::set<int> leer;
 };
 
-TEST(Wuerfelinfo, BlankLinesStandWhereEachVersionWantsThem) {
+TEST(DiceInfo, BlankLinesStandWhereEachVersionWantsThem) {
     const Sprache faelle[] = {
         // German: one blank line above the dated title, one at the end.
         {true, {1, 3, 8, 13, 17, 21, 25, 27}},
@@ -39,7 +39,7 @@ TEST(Wuerfelinfo, BlankLinesStandWhereEachVersionWantsThem) {
     }
 }
 
-TEST(Wuerfelinfo, KeepsTheTitlesAndTheirSpacing) {
+TEST(DiceInfo, KeepsTheTitlesAndTheirSpacing) {
     EXPECT_EQ(Zeile(true, 2), QStringLiteral("Die Nerik'schen W\u00fcrfel:") +
                                   QString(46, QLatin1Char(' ')) + QStringLiteral("25.9.1998"));
     EXPECT_EQ(Zeile(false, 3), QStringLiteral("Nerik Dice"));
@@ -49,7 +49,7 @@ TEST(Wuerfelinfo, KeepsTheTitlesAndTheirSpacing) {
     EXPECT_EQ(Zeile(false, 25), QStringLiteral("Have a nice time!"));
 }
 
-TEST(Wuerfelinfo, KeepsTheSpacesAtTheEdgesOfTheEnglishLines) {
+TEST(DiceInfo, KeepsTheSpacesAtTheEdgesOfTheEnglishLines) {
     // One trailing space, no more.
     EXPECT_TRUE(Zeile(false, 11).endsWith(QStringLiteral("number. ")));
     EXPECT_FALSE(Zeile(false, 11).endsWith(QStringLiteral("  ")));
@@ -64,7 +64,7 @@ TEST(Wuerfelinfo, KeepsTheSpacesAtTheEdgesOfTheEnglishLines) {
     }
 }
 
-TEST(Wuerfelinfo, NamesNoTelephoneNumberOrBookNumber) {
+TEST(DiceInfo, NamesNoTelephoneNumberOrBookNumber) {
     // Six or more digits in a run, however grouped, would read as a telephone
     // number or an ISBN; the dated title has a run of four at most.
     const QRegularExpression nummer(QStringLiteral("\\d(?:[\\s\\-/()]*\\d){5,}"));

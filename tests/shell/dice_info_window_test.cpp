@@ -19,7 +19,7 @@
 namespace tamblor {
 namespace {
 
-class WuerfelinfoFensterTest : public ::testing::Test {
+class DiceInfoWindow : public ::testing::Test {
 protected:
     void TearDown() override { delete m_fenster.data(); }
 
@@ -58,7 +58,7 @@ protected:
     QPointer<WuerfelinfoFenster> m_fenster = new WuerfelinfoFenster(nullptr, m_tysk);
 };
 
-TEST_F(WuerfelinfoFensterTest, IsDesignedAsAWindowWithoutControls) {
+TEST_F(DiceInfoWindow, IsDesignedAsAWindowWithoutControls) {
     EXPECT_EQ(m_fenster->objectName(), QStringLiteral("frm_KDX"));
     EXPECT_EQ(m_fenster->windowTitle(), QStringLiteral("Nerik'sche W\u00fcrfel"));
     EXPECT_EQ(m_fenster->size(), draw::Twips_Groesse(6555, 5550));
@@ -68,7 +68,7 @@ TEST_F(WuerfelinfoFensterTest, IsDesignedAsAWindowWithoutControls) {
     EXPECT_EQ(m_fenster->Zeichenflaeche()->geometry(), m_fenster->rect());
 }
 
-TEST_F(WuerfelinfoFensterTest, PrintsTextLinesAndLeavesBlankLinesBlankInBothLanguages) {
+TEST_F(DiceInfoWindow, PrintsTextLinesAndLeavesBlankLinesBlankInBothLanguages) {
     for (bool tysk : {true, false}) {
         SCOPED_TRACE(tysk);
         Zeigen(tysk);
@@ -87,7 +87,7 @@ TEST_F(WuerfelinfoFensterTest, PrintsTextLinesAndLeavesBlankLinesBlankInBothLang
     }
 }
 
-TEST_F(WuerfelinfoFensterTest, FollowsALanguageChangeOnTheNextPaint) {
+TEST_F(DiceInfoWindow, FollowsALanguageChangeOnTheNextPaint) {
     Zeigen(true);
     // German line 2 is the dated title; in English it is blank.
     ASSERT_TRUE(Tinte_In_Zeile(2));

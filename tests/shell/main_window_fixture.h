@@ -3,13 +3,12 @@
 // exit that is recorded instead of ending the test process.
 
 #include "shell/main_window.h"
+#include "support/board_units.h"
+#include "support/modal_window.h"
 #include "support/scripted_dice.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -19,7 +18,7 @@
 
 namespace tamblor::test {
 
-class Hauptfenster_Test : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(verzeichnis.isValid());
@@ -42,32 +41,6 @@ protected:
 
     Spielstand& s() { return fenster->Stand(); }
     const Position& partie() const { return fenster->Spiel().Partie(); }
-
-    // Runs `aktion` and, once a modal window shows up, hands it to `dann`
-    // (which must hide or close it); returns once `dann` has run and the
-    // event loop has settled.
-    static void Mit_Modalem_Fenster(const std::function<void()>& aktion,
-                                    const std::function<void(QWidget*)>& dann) {
-        aktion();
-        QWidget* modal = nullptr;
-        Warten_Bis([&] { return (modal = QApplication::activeModalWidget()) != nullptr; });
-        ASSERT_NE(modal, nullptr) << "no modal window showed up";
-        dann(modal);
-        QApplication::processEvents();
-        QApplication::processEvents();
-    }
-
-    // Lets the event loop run until `bedingung` holds, for at most 5 s.
-    static bool Warten_Bis(const std::function<bool()>& bedingung) {
-        QElapsedTimer uhr;
-        uhr.start();
-        while (!bedingung()) {
-            if (uhr.elapsed() > 5000)
-                return false;
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        return true;
-    }
 
     // Waits until the move being shown is over.
     bool Zug_Abwarten() {

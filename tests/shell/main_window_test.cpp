@@ -9,14 +9,15 @@
 
 #include <QAction>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 using namespace tamblor;
-using test::Hauptfenster_Test;
+using test::MainWindowTest;
+using test::Mit_Modalem_Fenster;
+using test::Warten_Bis;
 
 namespace {
 QString Menutexte(const HauptFenster& f) {
@@ -31,7 +32,7 @@ QString Menutexte(const HauptFenster& f) {
 }
 } // namespace
 
-TEST_F(Hauptfenster_Test, StartsWithOpeningMessageEmptyLabelsAndDesignMenus) {
+TEST_F(MainWindowTest, StartsWithOpeningMessageEmptyLabelsAndDesignMenus) {
     EXPECT_EQ(fenster->windowTitle(), "Tamblor");
     EXPECT_EQ(fenster->lbl_Meldungen()->text(), "Würfeln Sie endlich");
     for (QLabel* l : {fenster->lbl_Zug(), fenster->lbl_Punkte(), fenster->lbl_Tamblor(),
@@ -39,13 +40,14 @@ TEST_F(Hauptfenster_Test, StartsWithOpeningMessageEmptyLabelsAndDesignMenus) {
         EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
     EXPECT_TRUE(fenster->mnu_Geld()->isEnabled());
     EXPECT_EQ(fenster->cmd_Wuerfeln()->text(), "Würfeln");
-    EXPECT_EQ(Menutexte(*fenster), "&Spiel|  &neu|  &Tipp|  &Vorführen|  &beenden|&Optionen|  &Statistik|&Regeln|"
-                                   "&Nerik'sche Würfel|&Geld|&englisch");
+    EXPECT_EQ(Menutexte(*fenster),
+              "&Spiel|  &neu|  &Tipp|  &Vorführen|  &beenden|&Optionen|  &Statistik|&Regeln|"
+              "&Nerik'sche Würfel|&Geld|&englisch");
     EXPECT_TRUE(fenster->Spiel().Tysk);
     EXPECT_EQ(s().Kredit, 5000);
 }
 
-TEST_F(Hauptfenster_Test, ClientAreaAndBoardHaveTheirDesignedSizes) {
+TEST_F(MainWindowTest, ClientAreaAndBoardHaveTheirDesignedSizes) {
     EXPECT_EQ(fenster->Zeichenflaeche()->size(), QSize(493, 423));
     EXPECT_EQ(fenster->Bild()->size(), QSize(297, 297));
     // (168, 40) in the 500 x 420 scale of the window.
@@ -54,10 +56,11 @@ TEST_F(Hauptfenster_Test, ClientAreaAndBoardHaveTheirDesignedSizes) {
     EXPECT_EQ(fenster->Bildmass().Bild_Breite, 4500);
 }
 
-TEST_F(Hauptfenster_Test, OneSwitchTurnsEveryCaptionEnglishAndTwoTurnThemGermanAgain) {
+TEST_F(MainWindowTest, OneSwitchTurnsEveryCaptionEnglishAndTwoTurnThemGermanAgain) {
     fenster->Sprache_Wechseln();
-    EXPECT_EQ(Menutexte(*fenster), "&game|  &new|  &hint|  &demo|  &exit|&options|  &statistics|&rules|"
-                                   "&Nerik'ian Dice|&Money|&german");
+    EXPECT_EQ(Menutexte(*fenster),
+              "&game|  &new|  &hint|  &demo|  &exit|&options|  &statistics|&rules|"
+              "&Nerik'ian Dice|&Money|&german");
     EXPECT_EQ(fenster->cmd_Wuerfeln()->text(), "Throw Dice");
     EXPECT_EQ(fenster->lbl_Meldungen()->text(), "Play dice");
     EXPECT_EQ(fenster->windowTitle(), "Tamblor");
@@ -71,14 +74,15 @@ TEST_F(Hauptfenster_Test, OneSwitchTurnsEveryCaptionEnglishAndTwoTurnThemGermanA
     EXPECT_FALSE(fenster->frm_Statistik().isVisible());
 
     fenster->Sprache_Wechseln();
-    EXPECT_EQ(Menutexte(*fenster), "&Spiel|  &neu|  &Tipp|  &Vorführen|  &Beenden|&Optionen|  &Statistik|&Regeln|"
-                                   "&Nerik'sche Würfel|&Geld|&englisch");
+    EXPECT_EQ(Menutexte(*fenster),
+              "&Spiel|  &neu|  &Tipp|  &Vorführen|  &Beenden|&Optionen|  &Statistik|&Regeln|"
+              "&Nerik'sche Würfel|&Geld|&englisch");
     EXPECT_EQ(statistik.lbl_Spiele(1)->text(), "gewonnen");
     EXPECT_EQ(statistik.cmd_loeschen()->text(), "&löschen");
     EXPECT_EQ(fenster->lbl_Meldungen()->text(), "Würfeln Sie endlich");
 }
 
-TEST_F(Hauptfenster_Test, SecondaryWindowsOpenLeftOfTheMainWindowWhereverItStands) {
+TEST_F(MainWindowTest, SecondaryWindowsOpenLeftOfTheMainWindowWhereverItStands) {
     struct Fall {
         int haupt_links;
         int erwartet;
@@ -94,7 +98,7 @@ TEST_F(Hauptfenster_Test, SecondaryWindowsOpenLeftOfTheMainWindowWhereverItStand
     }
 }
 
-TEST_F(Hauptfenster_Test, OkHidesAndKeepsCaptionsWhileTheCloseBoxDestroysThem) {
+TEST_F(MainWindowTest, OkHidesAndKeepsCaptionsWhileTheCloseBoxDestroysThem) {
     fenster->Sprache_Wechseln();
     auto& statistik = fenster->frm_Statistik();
     Mit_Modalem_Fenster([&] { fenster->Statistik_Befehl(); },
@@ -113,7 +117,7 @@ TEST_F(Hauptfenster_Test, OkHidesAndKeepsCaptionsWhileTheCloseBoxDestroysThem) {
     EXPECT_EQ(fenster->frm_Statistik().lbl_Spiele(1)->text(), "gewonnen:");
 }
 
-TEST_F(Hauptfenster_Test, ClosingRulesDiceOrMoneyWindowRewritesTheMessagesButNotStatistics) {
+TEST_F(MainWindowTest, ClosingRulesDiceOrMoneyWindowRewritesTheMessagesButNotStatistics) {
     struct Fall {
         const char* name;
         void (HauptFenster::*befehl)();
@@ -140,7 +144,7 @@ TEST_F(Hauptfenster_Test, ClosingRulesDiceOrMoneyWindowRewritesTheMessagesButNot
     }
 }
 
-TEST_F(Hauptfenster_Test, NewGameFromTheMenuKeepsTheRecordAndReopensTheMoneyMenu) {
+TEST_F(MainWindowTest, NewGameFromTheMenuKeepsTheRecordAndReopensTheMoneyMenu) {
     wuerfel.Wurf(1, 3, 2);
     fenster->cmd_Wuerfeln()->click();
     EXPECT_FALSE(fenster->mnu_Geld()->isEnabled());
@@ -160,19 +164,15 @@ Position Falle() {
         rot |= mask::of(c);
     return *Position::set_up(rot, mask::of(Cell(5, 5)), Turn::FirstDraw);
 }
-
-QPointF Zellmitte(int spalte, int reihe) {
-    return QPointF(spalte * 500 - 250, reihe * 500 - 250);
-}
 } // namespace
 
-TEST_F(Hauptfenster_Test, InputDuringACaptureIsRefusedInsteadOfNested) {
+TEST_F(MainWindowTest, InputDuringACaptureIsRefusedInsteadOfNested) {
     struct Fall {
         const char* name;
         std::function<void(HauptFenster&)> eingabe;
     };
     const Fall faelle[] = {
-        {"press", [](HauptFenster& f) { f.Bild_Druecken(6 * 500 - 250, 3 * 500 - 250); }},
+        {"press", [](HauptFenster& f) { f.Bild_Druecken(test::Zellmitte(6), test::Zellmitte(3)); }},
         {"throw", [](HauptFenster& f) { f.cmd_Wuerfeln()->click(); }},
         {"new game", [](HauptFenster& f) { f.mnu_neu()->trigger(); }},
         {"language", [](HauptFenster& f) { f.mnu_Sprache()->trigger(); }},
@@ -182,8 +182,7 @@ TEST_F(Hauptfenster_Test, InputDuringACaptureIsRefusedInsteadOfNested) {
         fenster->Neu();
         fenster->Spiel().Stellung(Falle());
         const auto vorher = s().gewonnene_partien + s().verlorene_partien + s().remis_partien;
-        const QPointF mitte = Zellmitte(6, 5);
-        fenster->Bild_Druecken(mitte.x(), mitte.y());
+        fenster->Bild_Druecken(test::Zellmitte(6), test::Zellmitte(5));
         // The captured stone blinks on a timer: the press has returned, the
         // move is still being shown, and the window takes events meanwhile.
         ASSERT_TRUE(fenster->playback_running());
@@ -199,11 +198,10 @@ TEST_F(Hauptfenster_Test, InputDuringACaptureIsRefusedInsteadOfNested) {
     }
 }
 
-TEST_F(Hauptfenster_Test, LeavingDuringACaptureSavesOnceAndShowsNothingMore) {
+TEST_F(MainWindowTest, LeavingDuringACaptureSavesOnceAndShowsNothingMore) {
     fenster->Spiel().Stellung(Falle());
     s().Punkte = 42;
-    const QPointF mitte = Zellmitte(6, 5);
-    fenster->Bild_Druecken(mitte.x(), mitte.y());
+    fenster->Bild_Druecken(test::Zellmitte(6), test::Zellmitte(5));
     ASSERT_TRUE(fenster->playback_running());
     fenster->mnu_exit()->trigger();
     EXPECT_TRUE(beendet);
@@ -244,21 +242,20 @@ QByteArray Beenden_Und_Lesen(const std::function<void(HauptFenster&)>& weg) {
 }
 } // namespace
 
-TEST(Hauptfenster_Beenden, MenuAndCloseBoxEndTheProcessOnceAndWriteTheSameBytes) {
+TEST(MainWindowExit, MenuAndCloseBoxEndTheProcessOnceAndWriteTheSameBytes) {
     const QByteArray erwartet("0\r\n0\r\n3\r\n0\r\n0\r\n5000\r\n-7\r\n");
     EXPECT_EQ(Beenden_Und_Lesen([](HauptFenster& f) { f.mnu_exit()->trigger(); }), erwartet);
     EXPECT_EQ(Beenden_Und_Lesen([](HauptFenster& f) { f.close(); }), erwartet);
 }
 
-TEST_F(Hauptfenster_Test, ReturnClicksTheFocusedButtonOfTheStatisticsWindow) {
+TEST_F(MainWindowTest, ReturnClicksTheFocusedButtonOfTheStatisticsWindow) {
     bool geschlossen = false;
     Mit_Modalem_Fenster([&] { fenster->Statistik_Befehl(); },
                         [&](QWidget* w) {
                             auto* f = qobject_cast<StatistikFenster*>(w);
                             ASSERT_NE(f, nullptr);
                             f->cmd_OK()->setFocus();
-                            QKeyEvent druck(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-                            QApplication::sendEvent(f->cmd_OK(), &druck);
+                            QTest::keyClick(f->cmd_OK(), Qt::Key_Return);
                             geschlossen = !f->isVisible();
                             if (!geschlossen)
                                 f->hide();
@@ -266,25 +263,13 @@ TEST_F(Hauptfenster_Test, ReturnClicksTheFocusedButtonOfTheStatisticsWindow) {
     EXPECT_TRUE(geschlossen);
 }
 
-namespace {
-void Klicken(QWidget* w) {
-    const QPointF mitte(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent druck(QEvent::MouseButtonPress, mitte, w->mapToGlobal(mitte), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &druck);
-    QMouseEvent los(QEvent::MouseButtonRelease, mitte, w->mapToGlobal(mitte), Qt::LeftButton,
-                    Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &los);
-}
-} // namespace
-
-TEST_F(Hauptfenster_Test, OnlyAClickOnTheWindowsOwnAreaBringsUpTheTitleScreen) {
+TEST_F(MainWindowTest, OnlyAClickOnTheWindowsOwnAreaBringsUpTheTitleScreen) {
     const auto& flaeche = fenster->Zeichenflaeche()->flaeche();
     for (QLabel* l : {fenster->lbl_Zug(), fenster->lbl_Punkte(), fenster->lbl_Tamblor(),
                       fenster->lbl_Stein_Anz(), fenster->lbl_Meldungen()}) {
-        Klicken(l);
+        QTest::mouseClick(l, Qt::LeftButton);
         EXPECT_EQ(flaeche.BackColor, farbe::Fenster_Gruen) << l->objectName().toStdString();
     }
-    Klicken(fenster->Zeichenflaeche());
+    QTest::mouseClick(fenster->Zeichenflaeche(), Qt::LeftButton);
     EXPECT_EQ(flaeche.BackColor, farbe::Palette_1);
 }

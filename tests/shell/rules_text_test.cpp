@@ -16,7 +16,7 @@ QStringList Zeilen() {
     return Regeln_Text().split(QStringLiteral("\r\n"));
 }
 
-TEST(Regeln_Text, HasFortyFiveLinesSeparatedByCrLfAndNoFinalBreak) {
+TEST(RulesText, HasFortyFiveLinesSeparatedByCrLfAndNoFinalBreak) {
     const QString text = Regeln_Text();
     EXPECT_TRUE(text.startsWith(QStringLiteral("\r\n")));
     EXPECT_FALSE(text.endsWith(QLatin1Char('\n')));
@@ -30,7 +30,7 @@ TEST(Regeln_Text, HasFortyFiveLinesSeparatedByCrLfAndNoFinalBreak) {
     EXPECT_FALSE(zeilen.back().isEmpty());
 }
 
-TEST(Regeln_Text, BlankLinesStandWhereTheLayoutWantsThem) {
+TEST(RulesText, BlankLinesStandWhereTheLayoutWantsThem) {
     const std::set<int> leer = {1, 4, 10, 14, 16, 18, 20, 22, 25, 28, 30, 32, 34, 36, 38, 42, 44};
     const QStringList zeilen = Zeilen();
     ASSERT_EQ(zeilen.size(), Anzahl_Regelzeilen);
@@ -40,7 +40,7 @@ TEST(Regeln_Text, BlankLinesStandWhereTheLayoutWantsThem) {
     }
 }
 
-TEST(Regeln_Text, NamesTheGameTypeTwice) {
+TEST(RulesText, NamesTheGameTypeTwice) {
     const QStringList zeilen = Zeilen();
     ASSERT_EQ(zeilen.size(), Anzahl_Regelzeilen);
     EXPECT_EQ(zeilen[1], QStringLiteral("Tamblor"));
@@ -56,7 +56,7 @@ struct Einrueckung {
     const char* danach;
 };
 
-TEST(Regeln_Text, KeepsTheExactRunsOfSpaces) {
+TEST(RulesText, KeepsTheExactRunsOfSpaces) {
     const Einrueckung faelle[] = {
         {5, "Spielmaterial:", 2, "Ein Satz Nerik'scher Würfel,"},
         {6, "", 23, "kariertes Papier und Bleistift"},
@@ -81,7 +81,7 @@ TEST(Regeln_Text, KeepsTheExactRunsOfSpaces) {
     }
 }
 
-TEST(Regeln_Text, IsOneLineEachAndLatin1Only) {
+TEST(RulesText, IsOneLineEachAndLatin1Only) {
     const QStringList zeilen = Zeilen();
     EXPECT_EQ(zeilen[Anzahl_Regelzeilen - 1].contains(QStringLiteral("Tamblor")), true);
     for (const QString& zeile : zeilen) {

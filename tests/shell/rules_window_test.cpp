@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextCursor>
 
 namespace tamblor {
@@ -22,7 +22,7 @@ QString Im_Feld(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-class RegelnFensterTest : public ::testing::Test {
+class RulesWindow : public ::testing::Test {
 protected:
     void TearDown() override { delete m_fenster.data(); }
 
@@ -35,7 +35,7 @@ protected:
     QPointer<RegelnFenster> m_fenster = new RegelnFenster(nullptr);
 };
 
-TEST_F(RegelnFensterTest, IsDesignedAsOneReadOnlyWrappingTextBox) {
+TEST_F(RulesWindow, IsDesignedAsOneReadOnlyWrappingTextBox) {
     RegelnFenster& f = *m_fenster;
     EXPECT_EQ(f.objectName(), QStringLiteral("frm_Regeln"));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Regeln"));
@@ -56,7 +56,7 @@ TEST_F(RegelnFensterTest, IsDesignedAsOneReadOnlyWrappingTextBox) {
     EXPECT_EQ(f.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
 }
 
-TEST_F(RegelnFensterTest, ShowsTheRulesWrappedWithinTheBoxWidth) {
+TEST_F(RulesWindow, ShowsTheRulesWrappedWithinTheBoxWidth) {
     QPlainTextEdit* txt = Zeigen().txt_Regeln();
     EXPECT_EQ(txt->toPlainText(), Im_Feld(Regeln_Text()));
     EXPECT_EQ(txt->document()->blockCount(), Anzahl_Regelzeilen);
@@ -65,25 +65,22 @@ TEST_F(RegelnFensterTest, ShowsTheRulesWrappedWithinTheBoxWidth) {
     EXPECT_GT(txt->verticalScrollBar()->maximum(), 0);
 }
 
-TEST_F(RegelnFensterTest, ReaderCannotChangeTheText) {
+TEST_F(RulesWindow, ReaderCannotChangeTheText) {
     QPlainTextEdit* txt = Zeigen().txt_Regeln();
     txt->setFocus();
-    for (auto taste : {Qt::Key_X, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return}) {
-        QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier,
-                        taste == Qt::Key_X ? QStringLiteral("x") : QString());
-        QApplication::sendEvent(txt, &druck);
-    }
+    for (auto taste : {Qt::Key_X, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return})
+        QTest::keyClick(txt, taste);
     EXPECT_EQ(txt->toPlainText(), Im_Feld(Regeln_Text()));
 }
 
-TEST_F(RegelnFensterTest, PaintPutsTheRulesBackWhenTheBoxHoldsSomethingElse) {
+TEST_F(RulesWindow, PaintPutsTheRulesBackWhenTheBoxHoldsSomethingElse) {
     QPlainTextEdit* txt = Zeigen().txt_Regeln();
     txt->setPlainText(QStringLiteral("etwas anderes"));
     m_fenster->repaint();
     EXPECT_EQ(txt->toPlainText(), Im_Feld(Regeln_Text()));
 }
 
-TEST_F(RegelnFensterTest, RepaintKeepsScrollPositionAndSelection) {
+TEST_F(RulesWindow, RepaintKeepsScrollPositionAndSelection) {
     QPlainTextEdit* txt = Zeigen().txt_Regeln();
     QScrollBar* leiste = txt->verticalScrollBar();
     ASSERT_GT(leiste->maximum(), 1);

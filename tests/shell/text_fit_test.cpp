@@ -38,7 +38,7 @@ const Textfenster Fenster[] = {
     {"stake rules", 4800, 1710, &Einsatzregeln},
 };
 
-TEST(Textfenster, EveryLineFitsWithEitherFaceInBothLanguages) {
+TEST(TextWindows, EveryLineFitsWithEitherFaceInBothLanguages) {
     for (const char* familie : {"Liberation Sans", "DejaVu Sans"}) {
         QFont grund = draw::Dialogschrift();
         grund.setFamilies({QString::fromLatin1(familie)});
@@ -71,7 +71,7 @@ TEST(Textfenster, EveryLineFitsWithEitherFaceInBothLanguages) {
 }
 
 // The window itself prints nothing into its right margin.
-TEST(Textfenster, DiceInformationLeavesTheRightMarginClearInBothLanguages) {
+TEST(TextWindows, DiceInformationLeavesTheRightMarginClearInBothLanguages) {
     for (bool tysk : {true, false}) {
         SCOPED_TRACE(tysk ? "German" : "English");
         WuerfelinfoFenster fenster(nullptr, tysk);

@@ -90,7 +90,7 @@ std::vector<int> Rang(const std::vector<Ring>& ringe, double Ring::*achse) {
     return rang;
 }
 
-TEST(Fenstersymbol, ShowsSevenBySevenRingsRedAlongTheRisingDiagonal) {
+TEST(WindowIcon, ShowsSevenBySevenRingsRedAlongTheRisingDiagonal) {
     for (int groesse : Fenstersymbol_Groessen) {
         SCOPED_TRACE(groesse);
         const QImage bild = Fenstersymbol(groesse);
@@ -112,7 +112,7 @@ TEST(Fenstersymbol, ShowsSevenBySevenRingsRedAlongTheRisingDiagonal) {
     }
 }
 
-TEST(Fenstersymbol, IsCrispWhereSmoothingWouldBlurTheRings) {
+TEST(WindowIcon, IsCrispWhereSmoothingWouldBlurTheRings) {
     for (int groesse : Fenstersymbol_Groessen) {
         if (groesse > Fenstersymbol_Scharf_Bis)
             continue;
@@ -127,7 +127,7 @@ TEST(Fenstersymbol, IsCrispWhereSmoothingWouldBlurTheRings) {
     }
 }
 
-TEST(Fenstersymbol, RingsHaveAHoleAtTheDesignedSize) {
+TEST(WindowIcon, RingsHaveAHoleAtTheDesignedSize) {
     // At 32 pixels each ring is drawn with an open centre, not as a dot.
     const QImage bild = Fenstersymbol(32);
     for (const Ring& ring : Ringe(bild)) {
@@ -136,11 +136,11 @@ TEST(Fenstersymbol, RingsHaveAHoleAtTheDesignedSize) {
     }
 }
 
-TEST(Fenstersymbol, IsEmptyForNoSize) {
+TEST(WindowIcon, IsEmptyForNoSize) {
     EXPECT_TRUE(Fenstersymbol(0).isNull());
 }
 
-TEST(Fenstersymbol, InstalledIconsAreThePictureItself) {
+TEST(WindowIcon, InstalledIconsAreThePictureItself) {
     const QDir quelle(Quellverzeichnis());
     for (int groesse : Fenstersymbol_Groessen) {
         SCOPED_TRACE(groesse);
@@ -160,7 +160,7 @@ TEST(Fenstersymbol, InstalledIconsAreThePictureItself) {
     }
 }
 
-TEST(Fenstersymbol, WindowSetHoldsTheSharpSizesAsDrawn) {
+TEST(WindowIcon, WindowSetHoldsTheSharpSizesAsDrawn) {
     const QIcon satz = Fenstersymbol_Satz();
     const auto groessen = satz.availableSizes();
     for (int groesse : Fenstersymbol_Groessen) {

@@ -8,7 +8,7 @@ using namespace tamblor;
 
 namespace {
 
-TEST(Rahmenplatz, TheFrameStaysWhereWantedOrIsPushedBackOntoTheArea) {
+TEST(FramePlacement, TheFrameStaysWhereWantedOrIsPushedBackOntoTheArea) {
     struct Fall {
         const char* name;
         QPoint gewuenscht;

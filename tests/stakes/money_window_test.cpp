@@ -4,14 +4,14 @@
 #include "draw/colours.h"
 #include "draw/twips.h"
 #include "stakes/money_window.h"
-#include "stakes/stake_test_support.h"
+#include "support/layout_checks.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@ using namespace tamblor;
 namespace {
 const QString Zu_Hoch = QStringLiteral("Einsatz zu hoch!!!");
 
-class Geldfenster : public testing::Test {
+class MoneyWindow : public testing::Test {
 protected:
-    Geldfenster() {
+    MoneyWindow() {
         haupt.move(draw::Px(3000), 40);
         s.Kredit = 5000;
         s.Einsatz = 0;
@@ -50,7 +50,7 @@ protected:
 };
 } // namespace
 
-TEST_F(Geldfenster, HasItsDesignCaptionsAndStandsLeftOfTheMainWindow) {
+TEST_F(MoneyWindow, HasItsDesignCaptionsAndStandsLeftOfTheMainWindow) {
     GeldFenster& f = Fenster();
     EXPECT_EQ(f.objectName(), "frm_Geld");
     EXPECT_EQ(f.windowTitle(), "Tamblor - Win");
@@ -65,7 +65,7 @@ TEST_F(Geldfenster, HasItsDesignCaptionsAndStandsLeftOfTheMainWindow) {
     EXPECT_EQ(f.pos(), QPoint(draw::Px(300), 40));
 }
 
-TEST_F(Geldfenster, MenuBarHoldsTheStakeRulesEntryDirectly) {
+TEST_F(MoneyWindow, MenuBarHoldsTheStakeRulesEntryDirectly) {
     auto* bar = Fenster().findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->actions().size(), 1);
@@ -78,7 +78,7 @@ TEST_F(Geldfenster, MenuBarHoldsTheStakeRulesEntryDirectly) {
     EXPECT_GT(bar->height(), 0);
 }
 
-TEST_F(Geldfenster, ClientAreaAndControlsStandAtTheirDesignPlacesBelowTheMenuBar) {
+TEST_F(MoneyWindow, ClientAreaAndControlsStandAtTheirDesignPlacesBelowTheMenuBar) {
     GeldFenster& f = Fenster();
     EXPECT_EQ(f.width(), draw::Px(4380));
     EXPECT_EQ(f.height() - Menuehoehe(), draw::Px(2325));
@@ -98,7 +98,23 @@ TEST_F(Geldfenster, ClientAreaAndControlsStandAtTheirDesignPlacesBelowTheMenuBar
     }
 }
 
-TEST_F(Geldfenster, FontsAndColoursFollowTheDesign) {
+// Whatever the font, every control stays inside the client area below the
+// menu bar, none covers another and each label's text shows in full, the
+// refusal message included.
+TEST_F(MoneyWindow, ControlsStayInsideTheClientAreaApartAndReadable) {
+    GeldFenster& f = Gezeigt();
+    const std::vector<QWidget*> controls = {f.lbl_Meldg(),   f.lbl_Einsatz(),  f.txt_Einsatz(),
+                                            f.cmd_Einsatz(), f.cmd_Loeschen(), f.lbl_Kredit(),
+                                            f.cmd_OK(),      f.txt_Kredit()};
+    const QRect client(0, Menuehoehe(), f.width(), f.height() - Menuehoehe());
+    test::Erwarte_Im_Bereich(controls, &f, client);
+    test::Erwarte_Keine_Ueberlappung(controls, &f);
+    f.lbl_Meldg()->setText(Zu_Hoch);
+    for (const QLabel* l : {f.lbl_Meldg(), f.lbl_Einsatz(), f.lbl_Kredit()})
+        test::Erwarte_Text_Passt(l);
+}
+
+TEST_F(MoneyWindow, FontsAndColoursFollowTheDesign) {
     GeldFenster& f = Fenster();
     struct Schrift {
         QWidget* w;
@@ -132,7 +148,7 @@ TEST_F(Geldfenster, FontsAndColoursFollowTheDesign) {
     }
 }
 
-TEST_F(Geldfenster, TextBoxesOnlyShowValues) {
+TEST_F(MoneyWindow, TextBoxesOnlyShowValues) {
     for (QLineEdit* t : {Fenster().txt_Einsatz(), Fenster().txt_Kredit()}) {
         SCOPED_TRACE(t->objectName().toStdString());
         EXPECT_FALSE(t->isEnabled());
@@ -142,7 +158,7 @@ TEST_F(Geldfenster, TextBoxesOnlyShowValues) {
     }
 }
 
-TEST_F(Geldfenster, TabMovesAmongStakeOkAndClearInThisOrder) {
+TEST_F(MoneyWindow, TabMovesAmongStakeOkAndClearInThisOrder) {
     GeldFenster& f = Gezeigt();
     f.activateWindow();
     QCoreApplication::processEvents();
@@ -151,13 +167,12 @@ TEST_F(Geldfenster, TabMovesAmongStakeOkAndClearInThisOrder) {
     for (QWidget* naechster :
          {static_cast<QWidget*>(f.cmd_OK()), //
           static_cast<QWidget*>(f.cmd_Loeschen()), static_cast<QWidget*>(f.cmd_Einsatz())}) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(QApplication::focusWidget(), &tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), naechster);
     }
 }
 
-TEST_F(Geldfenster, ShowsStakeAndCreditFromTheRecordEachTimeItIsShown) {
+TEST_F(MoneyWindow, ShowsStakeAndCreditFromTheRecordEachTimeItIsShown) {
     s.Einsatz = 120;
     s.Kredit = -40;
     GeldFenster& f = Gezeigt();
@@ -171,29 +186,29 @@ TEST_F(Geldfenster, ShowsStakeAndCreditFromTheRecordEachTimeItIsShown) {
     EXPECT_EQ(f.txt_Kredit()->text(), "5000");
 }
 
-TEST_F(Geldfenster, LeftClickRaisesAndRightPressLowers) {
+TEST_F(MoneyWindow, LeftClickRaisesAndRightPressLowers) {
     GeldFenster& f = Gezeigt();
-    test::Klicken(f.cmd_Einsatz(), Qt::LeftButton);
-    test::Klicken(f.cmd_Einsatz(), Qt::LeftButton);
+    QTest::mouseClick(f.cmd_Einsatz(), Qt::LeftButton);
+    QTest::mouseClick(f.cmd_Einsatz(), Qt::LeftButton);
     EXPECT_EQ(s.Einsatz, 20);
     EXPECT_EQ(f.txt_Einsatz()->text(), "20");
-    test::Klicken(f.cmd_Einsatz(), Qt::RightButton);
+    QTest::mouseClick(f.cmd_Einsatz(), Qt::RightButton);
     EXPECT_EQ(s.Einsatz, 10);
     EXPECT_EQ(f.txt_Einsatz()->text(), "10");
-    test::Klicken(f.cmd_Einsatz(), Qt::MiddleButton);
+    QTest::mouseClick(f.cmd_Einsatz(), Qt::MiddleButton);
     EXPECT_EQ(s.Einsatz, 10);
 }
 
-TEST_F(Geldfenster, QuickSecondRightPressLowersAgain) {
+TEST_F(MoneyWindow, QuickSecondRightPressLowersAgain) {
     s.Einsatz = 30;
     GeldFenster& f = Gezeigt();
-    test::Klicken(f.cmd_Einsatz(), Qt::RightButton);
-    test::Maus(f.cmd_Einsatz(), QEvent::MouseButtonDblClick, Qt::RightButton);
-    test::Maus(f.cmd_Einsatz(), QEvent::MouseButtonRelease, Qt::RightButton);
+    QTest::mouseClick(f.cmd_Einsatz(), Qt::RightButton);
+    QTest::mouseDClick(f.cmd_Einsatz(), Qt::RightButton);
+    QTest::mouseRelease(f.cmd_Einsatz(), Qt::RightButton);
     EXPECT_EQ(s.Einsatz, 10);
 }
 
-TEST_F(Geldfenster, RaisingPastTheCreditIsRefusedWithTheMessage) {
+TEST_F(MoneyWindow, RaisingPastTheCreditIsRefusedWithTheMessage) {
     s.Einsatz = 5000;
     GeldFenster& f = Gezeigt();
     f.cmd_Einsatz()->click();
@@ -210,35 +225,35 @@ TEST_F(Geldfenster, RaisingPastTheCreditIsRefusedWithTheMessage) {
     EXPECT_EQ(f.lbl_Meldg()->text(), Zu_Hoch);
 }
 
-TEST_F(Geldfenster, LoweringToTheCreditClearsTheMessage) {
+TEST_F(MoneyWindow, LoweringToTheCreditClearsTheMessage) {
     s.Einsatz = 5020;
     GeldFenster& f = Gezeigt();
     f.lbl_Meldg()->setText(Zu_Hoch);
-    test::Klicken(f.cmd_Einsatz(), Qt::RightButton);
+    QTest::mouseClick(f.cmd_Einsatz(), Qt::RightButton);
     EXPECT_EQ(s.Einsatz, 5010);
     EXPECT_EQ(f.lbl_Meldg()->text(), Zu_Hoch);
-    test::Klicken(f.cmd_Einsatz(), Qt::RightButton);
+    QTest::mouseClick(f.cmd_Einsatz(), Qt::RightButton);
     EXPECT_EQ(s.Einsatz, 5000);
     EXPECT_EQ(f.lbl_Meldg()->text(), "");
 }
 
-TEST_F(Geldfenster, RightPressAtTenGivesZeroAndAtZeroDoesNothing) {
+TEST_F(MoneyWindow, RightPressAtTenGivesZeroAndAtZeroDoesNothing) {
     s.Einsatz = 10;
     s.Kredit = 0;
     GeldFenster& f = Gezeigt();
     f.lbl_Meldg()->setText(Zu_Hoch);
-    test::Klicken(f.cmd_Einsatz(), Qt::RightButton);
+    QTest::mouseClick(f.cmd_Einsatz(), Qt::RightButton);
     EXPECT_EQ(s.Einsatz, 0);
     EXPECT_EQ(f.txt_Einsatz()->text(), "0");
     EXPECT_EQ(f.lbl_Meldg()->text(), "");
 
     f.lbl_Meldg()->setText(Zu_Hoch);
-    test::Klicken(f.cmd_Einsatz(), Qt::RightButton);
+    QTest::mouseClick(f.cmd_Einsatz(), Qt::RightButton);
     EXPECT_EQ(s.Einsatz, 0);
     EXPECT_EQ(f.lbl_Meldg()->text(), Zu_Hoch);
 }
 
-TEST_F(Geldfenster, ClearSetsTheStakeToZeroAndClearsTheMessage) {
+TEST_F(MoneyWindow, ClearSetsTheStakeToZeroAndClearsTheMessage) {
     s.Einsatz = 7000;
     GeldFenster& f = Gezeigt();
     f.lbl_Meldg()->setText(Zu_Hoch);
@@ -248,19 +263,19 @@ TEST_F(Geldfenster, ClearSetsTheStakeToZeroAndClearsTheMessage) {
     EXPECT_EQ(f.lbl_Meldg()->text(), "");
 }
 
-TEST_F(Geldfenster, OkRefusesWhileTheStakeIsAboveTheCredit) {
+TEST_F(MoneyWindow, OkRefusesWhileTheStakeIsAboveTheCredit) {
     s.Einsatz = 5010;
     GeldFenster& f = Gezeigt();
     f.cmd_OK()->click();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.lbl_Meldg()->text(), Zu_Hoch);
-    test::Klicken(f.cmd_Einsatz(), Qt::RightButton);
+    QTest::mouseClick(f.cmd_Einsatz(), Qt::RightButton);
     f.cmd_OK()->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(fenster, &f) << "OK hides, it does not destroy";
 }
 
-TEST_F(Geldfenster, OkClosesWithoutAStakeEvenBelowZeroCredit) {
+TEST_F(MoneyWindow, OkClosesWithoutAStakeEvenBelowZeroCredit) {
     s.Einsatz = 0;
     s.Kredit = -250;
     GeldFenster& f = Gezeigt();
@@ -269,7 +284,7 @@ TEST_F(Geldfenster, OkClosesWithoutAStakeEvenBelowZeroCredit) {
     EXPECT_EQ(f.lbl_Meldg()->text(), "");
 }
 
-TEST_F(Geldfenster, StakeRulesEntryHidesTheWindowBeforeHandingOn) {
+TEST_F(MoneyWindow, StakeRulesEntryHidesTheWindowBeforeHandingOn) {
     GeldFenster& f = Gezeigt();
     f.mnu_GeldRegeln()->trigger();
     EXPECT_EQ(zu_den_regeln, 1);

@@ -3,12 +3,17 @@
 // range that a data file may hold.
 
 #include "stakes/stake_account.h"
+#include "support/test_names.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
+#include <string>
 
 using namespace tamblor;
+using test::Ausgangsname;
+using test::Zahlname;
 
 namespace {
 constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
@@ -20,6 +25,7 @@ Spielstand Konto(std::int32_t einsatz, std::int32_t kredit) {
     s.Kredit = kredit;
     return s;
 }
+
 } // namespace
 
 namespace {
@@ -29,27 +35,34 @@ struct ZuHochFall {
     bool zu_hoch;
 };
 
-class EinsatzZuHoch : public testing::TestWithParam<ZuHochFall> {};
+std::ostream& operator<<(std::ostream& os, const ZuHochFall& f) {
+    return os << "stake " << f.einsatz << ", credit " << f.kredit
+              << (f.zu_hoch ? ", too high" : ", allowed");
+}
+
+class StakeTooHigh : public testing::TestWithParam<ZuHochFall> {};
 } // namespace
 
-TEST_P(EinsatzZuHoch, RefusesOnlyAPositiveStakeAboveTheCredit) {
+TEST_P(StakeTooHigh, RefusesOnlyAPositiveStakeAboveTheCredit) {
     const auto fall = GetParam();
     const Spielstand s = Konto(fall.einsatz, fall.kredit);
     EXPECT_EQ(Einsatz_Zu_Hoch(s), fall.zu_hoch) << fall.einsatz << " against " << fall.kredit;
     EXPECT_EQ(Schliessen_Erlaubt(s), !fall.zu_hoch);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EinsatzZuHoch,
-                         testing::Values(ZuHochFall{0, 5000, false}, ZuHochFall{5000, 5000, false},
-                                         ZuHochFall{5010, 5000, true}, ZuHochFall{0, 0, false},
-                                         ZuHochFall{10, 0, true},
-                                         // A credit below 0 does not lock the game
-                                         // once the stake is cleared.
-                                         ZuHochFall{0, -100, false}, ZuHochFall{0, Min32, false},
-                                         ZuHochFall{10, -100, true},
-                                         ZuHochFall{Max32, Max32 - 1, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StakeTooHigh,
+    testing::Values(ZuHochFall{0, 5000, false}, ZuHochFall{5000, 5000, false},
+                    ZuHochFall{5010, 5000, true}, ZuHochFall{0, 0, false}, ZuHochFall{10, 0, true},
+                    // A credit below 0 does not lock the game
+                    // once the stake is cleared.
+                    ZuHochFall{0, -100, false}, ZuHochFall{0, Min32, false},
+                    ZuHochFall{10, -100, true}, ZuHochFall{Max32, Max32 - 1, true}),
+    [](const auto& info) {
+        return "Stake" + Zahlname(info.param.einsatz) + "Credit" + Zahlname(info.param.kredit);
+    });
 
-TEST(EinsatzErhoehen, StakeEqualToCreditRisesOnceMoreThenIsRefused) {
+TEST(RaiseStake, StakeEqualToCreditRisesOnceMoreThenIsRefused) {
     Spielstand s = Konto(5000, 5000);
     EXPECT_TRUE(Einsatz_Erhoehen(s));
     EXPECT_EQ(s.Einsatz, 5010);
@@ -57,7 +70,7 @@ TEST(EinsatzErhoehen, StakeEqualToCreditRisesOnceMoreThenIsRefused) {
     EXPECT_EQ(s.Einsatz, 5010);
 }
 
-TEST(EinsatzErhoehen, StopsAtTheLargestValueInsteadOfWrapping) {
+TEST(RaiseStake, StopsAtTheLargestValueInsteadOfWrapping) {
     Spielstand s = Konto(Max32 - 5, Max32);
     EXPECT_TRUE(Einsatz_Erhoehen(s));
     EXPECT_EQ(s.Einsatz, Max32);
@@ -66,7 +79,7 @@ TEST(EinsatzErhoehen, StopsAtTheLargestValueInsteadOfWrapping) {
     EXPECT_EQ(s.Einsatz, Max32);
 }
 
-TEST(EinsatzErhoehen, CannotRaiseAboveANegativeCredit) {
+TEST(RaiseStake, CannotRaiseAboveANegativeCredit) {
     Spielstand s = Konto(0, -10);
     EXPECT_FALSE(Einsatz_Erhoehen(s));
     EXPECT_EQ(s.Einsatz, 0);
@@ -81,10 +94,14 @@ struct VerringernFall {
     bool meldung_loeschen;
 };
 
-class EinsatzVerringern : public testing::TestWithParam<VerringernFall> {};
+std::ostream& operator<<(std::ostream& os, const VerringernFall& f) {
+    return os << "stake " << f.einsatz << ", credit " << f.kredit << " -> stake " << f.danach;
+}
+
+class LowerStake : public testing::TestWithParam<VerringernFall> {};
 } // namespace
 
-TEST_P(EinsatzVerringern, LowersByOneStepFromTenUpwards) {
+TEST_P(LowerStake, LowersByOneStepFromTenUpwards) {
     const auto fall = GetParam();
     Spielstand s = Konto(fall.einsatz, fall.kredit);
     const Verringerung v = Einsatz_Verringern(s);
@@ -94,7 +111,7 @@ TEST_P(EinsatzVerringern, LowersByOneStepFromTenUpwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, EinsatzVerringern,
+    Cases, LowerStake,
     testing::Values(VerringernFall{10, 0, 0, true, true}, VerringernFall{0, 0, 0, false, false},
                     VerringernFall{9, 0, 9, false, false},
                     // Down to the credit clears the message; still above it keeps it.
@@ -102,9 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
                     VerringernFall{5020, 5000, 5010, true, false},
                     // With a credit below 0 the cleared stake is no longer too high.
                     VerringernFall{10, -50, 0, true, true},
-                    VerringernFall{30, -50, 20, true, false}));
+                    VerringernFall{30, -50, 20, true, false}),
+    [](const auto& info) {
+        return "Stake" + Zahlname(info.param.einsatz) + "Credit" + Zahlname(info.param.kredit);
+    });
 
-TEST(EinsatzLoeschen, SetsTheStakeToZero) {
+TEST(ClearStake, SetsTheStakeToZero) {
     Spielstand s = Konto(120, 5000);
     Einsatz_Loeschen(s);
     EXPECT_EQ(s.Einsatz, 0);
@@ -118,10 +138,15 @@ struct AbrechnungsFall {
     std::int32_t kredit_danach;
 };
 
-class KreditAbrechnen : public testing::TestWithParam<AbrechnungsFall> {};
+std::ostream& operator<<(std::ostream& os, const AbrechnungsFall& f) {
+    return os << Ausgangsname(f.ausgang) << " with stake " << f.einsatz << " on credit "
+              << f.kredit;
+}
+
+class SettleCredit : public testing::TestWithParam<AbrechnungsFall> {};
 } // namespace
 
-TEST_P(KreditAbrechnen, BooksTheOutcomeOnTheCreditAndKeepsTheStake) {
+TEST_P(SettleCredit, BooksTheOutcomeOnTheCreditAndKeepsTheStake) {
     const auto fall = GetParam();
     Spielstand s = Konto(fall.einsatz, fall.kredit);
     Kredit_Abrechnen(s, fall.ausgang);
@@ -130,7 +155,7 @@ TEST_P(KreditAbrechnen, BooksTheOutcomeOnTheCreditAndKeepsTheStake) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, KreditAbrechnen,
+    Cases, SettleCredit,
     testing::Values(AbrechnungsFall{5000, 50, Outcome::Won, 5050},
                     AbrechnungsFall{5000, 50, Outcome::Lost, 4950},
                     AbrechnungsFall{5000, 50, Outcome::Drawn, 5000},
@@ -139,9 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
                     AbrechnungsFall{Max32 - 10, 50, Outcome::Won, Max32},
                     AbrechnungsFall{Max32, Max32, Outcome::Won, Max32},
                     AbrechnungsFall{Min32 + 10, 50, Outcome::Lost, Min32},
-                    AbrechnungsFall{-Max32, Max32, Outcome::Lost, Min32}));
+                    AbrechnungsFall{-Max32, Max32, Outcome::Lost, Min32}),
+    [](const auto& info) {
+        return Ausgangsname(info.param.ausgang) + "Stake" + Zahlname(info.param.einsatz) +
+               "Credit" + Zahlname(info.param.kredit);
+    });
 
-TEST(UeberKreditgrenze, OnlyStrictlyAboveFiveMillion) {
+TEST(CreditLimit, OnlyStrictlyAboveFiveMillion) {
     EXPECT_FALSE(Ueber_Kreditgrenze(Konto(0, 5000000)));
     EXPECT_TRUE(Ueber_Kreditgrenze(Konto(0, 5000001)));
     EXPECT_TRUE(Ueber_Kreditgrenze(Konto(0, Max32)));

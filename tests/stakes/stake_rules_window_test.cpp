@@ -17,9 +17,9 @@
 using namespace tamblor;
 
 namespace {
-class Regelfenster : public testing::Test {
+class StakeRulesWindow : public testing::Test {
 protected:
-    Regelfenster() {
+    StakeRulesWindow() {
         haupt.move(draw::Px(3000), 30);
         fenster = new GeldRegelnFenster(&haupt, tysk, [this] {
             sichtbar_beim_zurueck = fenster->isVisible();
@@ -57,7 +57,7 @@ QRect Tinte(const QImage& bild, double oben, double unten) {
 }
 } // namespace
 
-TEST_F(Regelfenster, HasItsDesignSizeCaptionAndButton) {
+TEST_F(StakeRulesWindow, HasItsDesignSizeCaptionAndButton) {
     EXPECT_EQ(fenster->objectName(), "frm_GeldRegeln");
     EXPECT_EQ(fenster->windowTitle(), "Regeln");
     EXPECT_EQ(fenster->size(), draw::Twips_Groesse(4800, 1710));
@@ -74,7 +74,7 @@ TEST_F(Regelfenster, HasItsDesignSizeCaptionAndButton) {
     EXPECT_EQ(fenster->childAt(ok->geometry().center()), ok);
 }
 
-TEST(Einsatzregeln, ReadInGerman) {
+TEST(StakeRulesText, ReadInGerman) {
     const auto z = Einsatzregeln_Zeilen(true);
     EXPECT_EQ(z[0], "");
     EXPECT_EQ(z[1], "Nur wenn Sie einen Einsatz geben, Spielen Sie mit!");
@@ -85,7 +85,7 @@ TEST(Einsatzregeln, ReadInGerman) {
     EXPECT_EQ(z[6], "Ist Ihr Kredit erschöpft, dann...");
 }
 
-TEST(Einsatzregeln, ReadInEnglish) {
+TEST(StakeRulesText, ReadInEnglish) {
     const auto z = Einsatzregeln_Zeilen(false);
     EXPECT_EQ(z[0], "");
     EXPECT_EQ(z[1], "Only, if you give a bet, you can play this game!");
@@ -96,7 +96,7 @@ TEST(Einsatzregeln, ReadInEnglish) {
     EXPECT_EQ(z[6], "If your credit is empty, then...");
 }
 
-TEST_F(Regelfenster, PrintsEachTextLineIndentedByTheSharedStepAndLeavesBlankLinesEmpty) {
+TEST_F(StakeRulesWindow, PrintsEachTextLineIndentedByTheSharedStepAndLeavesBlankLinesEmpty) {
     for (bool tysk : {true, false}) {
         SCOPED_TRACE(tysk ? "German" : "English");
         tysk = tysk;
@@ -119,7 +119,7 @@ TEST_F(Regelfenster, PrintsEachTextLineIndentedByTheSharedStepAndLeavesBlankLine
     }
 }
 
-TEST_F(Regelfenster, EveryLineStaysInsideTheWindowAndClearOfTheButton) {
+TEST_F(StakeRulesWindow, EveryLineStaysInsideTheWindowAndClearOfTheButton) {
     for (bool tysk : {true, false}) {
         SCOPED_TRACE(tysk ? "German" : "English");
         tysk = tysk;
@@ -135,7 +135,7 @@ TEST_F(Regelfenster, EveryLineStaysInsideTheWindowAndClearOfTheButton) {
     }
 }
 
-TEST_F(Regelfenster, PrintsTheLanguageOfTheMomentItPaints) {
+TEST_F(StakeRulesWindow, PrintsTheLanguageOfTheMomentItPaints) {
     tysk = true;
     const QImage deutsch = Gedruckt();
     tysk = false;
@@ -145,7 +145,7 @@ TEST_F(Regelfenster, PrintsTheLanguageOfTheMomentItPaints) {
     EXPECT_EQ(Gedruckt(), deutsch);
 }
 
-TEST_F(Regelfenster, PrintsInTheStandardTextColourOnTheWindowBackground) {
+TEST_F(StakeRulesWindow, PrintsInTheStandardTextColourOnTheWindowBackground) {
     const QImage bild = Gedruckt();
     EXPECT_EQ(QColor(bild.pixel(bild.width() - 1, bild.height() - 1)),
               fenster->palette().color(QPalette::Window));
@@ -156,7 +156,7 @@ TEST_F(Regelfenster, PrintsInTheStandardTextColourOnTheWindowBackground) {
     EXPECT_TRUE(schwarz);
 }
 
-TEST_F(Regelfenster, OkHidesTheWindowBeforeLeadingBack) {
+TEST_F(StakeRulesWindow, OkHidesTheWindowBeforeLeadingBack) {
     fenster->show();
     fenster->cmd_OK()->click();
     EXPECT_EQ(zurueck, 1);

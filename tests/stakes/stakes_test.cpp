@@ -4,8 +4,9 @@
 
 #include "stakes/money_window.h"
 #include "stakes/stake_rules_window.h"
-#include "stakes/stake_test_support.h"
 #include "stakes/stakes.h"
+#include "support/modal_window.h"
+#include "support/test_names.h"
 
 #include "shell/windows.h"
 
@@ -21,18 +22,20 @@
 #include <vector>
 
 using namespace tamblor;
+using test::Ausgangsname;
+using test::Zahlname;
 
 namespace {
 const QString Zu_Hoch = QStringLiteral("Einsatz zu hoch!!!");
 
-class Geldkasse : public testing::Test {
+class StakeWindows : public testing::Test {
 protected:
-    Geldkasse() {
+    StakeWindows() {
         s.Kredit = 5000;
         haupt.move(400, 60);
         haupt.show();
     }
-    ~Geldkasse() override {
+    ~StakeWindows() override {
         // The windows belong to the main window; hide them before they go so
         // that no modality outlives the test.
         for (QWidget* w : haupt.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -70,7 +73,8 @@ protected:
                 s.Punkte = 0;
             },
             [&fertig] { fertig = true; });
-        im_modalen.Warten(fertig);
+        EXPECT_TRUE(test::Warten_Bis([&fertig] { return fertig; }, 6000))
+            << "a modal showing never ended";
     }
 
     // As the main window's money menu does.
@@ -80,7 +84,8 @@ protected:
             protokoll.push_back("menu over");
             fertig = true;
         });
-        im_modalen.Warten(fertig);
+        EXPECT_TRUE(test::Warten_Bis([&fertig] { return fertig; }, 6000))
+            << "a modal showing never ended";
     }
 
     // A close box destroys its window once the event loop turns.
@@ -105,11 +110,10 @@ protected:
     bool tysk = true;
     bool geld_menue_frei = true;
     std::vector<std::string> protokoll;
-    test::ImModalen im_modalen;
 };
 } // namespace
 
-TEST_F(Geldkasse, StakeEqualToCreditPassesAndClearsTheMessage) {
+TEST_F(StakeWindows, StakeEqualToCreditPassesAndClearsTheMessage) {
     s.Einsatz = 5000;
     geld().lbl_Meldg()->setText(Zu_Hoch);
     EXPECT_TRUE(Pruefen());
@@ -119,7 +123,7 @@ TEST_F(Geldkasse, StakeEqualToCreditPassesAndClearsTheMessage) {
     EXPECT_TRUE(protokoll.empty());
 }
 
-TEST_F(Geldkasse, FirstCheckCreatesTheMoneyWindowHidden) {
+TEST_F(StakeWindows, FirstCheckCreatesTheMoneyWindowHidden) {
     ASSERT_EQ(geld.Falls_Vorhanden(), nullptr);
     EXPECT_TRUE(Pruefen());
     ASSERT_NE(geld.Falls_Vorhanden(), nullptr);
@@ -133,10 +137,15 @@ struct PruefFall {
     bool besteht;
 };
 
-class Einsatzpruefung : public Geldkasse, public testing::WithParamInterface<PruefFall> {};
+std::ostream& operator<<(std::ostream& os, const PruefFall& f) {
+    return os << "stake " << f.einsatz << ", credit " << f.kredit
+              << (f.besteht ? ", passes" : ", refused");
+}
+
+class StakeCheck : public StakeWindows, public testing::WithParamInterface<PruefFall> {};
 } // namespace
 
-TEST_P(Einsatzpruefung, RefusesOnlyAPositiveStakeAboveTheCreditAndAlwaysLocksTheMenu) {
+TEST_P(StakeCheck, RefusesOnlyAPositiveStakeAboveTheCreditAndAlwaysLocksTheMenu) {
     const auto fall = GetParam();
     s.Einsatz = fall.einsatz;
     s.Kredit = fall.kredit;
@@ -146,13 +155,17 @@ TEST_P(Einsatzpruefung, RefusesOnlyAPositiveStakeAboveTheCreditAndAlwaysLocksThe
     EXPECT_EQ(geld().lbl_Meldg()->text(), fall.besteht ? QString() : Zu_Hoch);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Einsatzpruefung,
+INSTANTIATE_TEST_SUITE_P(Cases, StakeCheck,
                          testing::Values(PruefFall{0, 0, true}, PruefFall{0, 5000, true},
                                          PruefFall{5000, 5000, true}, PruefFall{5010, 5000, false},
                                          // A credit below 0 with the stake cleared plays on.
-                                         PruefFall{0, -10, true}, PruefFall{10, -10, false}));
+                                         PruefFall{0, -10, true}, PruefFall{10, -10, false}),
+                         [](const auto& info) {
+                             return "Stake" + Zahlname(info.param.einsatz) + "Credit" +
+                                    Zahlname(info.param.kredit);
+                         });
 
-TEST_F(Geldkasse, RefusedThrowOpensTheMoneyWindowWithoutModality) {
+TEST_F(StakeWindows, RefusedThrowOpensTheMoneyWindowWithoutModality) {
     s.Einsatz = 5010;
     EXPECT_FALSE(Pruefen());
     EXPECT_TRUE(geld().isVisible());
@@ -164,7 +177,7 @@ TEST_F(Geldkasse, RefusedThrowOpensTheMoneyWindowWithoutModality) {
     EXPECT_EQ(Geldfenster_Anzahl(), 1);
 }
 
-TEST_F(Geldkasse, StakeAtTheCreditRaisedTwiceIsRefusedAtTheNextThrow) {
+TEST_F(StakeWindows, StakeAtTheCreditRaisedTwiceIsRefusedAtTheNextThrow) {
     s.Einsatz = 5000;
     EXPECT_TRUE(Pruefen());
     geld().show();
@@ -178,7 +191,7 @@ TEST_F(Geldkasse, StakeAtTheCreditRaisedTwiceIsRefusedAtTheNextThrow) {
     EXPECT_EQ(geld().windowModality(), Qt::NonModal);
 }
 
-TEST_F(Geldkasse, NoStakeNoSettlementAndNoWindowShown) {
+TEST_F(StakeWindows, NoStakeNoSettlementAndNoWindowShown) {
     ergebnis = Outcome::Won;
     for (std::int32_t einsatz : {0, -50}) {
         s.Einsatz = einsatz;
@@ -195,21 +208,26 @@ struct AbrechnungsFall {
     std::int32_t kredit_danach;
 };
 
-class Abrechnung : public Geldkasse, public testing::WithParamInterface<AbrechnungsFall> {};
+std::ostream& operator<<(std::ostream& os, const AbrechnungsFall& f) {
+    return os << Ausgangsname(f.ergebnis) << " -> credit " << f.kredit_danach;
+}
+
+class SettlementWindow : public StakeWindows,
+                         public testing::WithParamInterface<AbrechnungsFall> {};
 } // namespace
 
-TEST_P(Abrechnung, ShowsTheNewCreditInAModalMoneyWindow) {
+TEST_P(SettlementWindow, ShowsTheNewCreditInAModalMoneyWindow) {
     const auto fall = GetParam();
     s.Kredit = 5000;
     s.Einsatz = 50;
     ergebnis = fall.ergebnis;
     QString gezeigt;
-    im_modalen.Dann([&] {
-        EXPECT_EQ(QApplication::activeModalWidget(), &geld());
-        gezeigt = geld().txt_Kredit()->text();
-        geld().cmd_OK()->click();
-    });
-    Abrechnen();
+    test::Mit_Modalem_Fenster([&] { Abrechnen(); },
+                              [&](QWidget*) {
+                                  EXPECT_EQ(QApplication::activeModalWidget(), &geld());
+                                  gezeigt = geld().txt_Kredit()->text();
+                                  geld().cmd_OK()->click();
+                              });
     EXPECT_EQ(gezeigt, QString::number(fall.kredit_danach));
     EXPECT_EQ(s.Kredit, fall.kredit_danach);
     EXPECT_EQ(s.Einsatz, 50);
@@ -217,12 +235,13 @@ TEST_P(Abrechnung, ShowsTheNewCreditInAModalMoneyWindow) {
     EXPECT_FALSE(geld().isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Abrechnung,
+INSTANTIATE_TEST_SUITE_P(Cases, SettlementWindow,
                          testing::Values(AbrechnungsFall{Outcome::Won, 5050},
                                          AbrechnungsFall{Outcome::Lost, 4950},
-                                         AbrechnungsFall{Outcome::Drawn, 5000}));
+                                         AbrechnungsFall{Outcome::Drawn, 5000}),
+                         [](const auto& info) { return Ausgangsname(info.param.ergebnis); });
 
-TEST_F(Geldkasse, CreditAboveTheLimitIsShownThenResetOnceTheWindowCloses) {
+TEST_F(StakeWindows, CreditAboveTheLimitIsShownThenResetOnceTheWindowCloses) {
     s.Kredit = 4999990;
     s.Einsatz = 20;
     ergebnis = Outcome::Won;
@@ -230,11 +249,11 @@ TEST_F(Geldkasse, CreditAboveTheLimitIsShownThenResetOnceTheWindowCloses) {
     s.gesamte_partien = 9;
     s.Punkte = 12;
     QString gezeigt;
-    im_modalen.Dann([&] {
-        gezeigt = geld().txt_Kredit()->text();
-        geld().cmd_OK()->click();
-    });
-    Abrechnen();
+    test::Mit_Modalem_Fenster([&] { Abrechnen(); },
+                              [&](QWidget*) {
+                                  gezeigt = geld().txt_Kredit()->text();
+                                  geld().cmd_OK()->click();
+                              });
     EXPECT_EQ(gezeigt, "5000010");
     EXPECT_EQ(protokoll, (std::vector<std::string>{"modal", "modal over", "reset"}));
     EXPECT_EQ(s.Kredit, 5000);
@@ -247,50 +266,48 @@ TEST_F(Geldkasse, CreditAboveTheLimitIsShownThenResetOnceTheWindowCloses) {
     EXPECT_EQ(geld().txt_Einsatz()->text(), "0");
 }
 
-TEST_F(Geldkasse, CreditOfExactlyTheLimitIsKept) {
+TEST_F(StakeWindows, CreditOfExactlyTheLimitIsKept) {
     s.Kredit = 4999950;
     s.Einsatz = 50;
     ergebnis = Outcome::Won;
-    im_modalen.Dann([&] { geld().cmd_OK()->click(); });
-    Abrechnen();
+    test::Mit_Modalem_Fenster([&] { Abrechnen(); }, [&](QWidget*) { geld().cmd_OK()->click(); });
     EXPECT_EQ(s.Kredit, 5000000);
     EXPECT_EQ(protokoll, (std::vector<std::string>{"modal", "modal over"}));
 }
 
-TEST_F(Geldkasse, ClosingTheMoneyWindowWithItsCloseBoxStillSettles) {
+TEST_F(StakeWindows, ClosingTheMoneyWindowWithItsCloseBoxStillSettles) {
     s.Kredit = 4999990;
     s.Einsatz = 20;
     ergebnis = Outcome::Won;
-    im_modalen.Dann([&] { geld().close(); });
-    Abrechnen();
+    test::Mit_Modalem_Fenster([&] { Abrechnen(); }, [&](QWidget*) { geld().close(); });
     Geschlossene_Entfernen();
     EXPECT_EQ(geld.Falls_Vorhanden(), nullptr);
     EXPECT_EQ(protokoll.back(), "reset");
     EXPECT_EQ(s.Kredit, 5000);
 }
 
-TEST_F(Geldkasse, SettlementWaitsWhileOkRefusesAStakeAboveTheNewCredit) {
+TEST_F(StakeWindows, SettlementWaitsWhileOkRefusesAStakeAboveTheNewCredit) {
     s.Kredit = 100;
     s.Einsatz = 100;
     ergebnis = Outcome::Lost;
     int versuche = 0;
-    im_modalen.Dann([&] {
-        geld().cmd_OK()->click();
-        ++versuche;
-        EXPECT_TRUE(geld().isVisible());
-        EXPECT_EQ(geld().lbl_Meldg()->text(), Zu_Hoch);
-        geld().cmd_Loeschen()->click();
-        geld().cmd_OK()->click();
-    });
-    Abrechnen();
+    test::Mit_Modalem_Fenster([&] { Abrechnen(); },
+                              [&](QWidget*) {
+                                  geld().cmd_OK()->click();
+                                  ++versuche;
+                                  EXPECT_TRUE(geld().isVisible());
+                                  EXPECT_EQ(geld().lbl_Meldg()->text(), Zu_Hoch);
+                                  geld().cmd_Loeschen()->click();
+                                  geld().cmd_OK()->click();
+                              });
     EXPECT_EQ(versuche, 1);
     EXPECT_EQ(s.Kredit, 0);
     EXPECT_EQ(s.Einsatz, 0);
 }
 
-TEST_F(Geldkasse, DetourThroughTheStakeRulesEndsTheModalShowingAndReturnsWithoutModality) {
-    im_modalen.Dann([&] { geld().mnu_GeldRegeln()->trigger(); });
-    Vom_Menue();
+TEST_F(StakeWindows, DetourThroughTheStakeRulesEndsTheModalShowingAndReturnsWithoutModality) {
+    test::Mit_Modalem_Fenster([&] { Vom_Menue(); },
+                              [&](QWidget*) { geld().mnu_GeldRegeln()->trigger(); });
     // The menu's modal showing is over while the stake rules are open.
     EXPECT_TRUE(regeln().isVisible());
     EXPECT_FALSE(geld().isVisible());
@@ -305,12 +322,12 @@ TEST_F(Geldkasse, DetourThroughTheStakeRulesEndsTheModalShowingAndReturnsWithout
     EXPECT_EQ(Geldfenster_Anzahl(), 1);
 }
 
-TEST_F(Geldkasse, DetourDuringTheSettlementLetsTheSettlementGoOn) {
+TEST_F(StakeWindows, DetourDuringTheSettlementLetsTheSettlementGoOn) {
     s.Kredit = 4999990;
     s.Einsatz = 20;
     ergebnis = Outcome::Won;
-    im_modalen.Dann([&] { geld().mnu_GeldRegeln()->trigger(); });
-    Abrechnen();
+    test::Mit_Modalem_Fenster([&] { Abrechnen(); },
+                              [&](QWidget*) { geld().mnu_GeldRegeln()->trigger(); });
     EXPECT_EQ(protokoll, (std::vector<std::string>{"modal", "modal over", "reset"}));
     EXPECT_TRUE(regeln().isVisible());
     regeln().cmd_OK()->click();
@@ -319,7 +336,7 @@ TEST_F(Geldkasse, DetourDuringTheSettlementLetsTheSettlementGoOn) {
     EXPECT_EQ(geld().txt_Kredit()->text(), "5000");
 }
 
-TEST_F(Geldkasse, ClosingTheStakeRulesWithTheCloseBoxLeavesTheMoneyWindowHidden) {
+TEST_F(StakeWindows, ClosingTheStakeRulesWithTheCloseBoxLeavesTheMoneyWindowHidden) {
     geld().show();
     geld().mnu_GeldRegeln()->trigger();
     QPointer<GeldRegelnFenster> fenster(&regeln());
@@ -333,27 +350,27 @@ TEST_F(Geldkasse, ClosingTheStakeRulesWithTheCloseBoxLeavesTheMoneyWindowHidden)
     EXPECT_TRUE(geld().isVisible());
 }
 
-TEST_F(Geldkasse, ModalShowingOfTheOpenModelessWindowMakesThatWindowModalAndWaits) {
+TEST_F(StakeWindows, ModalShowingOfTheOpenModelessWindowMakesThatWindowModalAndWaits) {
     s.Einsatz = 5010;
     ASSERT_FALSE(Pruefen());
     GeldFenster* offen = &geld();
     const QPoint ort = offen->pos();
     bool im_modalen_gelaufen = false;
-    im_modalen.Dann([&] {
-        im_modalen_gelaufen = true;
-        EXPECT_TRUE(offen->isVisible());
-        EXPECT_EQ(offen->windowModality(), Qt::ApplicationModal);
-        EXPECT_EQ(QApplication::activeModalWidget(), offen);
-        EXPECT_EQ(offen->pos(), ort);
-        EXPECT_EQ(Geldfenster_Anzahl(), 1);
-        // The message of the refused throw is still there.
-        EXPECT_EQ(offen->lbl_Meldg()->text(), Zu_Hoch);
-        offen->cmd_OK()->click(); // refused: the stake is still too high
-        EXPECT_TRUE(offen->isVisible());
-        offen->cmd_Loeschen()->click();
-        offen->cmd_OK()->click();
-    });
-    Vom_Menue();
+    test::Mit_Modalem_Fenster([&] { Vom_Menue(); },
+                              [&](QWidget*) {
+                                  im_modalen_gelaufen = true;
+                                  EXPECT_TRUE(offen->isVisible());
+                                  EXPECT_EQ(offen->windowModality(), Qt::ApplicationModal);
+                                  EXPECT_EQ(QApplication::activeModalWidget(), offen);
+                                  EXPECT_EQ(offen->pos(), ort);
+                                  EXPECT_EQ(Geldfenster_Anzahl(), 1);
+                                  // The message of the refused throw is still there.
+                                  EXPECT_EQ(offen->lbl_Meldg()->text(), Zu_Hoch);
+                                  offen->cmd_OK()->click(); // refused: the stake is still too high
+                                  EXPECT_TRUE(offen->isVisible());
+                                  offen->cmd_Loeschen()->click();
+                                  offen->cmd_OK()->click();
+                              });
     EXPECT_TRUE(im_modalen_gelaufen);
     EXPECT_EQ(&geld(), offen);
     EXPECT_FALSE(offen->isVisible());
