@@ -11,9 +11,11 @@ endif()
 
 set(erwartet
     bin/tamblor
+    bin/tamblor-lab
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
-    share/man/man6/tamblor.6)
+    share/man/man6/tamblor.6
+    share/man/man6/tamblor-lab.6)
 foreach(size 16 32 48 64 128 256)
   list(APPEND erwartet share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
