@@ -20,7 +20,7 @@
 #include "shell/dice_info_window.h"
 #include "shell/playback.h"
 #include "shell/rules_window.h"
-#include "shell/windows.h"
+#include "windows/windows.h"
 #include "stakes/money_window.h"
 #include "stakes/stake_rules_window.h"
 
