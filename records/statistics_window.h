@@ -6,7 +6,7 @@
 
 #include "draw/surface_widget.h"
 #include "records/record.h"
-#include "shell/windows.h"
+#include "windows/windows.h"
 
 #include <QFrame>
 #include <QLabel>

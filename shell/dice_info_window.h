@@ -3,7 +3,7 @@
 // printed on the window in the language the game speaks at the moment it
 // paints.
 
-#include "shell/windows.h"
+#include "windows/windows.h"
 
 namespace tamblor {
 

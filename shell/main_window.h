@@ -20,9 +20,9 @@
 #include "shell/dice_info_window.h"
 #include "shell/playback.h"
 #include "shell/rules_window.h"
-#include "shell/windows.h"
 #include "stakes/money_window.h"
 #include "stakes/stake_rules_window.h"
+#include "windows/windows.h"
 
 #include <QMainWindow>
 

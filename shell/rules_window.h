@@ -2,7 +2,7 @@
 // The rules window: one read-only text box with the rules of the game,
 // scrolled vertically, long lines wrapped at word boundaries.
 
-#include "shell/windows.h"
+#include "windows/windows.h"
 
 class QPlainTextEdit;
 

@@ -4,7 +4,7 @@
 // clears it, and refuses its OK while the stake is too high.
 
 #include "records/record.h"
-#include "shell/windows.h"
+#include "windows/windows.h"
 
 #include <functional>
 

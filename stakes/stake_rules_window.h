@@ -3,7 +3,7 @@
 // printed in the language of the moment, and an OK button that leads back to
 // the money window.
 
-#include "shell/windows.h"
+#include "windows/windows.h"
 
 #include <QString>
 

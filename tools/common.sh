@@ -6,10 +6,10 @@ TAMBLOR_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-qpa-plu
     libgtest-dev fonts-dejavu-core fonts-liberation2)
 
 # Debian packages that only ./test needs: a private X server with a window
-# manager and the tools that drive and photograph the real program, and
-# clang with its runtimes for the fuzzer.
+# manager and the tools that drive and photograph the real program, clang
+# with its runtimes for the fuzzer, and clang-format for the format check.
 TAMBLOR_TEST_PACKAGES=(xvfb openbox xdotool wmctrl x11-utils imagemagick clang libclang-rt-14-dev
-    appstream desktop-file-utils)
+    appstream desktop-file-utils clang-format)
 
 # What the hand-run benchmarks need on top (bench/run).
 TAMBLOR_BENCH_PACKAGES=(libbenchmark-dev xvfb openbox wmctrl)
@@ -45,13 +45,43 @@ tamblor_ensure_packages() {
         { tamblor_say "apt-get install failed"; exit 1; }
 }
 
-# Configures (once) and builds one build folder; extra arguments go to the
-# first configure.
+# Whether the build folder's cache already holds every -DNAME=VALUE given.
+tamblor_cache_has() {
+    local cache="$1/CMakeCache.txt" arg name value
+    [ -f "$cache" ] || return 1
+    shift
+    for arg in "$@"; do
+        [[ "$arg" == -D*=* ]] || continue
+        name="${arg#-D}"
+        value="${name#*=}"
+        name="${name%%=*}"
+        name="${name%%:*}"
+        grep -qxF -e "$name:BOOL=$value" -e "$name:STRING=$value" -e "$name:UNINITIALIZED=$value" \
+            "$cache" || return 1
+    done
+}
+
+# Configures (when the folder is new or a given setting differs) and builds
+# one build folder; extra arguments go to the configure step.
 tamblor_build() {
     local dir="$1"
     shift
-    if [ ! -f "$dir/CMakeCache.txt" ]; then
+    if ! tamblor_cache_has "$dir" "$@"; then
         cmake -S "$TAMBLOR_ROOT" -B "$dir" -G Ninja "$@" >&2 || return 1
     fi
     cmake --build "$dir" >&2
+}
+
+# Every C++ file of the project must match the checked-in .clang-format.
+# Names the first file that does not, and how to fix it.
+tamblor_check_format() {
+    local files first
+    mapfile -t files < <(cd "$TAMBLOR_ROOT" &&
+        find game draw windows records stakes shell tools tests bench fuzz -type f \
+            \( -name '*.cpp' -o -name '*.h' \) | sort)
+    if ! first="$(cd "$TAMBLOR_ROOT" && clang-format --dry-run --Werror "${files[@]}" 2>&1)"; then
+        first="$(grep -m1 -oE '^[^:]+:[0-9]+:[0-9]+: error' <<<"$first" | cut -d: -f1)"
+        tamblor_say "${first:-a file} differs from .clang-format; fix it with: clang-format -i ${first:-FILE}"
+        return 1
+    fi
 }

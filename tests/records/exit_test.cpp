@@ -1,6 +1,6 @@
 #include "records/data_file.h"
 #include "records/exit.h"
-#include "shell/windows.h"
+#include "windows/windows.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "support/modal_window.h"
 #include "support/test_names.h"
 
-#include "shell/windows.h"
+#include "windows/windows.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "shell/windows.h"
+#include "windows/windows.h"
 
 #include "draw/twips.h"
 
