@@ -44,8 +44,7 @@ bool Brettcursor::Verbergen() {
 }
 
 QPointF Brettcursor::Mitte() const {
-    return QPointF(m_spalte * Feldgroesse - Feldgroesse / 2.0,
-                   m_reihe * Feldgroesse - Feldgroesse / 2.0);
+    return QPointF(Feldmitte(m_spalte), Feldmitte(m_reihe));
 }
 
 QRectF Cursorrahmen(int spalte, int reihe) {

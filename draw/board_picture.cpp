@@ -13,10 +13,6 @@ constexpr double Bild_Oben = 40;
 
 constexpr double Feld = Feldgroesse;
 
-double Mitte(int zelle) {
-    return zelle * Feld - Feld / 2;
-}
-
 void Gitter_Zeichnen(Flaeche& bild, const Bildmass& mass) {
     for (int i = 1; i <= 8; ++i) {
         bild.Line(i * Feld, 0, i * Feld, mass.Bild_Hoehe);
@@ -115,17 +111,13 @@ void Stein_Zeichnen(Flaeche& bild, int spalte, int reihe, Steinart art) {
         Feld_Freimachen(bild, spalte, reihe);
         return;
     }
-    bild.Circle(Mitte(spalte), Mitte(reihe), Steinradius, farbe::Steinrand);
+    bild.Circle(Feldmitte(spalte), Feldmitte(reihe), Steinradius, farbe::Steinrand);
 }
 
 void Feld_Freimachen(Flaeche& bild, int spalte, int reihe) {
-    QColor grund = bild.BackColor;
-    if (Ist_Hellgrau(reihe, spalte))
-        grund = farbe::Hellgraues_Feld;
-    if (reihe == spalte)
-        grund = farbe::Diagonalfeld;
+    const QColor grund = Grundfarbe(reihe, spalte);
     bild.FillColor = grund;
-    bild.Circle(Mitte(spalte), Mitte(reihe), Steinradius, grund);
+    bild.Circle(Feldmitte(spalte), Feldmitte(reihe), Steinradius, grund);
 }
 
 void Blinkkreis(Flaeche& bild, int spalte, int reihe, int schritt) {
@@ -134,7 +126,7 @@ void Blinkkreis(Flaeche& bild, int spalte, int reihe, int schritt) {
         bild.DrawWidth = 3;
     }
     const QColor& kreis = schritt % 2 == 0 ? farbe::Blinken_Erst : farbe::Blinken_Dann;
-    bild.Circle(Mitte(spalte), Mitte(reihe), Steinradius, kreis);
+    bild.Circle(Feldmitte(spalte), Feldmitte(reihe), Steinradius, kreis);
 }
 
 } // namespace tamblor::draw

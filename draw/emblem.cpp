@@ -51,6 +51,10 @@ void Logo_Zeichnen(Flaeche& haupt, float x, float y, float r, int rot, int gruen
     haupt.Arc(g.links.x, g.links.y, g.s, farbe, Bogen_Anfang, Bogen_Ende);
 }
 
+void Logo_Zeichnen(Flaeche& haupt, const Emblem& emblem) {
+    Logo_Zeichnen(haupt, emblem.x, emblem.y, emblem.r, emblem.rot, emblem.gruen, emblem.blau);
+}
+
 void Titelbild(Flaeche& haupt, const std::function<void()>& labels_umfaerben) {
     haupt.Cls();
     haupt.BackColor = farbe::Titel_Hintergrund;
@@ -74,7 +78,7 @@ void Titelbild(Flaeche& haupt, const std::function<void()>& labels_umfaerben) {
     }
     haupt.ForeColor = farbe::Titel_Zahlen;
     Koordinatenzahlen(haupt);
-    Logo_Zeichnen(haupt, 450, 370, 9, 255, 0, 0);
+    Logo_Zeichnen(haupt, Kleines_Emblem);
 }
 
 } // namespace tamblor::draw

@@ -3,6 +3,7 @@
 // title screen, both drawn on the main window in its units (500 x 420).
 
 #include "draw/surface.h"
+#include "game/screen.h"
 
 #include <array>
 #include <functional>
@@ -34,6 +35,8 @@ Logo_Geometrie Logo_Punkte(float x, float y, float r);
 // Draws the emblem in RGB(rot, gruen, blau), one pixel wide; the circle is
 // filled only if the surface's FillStyle says so.
 void Logo_Zeichnen(Flaeche& haupt, float x, float y, float r, int rot, int gruen, int blau);
+// The same for one of the game's two emblems.
+void Logo_Zeichnen(Flaeche& haupt, const Emblem& emblem);
 
 // Font size of each of the nine title lines, top first.
 inline constexpr std::array<double, 9> Titelzeilen_Punkte = {14, 12, 12, 10, 10, 8, 8, 8, 8};

@@ -12,8 +12,8 @@ constexpr double Halbe_Diagonale = 215;
 } // namespace
 
 void Tipp_Zeichnen(Flaeche& bild, Cell zelle) {
-    const double x = zelle.column * Feldgroesse - Feldgroesse / 2.0;
-    const double y = zelle.row * Feldgroesse - Feldgroesse / 2.0;
+    const double x = Feldmitte(zelle.column);
+    const double y = Feldmitte(zelle.row);
     const double d = Halbe_Diagonale;
     const int breite = bild.DrawWidth;
     bild.DrawWidth = 4;

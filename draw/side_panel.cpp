@@ -180,7 +180,7 @@ void Wurf_Anzeigen(Flaeche& haupt, Seitenleiste& s, Throw wurf) {
 void Hauptfenster_Zeichnen(Flaeche& haupt) {
     Achsenzahlen(haupt);
     Koordinatenzahlen(haupt);
-    Logo_Zeichnen(haupt, 450, 370, 9, 255, 0, 0);
+    Logo_Zeichnen(haupt, Kleines_Emblem);
 }
 
 } // namespace tamblor::draw

@@ -160,6 +160,11 @@ private:
 inline constexpr int Feldgroesse = 500;
 inline constexpr int Brettgroesse = 9 * Feldgroesse;
 
+// The centre of cell 1..9 along one axis, in board units.
+constexpr double Feldmitte(int zelle) {
+    return zelle * Feldgroesse - Feldgroesse / 2.0;
+}
+
 // The cell under a point in board units: a point on a boundary belongs to
 // the cell right of or below it. Empty off the board (NaN and infinities
 // included).

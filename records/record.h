@@ -35,6 +35,10 @@ constexpr Partienzahl Sum_Of_Games(Partienzahl won, Partienzahl lost, Partienzah
                             Clamp_Game_Count(drawn));
 }
 
+// The credit of a fresh record: the one a first start writes, and the one
+// the record is reset to.
+inline constexpr std::int32_t Startkredit = 5000;
+
 struct Spielstand {
     Partienzahl gewonnene_partien = 0;
     Partienzahl verlorene_partien = 0;

@@ -83,7 +83,7 @@ std::optional<std::int64_t> Wert_Lesen(std::string_view zeile, const Bereich& be
 } // namespace
 
 Datensatz Reset_Datensatz() {
-    return Datensatz{0, 0, 0, 0, 0, 5000, 0};
+    return Datensatz{0, 0, 0, 0, 0, Startkredit, 0};
 }
 
 std::string Kodieren(const Datensatz& satz) {

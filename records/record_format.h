@@ -28,7 +28,8 @@ struct Datensatz {
 // A record is 7 short lines; anything larger is refused before it is parsed.
 inline constexpr std::size_t Groesste_Dateigroesse = 4096;
 
-// What a first start writes: no games, no stake, a credit of 5000, no points.
+// What a first start writes: no games, no stake, the starting credit, no
+// points.
 Datensatz Reset_Datensatz();
 
 // The seven values as decimal lines, each ended by CR LF.

@@ -57,20 +57,17 @@ StatistikFenster::StatistikFenster(QWidget* haupt, Spielstand& s,
                                    std::function<void()> datei_schreiben)
     : Nebenfenster(haupt, 5265, 2325), m_s(s), m_datei_schreiben(std::move(datei_schreiben)) {
     setObjectName(QStringLiteral("frm_Statistik"));
-    setWindowTitle(QStringLiteral("Statistik"));
     setFont(draw::Dialogschrift());
     Beschriftungen_Anlegen();
     Knoepfe_Anlegen();
     Diagramm_Anlegen();
+    Beschriften(Fassung::Entwurf);
     setTabOrder(m_ok, m_loeschen);
     setTabOrder(m_loeschen, m_bild);
     m_ok->setFocus();
 }
 
 void StatistikFenster::Beschriftungen_Anlegen() {
-    const std::array<QString, 5> texte{QStringLiteral("gewonnen:"), QStringLiteral("verloren:"),
-                                       QStringLiteral("remis:"), QStringLiteral("Spiele:"),
-                                       QStringLiteral("Prozent:")};
     const std::array<QColor, 5> farben_links{farbe::Statistik_Gewonnen, farbe::Statistik_Verloren,
                                              farbe::Text, farbe::Statistik_Spiele, farbe::Text};
     const std::array<QColor, 5> farben_rechts{farbe::Statistik_Gewonnen, farbe::Statistik_Verloren,
@@ -80,7 +77,7 @@ void StatistikFenster::Beschriftungen_Anlegen() {
             Label_Anlegen(this, QStringLiteral("lbl_Spiele(%1)").arg(i + 1),
                           draw::Twips_Rechteck(Beschriftung_Links, Zeile_Oben[i],
                                                Beschriftung_Breite, Zeilenhoehe),
-                          texte[i], farben_links[i], Zeile_Fett[i], Qt::AlignLeft | Qt::AlignTop);
+                          QString(), farben_links[i], Zeile_Fett[i], Qt::AlignLeft | Qt::AlignTop);
         m_anzahl[i] = Label_Anlegen(
             this, QStringLiteral("lbl_Anzahl(%1)").arg(i),
             draw::Twips_Rechteck(Wert_Links, Zeile_Oben[i], Wert_Breite, Zeilenhoehe), QString(),
@@ -98,10 +95,9 @@ void StatistikFenster::Beschriftungen_Anlegen() {
 
 void StatistikFenster::Knoepfe_Anlegen() {
     m_ok = Knopf_Anlegen(this, QStringLiteral("cmd_OK"), draw::Twips_Rechteck(120, 1680, 1095, 495),
-                         QStringLiteral("&OK"), true);
+                         QString::fromUtf8(entwurf::cmd_OK), true);
     m_loeschen = Knopf_Anlegen(this, QStringLiteral("cmd_loeschen"),
-                               draw::Twips_Rechteck(1320, 1680, 855, 495),
-                               QStringLiteral("&Löschen"), false);
+                               draw::Twips_Rechteck(1320, 1680, 855, 495), QString(), false);
     connect(m_ok, &QPushButton::clicked, this, &QWidget::hide);
     connect(m_loeschen, &QPushButton::clicked, this, &StatistikFenster::Loeschen);
 }
@@ -114,6 +110,15 @@ void StatistikFenster::Diagramm_Anlegen() {
     m_bild->flaeche().BackColor = farbe::Statistik_Diagramm;
     m_bild->flaeche().Hintergrund_Fuellen();
     m_bild->bei_zeichnen = [this] { Diagramm_Zeichnen(); };
+}
+
+void StatistikFenster::Beschriften(Fassung fassung) {
+    constexpr std::array<Ziel, 5> zeilen{Ziel::lbl_Spiele_1, Ziel::lbl_Spiele_2, Ziel::lbl_Spiele_3,
+                                         Ziel::lbl_Spiele_4, Ziel::lbl_Spiele_5};
+    setWindowTitle(Beschriftungstext(Ziel::frm_Statistik, fassung));
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+        m_spiele[i]->setText(Beschriftungstext(zeilen[i], fassung));
+    m_loeschen->setText(Beschriftungstext(Ziel::cmd_loeschen, fassung));
 }
 
 void StatistikFenster::Gesamt_Berechnen() {

@@ -6,6 +6,7 @@
 
 #include "draw/surface_widget.h"
 #include "records/record.h"
+#include "windows/captions.h"
 #include "windows/windows.h"
 
 #include <QFrame>
@@ -37,6 +38,9 @@ public:
     void Werte_Zeigen();
     // The clear command: counts and points to zero, saved, shown at once.
     void Loeschen();
+    // The window's caption, the five row captions and the clear button, in
+    // this order, from one column of the caption table.
+    void Beschriften(Fassung fassung);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

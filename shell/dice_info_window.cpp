@@ -6,8 +6,8 @@
 #include "draw/text_fit.h"
 #include "draw/text_indent.h"
 #include "draw/twips.h"
-#include "shell/captions.h"
 #include "shell/dice_info.h"
+#include "windows/captions.h"
 
 #include <QEvent>
 
@@ -22,12 +22,16 @@ WuerfelinfoFenster::WuerfelinfoFenster(QWidget* haupt, const bool& tysk)
     : Nebenfenster(haupt, Client_Breite, Client_Hoehe), m_tysk(tysk),
       m_flaeche(new draw::FlaechenWidget(this)) {
     setObjectName(QStringLiteral("frm_KDX"));
-    setWindowTitle(QString::fromUtf8(Entwurfstext(Ziel::frm_KDX)));
+    Beschriften(Fassung::Entwurf);
     // The window keeps the platform's default position: nothing moves it.
 
     m_flaeche->setGeometry(QRect(QPoint(0, 0), draw::Twips_Groesse(Client_Breite, Client_Hoehe)));
     m_flaeche->bei_zeichnen = [this] { Info_Drucken(); };
     m_flaeche->installEventFilter(this);
+}
+
+void WuerfelinfoFenster::Beschriften(Fassung fassung) {
+    setWindowTitle(Beschriftungstext(Ziel::frm_KDX, fassung));
 }
 
 void WuerfelinfoFenster::Info_Drucken() {

@@ -3,6 +3,7 @@
 // printed on the window in the language the game speaks at the moment it
 // paints.
 
+#include "windows/captions.h"
 #include "windows/windows.h"
 
 namespace tamblor {
@@ -16,6 +17,9 @@ class WuerfelinfoFenster : public Nebenfenster {
 public:
     // tysk: the language flag of the main window, read at every paint.
     WuerfelinfoFenster(QWidget* haupt, const bool& tysk);
+
+    // The window's caption from one column of the caption table.
+    void Beschriften(Fassung fassung);
 
     // The window's own drawing area, covering its client area.
     draw::FlaechenWidget* Zeichenflaeche() const { return m_flaeche; }

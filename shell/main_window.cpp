@@ -12,13 +12,13 @@
 #include "game/player.h"
 #include "records/statistics_window.h"
 #include "shell/board_keys.h"
-#include "shell/captions.h"
 #include "shell/dice_info_window.h"
 #include "shell/rules_window.h"
 #include "shell/window_placement.h"
 #include "stakes/money_window.h"
 #include "stakes/stake_rules_window.h"
 #include "stakes/stakes.h"
+#include "windows/captions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,7 +103,7 @@ HauptFenster::HauptFenster(Optionen optionen)
         [this] { m_fensterliste.Alle_Schliessen(); }, std::move(optionen.prozess_beenden),
         [this] { return m_notices.Retry_Save(m_datei.Last_Failure()); });
     setObjectName(QStringLiteral("frm_Tamblor"));
-    setWindowTitle(QStringLiteral("Tamblor"));
+    setWindowTitle(QString::fromUtf8(entwurf::frm_Tamblor));
     Steuerelemente_Anlegen();
     Menues_Anlegen();
     m_blinker = std::make_unique<draw::Blinker>(m_bild->flaeche());
@@ -165,7 +165,7 @@ void HauptFenster::Steuerelemente_Anlegen() {
                                    [this] { m_cmd_wuerfeln->click(); },
                                    [this](QPointF punkt) { Bild_Druecken(punkt.x(), punkt.y()); }});
 
-    m_cmd_wuerfeln = new QPushButton(Q(Entwurfstext(Ziel::cmd_Wuerfeln)), m_flaeche);
+    m_cmd_wuerfeln = new QPushButton(m_flaeche);
     m_cmd_wuerfeln->setObjectName(QStringLiteral("cmd_Wuerfeln"));
     m_cmd_wuerfeln->setGeometry(draw::Twips_Rechteck(240, 4320, 1815, 735));
     m_cmd_wuerfeln->setFont(draw::Schrift(8.25));
@@ -173,10 +173,9 @@ void HauptFenster::Steuerelemente_Anlegen() {
     connect(m_cmd_wuerfeln, &QPushButton::clicked, this, [this] { Wuerfeln_Befehl(); });
 
     m_lbl_meldungen = Label_Anlegen("lbl_Meldungen", 240, 5160, 1815, 255);
-    m_lbl_meldungen->setText(QStringLiteral("Meldungen"));
     m_lbl_meldungen->installEventFilter(this);
     m_lbl_zug = Label_Anlegen("lbl_Zug", 240, 5400, 1815, 255);
-    m_lbl_zug->setText(QStringLiteral("Zug"));
+    m_lbl_zug->setText(QString::fromUtf8(entwurf::lbl_Zug));
     for (QLabel* l : {m_lbl_meldungen, m_lbl_zug}) {
         l->setFont(draw::Schrift(8.25));
         Faerben(l, farbe::Text, farbe::Fenster_Gruen);
@@ -198,31 +197,24 @@ void HauptFenster::Steuerelemente_Anlegen() {
         l->setLineWidth(1);
     }
     setTabOrder(m_bild, m_cmd_wuerfeln);
+    Steuerelemente_Beschriften(Fassung::Entwurf);
 }
 
 void HauptFenster::Menues_Anlegen() {
     QMenuBar* leiste = menuBar();
-    m_menu_spiel = leiste->addMenu(Q(Entwurfstext(Ziel::mnu_Spiel)));
+    m_menu_spiel = leiste->addMenu(QString());
     m_menu_spiel->setObjectName(QStringLiteral("mnu_Spiel"));
-    m_mnu_neu = m_menu_spiel->addAction(Q(Entwurfstext(Ziel::mnu_neu)), this, [this] { Neu(); });
-    m_mnu_tipp =
-        m_menu_spiel->addAction(Q(Entwurfstext(Ziel::mnu_Tipp)), this, [this] { Tipp_Befehl(); });
-    m_mnu_vorfuehren = m_menu_spiel->addAction(Q(Entwurfstext(Ziel::mnu_Vorfuehren)), this,
-                                               [this] { Vorfuehren_Befehl(); });
-    m_mnu_exit =
-        m_menu_spiel->addAction(Q(Entwurfstext(Ziel::mnu_exit)), this, [this] { Beenden(); });
-    m_menu_optionen = leiste->addMenu(Q(Entwurfstext(Ziel::mnu_Optionen)));
+    m_mnu_neu = m_menu_spiel->addAction(QString(), this, [this] { Neu(); });
+    m_mnu_tipp = m_menu_spiel->addAction(QString(), this, [this] { Tipp_Befehl(); });
+    m_mnu_vorfuehren = m_menu_spiel->addAction(QString(), this, [this] { Vorfuehren_Befehl(); });
+    m_mnu_exit = m_menu_spiel->addAction(QString(), this, [this] { Beenden(); });
+    m_menu_optionen = leiste->addMenu(QString());
     m_menu_optionen->setObjectName(QStringLiteral("mnu_Optionen"));
-    m_mnu_statistik = m_menu_optionen->addAction(Q(Entwurfstext(Ziel::mnu_Statistik)), this,
-                                                 [this] { Statistik_Befehl(); });
-    m_mnu_regeln =
-        leiste->addAction(Q(Entwurfstext(Ziel::mnu_Regeln)), this, [this] { Regeln_Befehl(); });
-    m_mnu_nerik = leiste->addAction(Q(Entwurfstext(Ziel::mnu_NerikWuerfel)), this,
-                                    [this] { NerikWuerfel_Befehl(); });
-    m_mnu_geld =
-        leiste->addAction(Q(Entwurfstext(Ziel::mnu_Geld)), this, [this] { Geld_Befehl(); });
-    m_mnu_sprache =
-        leiste->addAction(Q(Entwurfstext(Ziel::mnu_Sprache)), this, [this] { Sprache_Wechseln(); });
+    m_mnu_statistik = m_menu_optionen->addAction(QString(), this, [this] { Statistik_Befehl(); });
+    m_mnu_regeln = leiste->addAction(QString(), this, [this] { Regeln_Befehl(); });
+    m_mnu_nerik = leiste->addAction(QString(), this, [this] { NerikWuerfel_Befehl(); });
+    m_mnu_geld = leiste->addAction(QString(), this, [this] { Geld_Befehl(); });
+    m_mnu_sprache = leiste->addAction(QString(), this, [this] { Sprache_Wechseln(); });
     m_mnu_neu->setObjectName(QStringLiteral("mnu_neu"));
     m_mnu_exit->setObjectName(QStringLiteral("mnu_exit"));
     m_mnu_tipp->setObjectName(QStringLiteral("mnu_Tipp"));
@@ -232,6 +224,8 @@ void HauptFenster::Menues_Anlegen() {
     m_mnu_nerik->setObjectName(QStringLiteral("mnu_NerikWuerfel"));
     m_mnu_geld->setObjectName(QStringLiteral("mnu_Geld"));
     m_mnu_sprache->setObjectName(QStringLiteral("mnu_Sprache"));
+    Menues_Beschriften(Fassung::Entwurf);
+    Zusatzmenues_Beschriften(Fassung::Entwurf);
 }
 
 QAction* HauptFenster::mnu_Spiel() const {
@@ -424,8 +418,7 @@ void HauptFenster::closeEvent(QCloseEvent* event) {
 
 bool HauptFenster::eventFilter(QObject* objekt, QEvent* event) {
     if (objekt == m_lbl_meldungen && event->type() == QEvent::MouseButtonRelease)
-        Logo_Zeichnen(Grosses_Emblem.x, Grosses_Emblem.y, Grosses_Emblem.r, Grosses_Emblem.rot,
-                      Grosses_Emblem.gruen, Grosses_Emblem.blau);
+        draw::Logo_Zeichnen(m_flaeche->flaeche(), Grosses_Emblem);
     return QMainWindow::eventFilter(objekt, event);
 }
 

@@ -15,13 +15,13 @@
 #include "records/notice_router.h"
 #include "records/record.h"
 #include "records/statistics_window.h"
-#include "shell/captions.h"
 #include "shell/demo.h"
 #include "shell/dice_info_window.h"
 #include "shell/playback.h"
 #include "shell/rules_window.h"
 #include "stakes/money_window.h"
 #include "stakes/stake_rules_window.h"
+#include "windows/captions.h"
 #include "windows/windows.h"
 
 #include <QMainWindow>
@@ -171,7 +171,13 @@ private:
     void Vorfuehrschritt();
 
     void Notices_When_Shown(int steps_left);
-    void Beschriften(Ziel ziel, const QString& text);
+    // The main window's captions from one column of the caption table, in
+    // three groups that the language switch sets apart from each other: the
+    // designed menus, the throw button with the message line, and the menu
+    // entries beyond the design.
+    void Menues_Beschriften(Fassung fassung);
+    void Steuerelemente_Beschriften(Fassung fassung);
+    void Zusatzmenues_Beschriften(Fassung fassung);
     void Steuerelemente_Anlegen();
     void Menues_Anlegen();
     void Fenster_Einrichten();

@@ -2,8 +2,8 @@
 
 #include "draw/fonts.h"
 #include "draw/twips.h"
-#include "shell/captions.h"
 #include "shell/rules_text.h"
+#include "windows/captions.h"
 
 #include <QPlainTextEdit>
 #include <QTextOption>
@@ -18,7 +18,7 @@ constexpr int Client_Hoehe = 5565;
 RegelnFenster::RegelnFenster(QWidget* haupt)
     : Nebenfenster(haupt, Client_Breite, Client_Hoehe), m_txt_regeln(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("frm_Regeln"));
-    setWindowTitle(QString::fromUtf8(Entwurfstext(Ziel::frm_Regeln)));
+    Beschriften(Fassung::Entwurf);
     // The window keeps the platform's default position: nothing moves it.
 
     m_txt_regeln->setObjectName(QStringLiteral("txt_Regeln"));
@@ -31,6 +31,10 @@ RegelnFenster::RegelnFenster(QWidget* haupt)
     m_txt_regeln->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_txt_regeln->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_txt_regeln->setWordWrapMode(QTextOption::WordWrap);
+}
+
+void RegelnFenster::Beschriften(Fassung fassung) {
+    setWindowTitle(Beschriftungstext(Ziel::frm_Regeln, fassung));
 }
 
 void RegelnFenster::Text_Einsetzen() {

@@ -2,6 +2,7 @@
 // The rules window: one read-only text box with the rules of the game,
 // scrolled vertically, long lines wrapped at word boundaries.
 
+#include "windows/captions.h"
 #include "windows/windows.h"
 
 class QPlainTextEdit;
@@ -14,6 +15,8 @@ public:
     explicit RegelnFenster(QWidget* haupt);
 
     QPlainTextEdit* txt_Regeln() const { return m_txt_regeln; }
+    // The window's caption from one column of the caption table.
+    void Beschriften(Fassung fassung);
 
 protected:
     void showEvent(QShowEvent* event) override;

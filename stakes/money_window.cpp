@@ -92,9 +92,11 @@ GeldFenster::GeldFenster(QWidget* haupt, Spielstand& s, std::function<void()> zu
     : Nebenfenster(haupt, Client_Breite, Client_Hoehe), m_s(s),
       m_zu_den_regeln(std::move(zu_den_regeln)) {
     setObjectName(QStringLiteral("frm_Geld"));
-    setWindowTitle(QStringLiteral("Tamblor - Win"));
+    setWindowTitle(QString::fromUtf8(entwurf::frm_Geld));
     Menue_Anlegen();
     Steuerelemente_Anlegen();
+    // Before the menu bar is measured: its height follows its caption.
+    Beschriften(Fassung::Entwurf);
     // The designed size is the client area below the menu bar.
     const int menue_hoehe = m_menue->sizeHint().height();
     m_menue->setGeometry(0, 0, draw::Px(Client_Breite), menue_hoehe);
@@ -109,7 +111,7 @@ void GeldFenster::Menue_Anlegen() {
     m_menue = new QMenuBar(this);
     // Kept inside the window also where the desktop offers a global menu bar.
     m_menue->setNativeMenuBar(false);
-    m_mnu_GeldRegeln = m_menue->addAction(QStringLiteral("&Spiel-Regeln"));
+    m_mnu_GeldRegeln = m_menue->addAction(QString());
     m_mnu_GeldRegeln->setObjectName(QStringLiteral("mnu_GeldRegeln"));
     connect(m_mnu_GeldRegeln, &QAction::triggered, this, &GeldFenster::Zu_Den_Regeln);
 }
@@ -126,23 +128,21 @@ void GeldFenster::Steuerelemente_Anlegen() {
         Beschriftung(m_inhalt, "lbl_Meldg", QString(), Twips_Rechteck(1680, 120, 2415, 375),
                      Schrift(12, true), farbe::Geld_Meldung);
     m_lbl_Einsatz =
-        Beschriftung(m_inhalt, "lbl_Einsatz", QStringLiteral("Einsatz"),
-                     Twips_Rechteck(240, 240, 855, 255), Schrift(12), farbe::Geld_Beschriftung);
+        Beschriftung(m_inhalt, "lbl_Einsatz", QString(), Twips_Rechteck(240, 240, 855, 255),
+                     Schrift(12), farbe::Geld_Beschriftung);
     m_txt_Einsatz = Anzeigefeld(m_inhalt, "txt_Einsatz", QString(),
                                 Twips_Rechteck(240, 600, 1695, 495), Schrift(18));
-    m_cmd_Einsatz =
-        Knopf(m_inhalt, "cmd_Einsatz", QStringLiteral("Klicken"),
-              Twips_Rechteck(2160, 600, 975, 495), Schrift(9.75), farbe::Geld_Einsatzknopf);
-    m_cmd_Loeschen =
-        Knopf(m_inhalt, "cmd_Loeschen", QStringLiteral("Löschen"),
-              Twips_Rechteck(3240, 600, 975, 495), Schrift(9.75), farbe::Geld_Loeschknopf);
+    m_cmd_Einsatz = Knopf(m_inhalt, "cmd_Einsatz", QString(), Twips_Rechteck(2160, 600, 975, 495),
+                          Schrift(9.75), farbe::Geld_Einsatzknopf);
+    m_cmd_Loeschen = Knopf(m_inhalt, "cmd_Loeschen", QString(), Twips_Rechteck(3240, 600, 975, 495),
+                           Schrift(9.75), farbe::Geld_Loeschknopf);
     m_lbl_Kredit =
-        Beschriftung(m_inhalt, "lbl_Kredit", QStringLiteral("Kredit"),
-                     Twips_Rechteck(240, 1200, 735, 255), Schrift(12), farbe::Geld_Beschriftung);
+        Beschriftung(m_inhalt, "lbl_Kredit", QString(), Twips_Rechteck(240, 1200, 735, 255),
+                     Schrift(12), farbe::Geld_Beschriftung);
     m_cmd_OK =
-        Knopf(m_inhalt, "cmd_OK", QStringLiteral("&OK"), Twips_Rechteck(2160, 1320, 2055, 735),
-              Schrift(13.5, true), farbe::Geld_OK_Knopf);
-    m_txt_Kredit = Anzeigefeld(m_inhalt, "txt_Kredit", QStringLiteral("5000"),
+        Knopf(m_inhalt, "cmd_OK", QString::fromUtf8(entwurf::cmd_OK),
+              Twips_Rechteck(2160, 1320, 2055, 735), Schrift(13.5, true), farbe::Geld_OK_Knopf);
+    m_txt_Kredit = Anzeigefeld(m_inhalt, "txt_Kredit", Als_Text(Startkredit),
                                Twips_Rechteck(240, 1560, 1695, 495), Schrift(18, true));
 
     setTabOrder(m_cmd_Einsatz, m_cmd_OK);
@@ -154,6 +154,14 @@ void GeldFenster::Steuerelemente_Anlegen() {
     // The right mouse button lowers the stake; the left press goes on to the
     // button's own click, which raises it.
     m_cmd_Einsatz->installEventFilter(this);
+}
+
+void GeldFenster::Beschriften(Fassung fassung) {
+    m_mnu_GeldRegeln->setText(Beschriftungstext(Ziel::mnu_GeldRegeln, fassung));
+    m_lbl_Einsatz->setText(Beschriftungstext(Ziel::lbl_Einsatz, fassung));
+    m_lbl_Kredit->setText(Beschriftungstext(Ziel::lbl_Kredit, fassung));
+    m_cmd_Einsatz->setText(Beschriftungstext(Ziel::cmd_Einsatz, fassung));
+    m_cmd_Loeschen->setText(Beschriftungstext(Ziel::cmd_Loeschen, fassung));
 }
 
 void GeldFenster::Werte_Zeigen() {

@@ -4,6 +4,7 @@
 // clears it, and refuses its OK while the stake is too high.
 
 #include "records/record.h"
+#include "windows/captions.h"
 #include "windows/windows.h"
 
 #include <functional>
@@ -35,6 +36,9 @@ public:
 
     // The paint step: the two text boxes show stake and credit from the record.
     void Werte_Zeigen();
+    // The rules entry of the menu, the two labels and the two stake buttons,
+    // in this order, from one column of the caption table.
+    void Beschriften(Fassung fassung);
 
 protected:
     void showEvent(QShowEvent* event) override;

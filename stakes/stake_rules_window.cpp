@@ -6,6 +6,7 @@
 #include "draw/text_fit.h"
 #include "draw/text_indent.h"
 #include "draw/twips.h"
+#include "windows/captions.h"
 
 #include <QPushButton>
 
@@ -39,13 +40,13 @@ GeldRegelnFenster::GeldRegelnFenster(QWidget* haupt, const bool& tysk,
     : Nebenfenster(haupt, Client_Breite, Client_Hoehe), m_tysk(tysk),
       m_zurueck(std::move(zurueck)) {
     setObjectName(QStringLiteral("frm_GeldRegeln"));
-    setWindowTitle(QStringLiteral("Regeln"));
+    setWindowTitle(QString::fromUtf8(entwurf::frm_GeldRegeln));
 
     m_flaeche = new draw::FlaechenWidget(this);
     m_flaeche->setGeometry(QRect(QPoint(0, 0), draw::Twips_Groesse(Client_Breite, Client_Hoehe)));
     m_flaeche->bei_zeichnen = [this] { Regeln_Drucken(); };
 
-    m_cmd_OK = new QPushButton(QStringLiteral("&OK"), this);
+    m_cmd_OK = new QPushButton(QString::fromUtf8(entwurf::cmd_OK), this);
     m_cmd_OK->setObjectName(QStringLiteral("cmd_OK"));
     m_cmd_OK->setGeometry(draw::Twips_Rechteck(2880, 1080, 1575, 495));
     m_cmd_OK->setFont(draw::Schrift(12, true));

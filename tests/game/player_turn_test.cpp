@@ -337,6 +337,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Trefferfall{1234.5, 3210.9, {3, 7}}),
     [](const auto& info) { return "X" + Zahlname(info.param.x) + "_Y" + Zahlname(info.param.y); });
 
+// Stones, the hint and the keyboard cursor are centred here: half a cell in
+// from the cell's edges, so the hit test finds the cell itself.
+TEST(CellCentre, LiesHalfACellInsideItsOwnCell) {
+    for (int k = 1; k <= 9; ++k) {
+        for (int r = 1; r <= 9; ++r)
+            EXPECT_EQ(cell_at(Feldmitte(k), Feldmitte(r)), std::optional<Cell>(Cell(k, r)));
+    }
+    EXPECT_EQ(Feldmitte(1), 250);
+    EXPECT_EQ(Feldmitte(9), Brettgroesse - 250);
+}
+
 // Positions off the board are refused before they name a cell, also where
 // the cell they would name has red next to it.
 class OffBoard : public Partie_Mit<std::tuple<std::pair<double, double>, Turn>> {};

@@ -5,7 +5,7 @@
 
 #include "draw/colours.h"
 #include "records/record_format.h"
-#include "shell/captions.h"
+#include "windows/captions.h"
 
 #include <QAction>
 #include <QFile>
