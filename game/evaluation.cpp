@@ -38,23 +38,33 @@ BoardMask reachable(BoardMask red, BoardMask empty) {
     }
 }
 
+// How many throws name each cell, by bit.
+std::array<int, 128> naming_by_bit() {
+    std::array<int, 128> table{};
+    for (int bit = 0; bit < 128; ++bit)
+        if (mask::has(mask::Board, mask::cell_of(bit)))
+            table[static_cast<std::size_t>(bit)] = throw_odds().naming_of(mask::cell_of(bit));
+    return table;
+}
+
 // The chance, summed over the cells of m, that the next throw names them.
 double naming_weight(BoardMask m) {
-    const ThrowOdds& odds = throw_odds();
-    double sum = 0;
-    for (; m != 0; m &= m - 1) {
-        const Cell c = mask::cell_of(mask::lowest(m));
-        sum += odds.naming_of(c);
-    }
-    return sum / Throw_Count;
+    static const std::array<int, 128> naming = naming_by_bit();
+    int sum = 0;
+    for (; m != 0; m &= m - 1)
+        sum += naming[static_cast<std::size_t>(mask::lowest(m))];
+    return static_cast<double>(sum) / Throw_Count;
 }
 
 } // namespace
 
 const std::array<std::string_view, Feature_Count>& feature_names() {
     static const std::array<std::string_view, Feature_Count> names = {
-        "bias",          "points",       "free neighbours", "reachable empty", "dead empty",
-        "pocket chance", "near pockets", "blue one away",   "blue two away",   "points/reach",
+        "bias",          "points",         "free neighbours", "reachable empty",
+        "dead empty",    "pocket chance",  "near pockets",    "blue one away",
+        "blue two away", "points/reach",   "frontier chance", "reach chance",
+        "capture next",  "dead ends",      "stones",          "red stones",
+        "points*stones", "frontier/reach",
     };
     return names;
 }
@@ -65,14 +75,20 @@ Features features(const Position& p) {
     const BoardMask empty = p.empty_cells();
     const BoardMask not_red = mask::Board & ~red;
     const Sides open(not_red);
+    const Sides free(empty);
     const BoardMask frontier = empty & mask::neighbours(red);
     const BoardMask reach = reachable(red, empty);
     const double points = p.counts().punkte;
     const double reach_n = mask::count(reach);
+    const double frontier_n = mask::count(frontier);
+    // A blue stone whose only side that is not red is empty falls to the
+    // next red stone there.
+    const BoardMask capturable = blue & open.exactly_one() & ~free.none();
+    const double stones = mask::count(red | blue) / 81.0;
     return {
         1.0,
         points,
-        static_cast<double>(mask::count(frontier)),
+        frontier_n,
         reach_n,
         static_cast<double>(mask::count(empty & ~reach)),
         naming_weight(empty & open.none()),
@@ -80,6 +96,15 @@ Features features(const Position& p) {
         static_cast<double>(mask::count(blue & open.exactly_one())),
         static_cast<double>(mask::count(blue & open.exactly_two())),
         points / (1.0 + reach_n),
+        naming_weight(frontier),
+        naming_weight(reach),
+        static_cast<double>(mask::count(capturable)),
+        // Frontier cells that lead nowhere: no empty side of their own.
+        static_cast<double>(mask::count(frontier & free.none())),
+        stones,
+        static_cast<double>(mask::count(red)),
+        points * stones,
+        frontier_n / (1.0 + reach_n),
     };
 }
 
@@ -103,6 +128,10 @@ double evaluate(const Position& p, const Weights& w) {
 
 double evaluate(const Position& p) {
     return evaluate(p, Fitted_Weights);
+}
+
+double evaluate_turn_end(const Position& p) {
+    return evaluate(p, Turn_End_Weights);
 }
 
 } // namespace tamblor

@@ -10,7 +10,7 @@
 
 namespace tamblor {
 
-inline constexpr int Feature_Count = 10;
+inline constexpr int Feature_Count = 18;
 
 using Features = std::array<double, Feature_Count>;
 using Weights = std::array<double, Feature_Count>;
@@ -25,5 +25,8 @@ Features features(const Position& p);
 // else the fitted estimate.
 double evaluate(const Position& p);
 double evaluate(const Position& p, const Weights& w);
+// The same for a position where the dice are about to be thrown, by the
+// weights fitted to such positions.
+double evaluate_turn_end(const Position& p);
 
 } // namespace tamblor

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace tamblor {
@@ -60,27 +61,120 @@ public:
     }
 };
 
-// The mean evaluation over the 216 equally likely throws that follow a
-// completed turn; exact when the turn ended the game.
-double after_throws(const Position& p) {
-    if (p.over())
-        return evaluate(p);
+// The mean of value(position after the throw) over the 216 equally likely
+// throws that follow a completed turn. Throws that land blue stones on the
+// same empty cells lead to the same position, so each such group is valued
+// once and weighed by its size.
+template <class Value, class Stop>
+std::optional<double> over_throws(const Position& p, const Value& value, const Stop& stop) {
     const ThrowOdds& odds = throw_odds();
+    const BoardMask empty = p.empty_cells();
+    std::array<std::pair<BoardMask, int>, Throw_Count> landed;
+    for (std::size_t i = 0; i < landed.size(); ++i)
+        landed[i] = {odds.named[i] & empty, static_cast<int>(i)};
+    std::sort(landed.begin(), landed.end());
     double sum = 0;
-    for (const Throw& t : odds.throws) {
+    for (std::size_t i = 0; i < landed.size();) {
+        std::size_t j = i + 1;
+        while (j < landed.size() && landed[j].first == landed[i].first)
+            ++j;
         Position q = p;
-        q.throw_dice(t);
-        sum += evaluate(q);
+        q.throw_dice(odds.throws[static_cast<std::size_t>(landed[i].second)]);
+        sum += static_cast<double>(j - i) * value(q);
+        if (stop())
+            return std::nullopt;
+        i = j;
     }
     return sum / Throw_Count;
 }
 
+// The mean evaluation over the throws that follow a completed turn; exact
+// when the turn ended the game.
+double after_throws(const Position& p) {
+    if (p.over())
+        return evaluate(p);
+    const auto never = [] { return false; };
+    return *over_throws(
+        p, [](const Position& q) { return evaluate(q); }, never);
+}
+
+// One way to complete the turn begun in the position searched: the stone to
+// place now and the position at the turn's end.
+struct Completion {
+    Cell first;
+    Position end;
+    double value = 0;
+};
+
+CellList cells_of(BoardMask m) {
+    CellList list;
+    for (; m != 0; m &= m - 1)
+        list.push(mask::cell_of(mask::lowest(m)));
+    return list;
+}
+
+// Calls visit(first, end) for each distinct end of the turn that begins or
+// goes on in p, trying the stones to place now in the order given. Two
+// stones placed in either order leave the same position, visited once: the
+// red stones tell the ends apart, as a first stone that ends the game
+// leaves one red stone fewer. Stops early when visit returns false.
+template <class Visit>
+void each_completion(const Position& p, const CellList& firsts, const Visit& visit) {
+    const bool pair = p.turn() != Turn::SecondDraw;
+    std::vector<BoardMask> seen;
+    for (const Cell first : firsts) {
+        Position q = p;
+        q.place(first);
+        if (!pair || q.over()) {
+            if (!visit(first, q))
+                return;
+            continue;
+        }
+        for (BoardMask n = q.legal_cells(); n != 0; n &= n - 1) {
+            Position r = q;
+            r.place(mask::cell_of(mask::lowest(n)));
+            if (std::find(seen.begin(), seen.end(), r.red()) != seen.end())
+                continue;
+            seen.push_back(r.red());
+            if (!visit(first, r))
+                return;
+        }
+    }
+}
+
+// The best turn red can play in a position after a throw, valued by the
+// evaluation of turn ends; exact when the game is over.
+double best_turn(const Position& p) {
+    if (p.over())
+        return evaluate(p);
+    double best = 0;
+    each_completion(p, cells_of(p.legal_cells()), [&best](Cell, const Position& end) {
+        best = std::max(best, end.over() ? evaluate(end) : evaluate_turn_end(end));
+        return true;
+    });
+    return best;
+}
+
+// The mean over the next throw of the best turn after it, for a completed
+// turn; empty when stopped.
+template <class Stop> std::optional<double> two_throws(const Position& end, const Stop& stop) {
+    if (end.over())
+        return evaluate(end);
+    return over_throws(end, best_turn, stop);
+}
+
 using Clock = std::chrono::steady_clock;
 
-// Chooses both stones of a turn together: for each first stone, the best
-// second stone by the mean over the throws that follow. Candidates are
-// tried in the one-move order, so a budget that runs out still leaves the
-// best choice found so far.
+// How many of the best turns by one throw are looked at over two: the
+// second throw changed the choice often enough among the best three, and
+// more would cost time for a small gain.
+constexpr std::size_t Second_Throw_Candidates = 3;
+
+// Chooses both stones of a turn together. Every way to complete the turn is
+// valued by the mean evaluation over the 216 throws that follow; the best
+// few are then valued again over two throws, with the best turn between
+// them. Stones are tried in the one-move order, so a budget that runs out
+// still leaves the best choice found so far.
 class LookaheadPlayer final : public Player {
 public:
     std::string_view name() const override { return Names[2]; }
@@ -92,34 +186,43 @@ public:
         if (request.budget)
             deadline = Clock::now() + *request.budget;
         const auto out_of_time = [&] { return deadline && Clock::now() >= *deadline; };
-        Cell best = order.front().cell;
-        double best_value = -1;
-        for (const Scored& first : order) {
+        CellList firsts;
+        for (const Scored& s : order)
+            firsts.push(s.cell);
+        std::vector<Completion> turns;
+        each_completion(p, firsts, [&](Cell first, const Position& end) {
             if (out_of_time())
-                break;
-            const double v = value_of(p, first.cell, out_of_time);
-            if (v > best_value) {
-                best_value = v;
-                best = first.cell;
-            }
-        }
-        return best;
+                return false;
+            turns.push_back({first, end, after_throws(end)});
+            return true;
+        });
+        if (turns.empty())
+            return order.front().cell;
+        // Equal values keep the one-move order of their first stones.
+        std::stable_sort(turns.begin(), turns.end(), [](const Completion& x, const Completion& y) {
+            return x.value > y.value;
+        });
+        if (out_of_time())
+            return turns.front().first;
+        return second_look(turns, out_of_time);
     }
 
 private:
     template <class Stop>
-    static double value_of(const Position& p, Cell c, const Stop& out_of_time) {
-        Position q = p;
-        q.place(c);
-        if (q.over() || p.turn() == Turn::SecondDraw)
-            return after_throws(q);
-        double best = -1;
-        for (BoardMask m = q.legal_cells(); m != 0; m &= m - 1) {
-            Position r = q;
-            r.place(mask::cell_of(mask::lowest(m)));
-            best = std::max(best, after_throws(r));
-            if (out_of_time())
-                break;
+    static Cell second_look(const std::vector<Completion>& turns, const Stop& out_of_time) {
+        const std::size_t k = std::min(turns.size(), Second_Throw_Candidates);
+        Cell best = turns.front().first;
+        double best_value = -1;
+        for (std::size_t i = 0; i < k; ++i) {
+            // Out of time: the best of those valued over two throws so far,
+            // which is the best by one throw when none is.
+            const auto v = two_throws(turns[i].end, out_of_time);
+            if (!v)
+                return best;
+            if (*v > best_value) {
+                best_value = *v;
+                best = turns[i].first;
+            }
         }
         return best;
     }

@@ -1,12 +1,9 @@
 #include "positions.h"
 
-#include "game/evaluation.h"
 #include "game/player.h"
-#include "game/throw_odds.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 
 namespace tamblor {
@@ -89,37 +86,14 @@ TEST(Players, RandomPlayerSpreadsOverTheLegalCells) {
     EXPECT_EQ(static_cast<int>(seen.size()), mask::count(p.legal_cells()));
 }
 
-// On the second stone of a turn the look-ahead's cell is one whose mean
-// evaluation over the 216 throws that follow is the highest, worked out here
-// from the evaluation and the list of throws alone.
-TEST(Players, LookaheadSecondStoneMaximisesTheMeanOverThrows) {
+// A budget that runs out anywhere in the search still leaves a legal cell.
+TEST(Players, LookaheadNamesALegalCellWhateverTheBudget) {
     const auto lookahead = make_player("lookahead");
-    int checked = 0;
-    for (const Position& p : test::decision_positions(4, 21)) {
-        if (p.turn() != Turn::SecondDraw)
-            continue;
-        double best = -1;
-        std::map<int, double> value;
-        for (BoardMask m = p.legal_cells(); m != 0; m &= m - 1) {
-            Position q = p;
-            const Cell c = mask::cell_of(mask::lowest(m));
-            q.place(c);
-            double sum = 0;
-            for (const Throw& t : throw_odds().throws) {
-                Position r = q;
-                r.throw_dice(t);
-                sum += evaluate(r);
-            }
-            const double v = q.over() ? evaluate(q) : sum / Throw_Count;
-            value[mask::bit_of(c)] = v;
-            best = std::max(best, v);
-        }
-        const Cell chosen = lookahead->choose(p, {1, std::nullopt});
-        ASSERT_TRUE(legal(p, chosen));
-        EXPECT_NEAR(value[mask::bit_of(chosen)], best, 1e-12);
-        ++checked;
-    }
-    EXPECT_GT(checked, 10);
+    const auto positions = test::decision_positions(2, 33);
+    for (const auto budget : {1us, 300us, 3000us, 30000us})
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            ASSERT_TRUE(legal(positions[i], lookahead->choose(positions[i], {i, budget})))
+                << "budget " << budget.count() << " us, position " << i;
 }
 
 TEST(Players, BestCellIsLegalWithNoTime) {

@@ -29,17 +29,17 @@ TEST(Stats, NormalDistribution) {
 }
 
 // Outcomes that are exactly the logistic of known weights: the fit finds
-// the weights again.
+// the weights again, but for the small pull of the ridge term towards zero.
 TEST(Fit, RecoversKnownWeights) {
     Weights truth{};
     for (std::size_t i = 0; i < truth.size(); ++i)
         truth[i] = 0.3 * (static_cast<double>(i % 3) - 1.0) + 0.05 * static_cast<double>(i);
     std::vector<Sample> samples;
-    for (int n = 0; n < 400; ++n) {
+    for (int n = 0; n < 2000; ++n) {
         Sample s;
         s.f[0] = 1;
         for (std::size_t i = 1; i < s.f.size(); ++i)
-            s.f[i] = std::sin(n * 0.37 * static_cast<double>(i) + static_cast<double>(i));
+            s.f[i] = std::sin(n * (0.2 + 0.16 * static_cast<double>(i)) + static_cast<double>(i));
         double z = 0;
         for (std::size_t i = 0; i < s.f.size(); ++i)
             z += truth[i] * s.f[i];
@@ -48,7 +48,7 @@ TEST(Fit, RecoversKnownWeights) {
     }
     const Weights w = fit_logistic(samples);
     for (std::size_t i = 0; i < w.size(); ++i)
-        EXPECT_NEAR(w[i], truth[i], 2e-3) << "weight " << i;
+        EXPECT_NEAR(w[i], truth[i], 5e-3 + 0.01 * std::abs(truth[i])) << "weight " << i;
 }
 
 } // namespace

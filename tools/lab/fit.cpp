@@ -71,31 +71,10 @@ Weights fit_logistic(const std::vector<Sample>& samples, int iterations) {
     return w;
 }
 
-std::string fit_command(const std::string& player, long long games, std::uint64_t seed,
-                        int threads) {
-    const auto who = make_player(player);
-    std::vector<std::vector<Sample>> per_game(static_cast<std::size_t>(games));
-    run_parallel(games, threads, "fit: games", [&](long long i) {
-        auto& mine = per_game[static_cast<std::size_t>(i)];
-        const GameResult g =
-            play_game(*who, game_seed(seed, i), std::nullopt, [&](const Position& p) {
-                if (p.turn() == Turn::FirstDraw)
-                    mine.push_back({features(p), 0});
-            });
-        const double label = g.outcome == Outcome::Won     ? 1.0
-                             : g.outcome == Outcome::Drawn ? 0.5
-                                                           : 0.0;
-        for (Sample& s : mine)
-            s.outcome = label;
-    });
-    std::vector<Sample> all;
-    for (const auto& g : per_game)
-        all.insert(all.end(), g.begin(), g.end());
-    const Weights w = fit_logistic(all);
-    std::string text = "// tamblor-lab fit --player " + player + " --games " +
-                       std::to_string(games) + " --seed " + std::to_string(seed) + ": " +
-                       std::to_string(all.size()) + " positions\n";
-    text += "inline constexpr Weights Fitted_Weights = {\n";
+namespace {
+
+std::string weights_text(const char* name, const Weights& w) {
+    std::string text = std::string("inline constexpr Weights ") + name + " = {\n";
     char line[128];
     for (int i = 0; i < K; ++i) {
         std::snprintf(line, sizeof line, "    %.6g, // %s\n", w[static_cast<std::size_t>(i)],
@@ -103,6 +82,42 @@ std::string fit_command(const std::string& player, long long games, std::uint64_
         text += line;
     }
     return text + "};\n";
+}
+
+} // namespace
+
+std::string fit_command(const std::string& player, long long games, std::uint64_t seed,
+                        int threads) {
+    const auto who = make_player(player);
+    // Per game: positions where red begins a turn, and positions where the
+    // dice are about to be thrown.
+    std::vector<std::array<std::vector<Sample>, 2>> per_game(static_cast<std::size_t>(games));
+    run_parallel(games, threads, "fit: games", [&](long long i) {
+        auto& mine = per_game[static_cast<std::size_t>(i)];
+        const GameResult g =
+            play_game(*who, game_seed(seed, i), std::nullopt, [&](const Position& p) {
+                if (p.turn() == Turn::FirstDraw)
+                    mine[0].push_back({features(p), 0});
+                else if (p.turn() == Turn::Throw)
+                    mine[1].push_back({features(p), 0});
+            });
+        const double label = g.outcome == Outcome::Won     ? 1.0
+                             : g.outcome == Outcome::Drawn ? 0.5
+                                                           : 0.0;
+        for (auto& list : mine)
+            for (Sample& s : list)
+                s.outcome = label;
+    });
+    std::array<std::vector<Sample>, 2> all;
+    for (const auto& g : per_game)
+        for (std::size_t k = 0; k < 2; ++k)
+            all[k].insert(all[k].end(), g[k].begin(), g[k].end());
+    std::string text = "// tamblor-lab fit --player " + player + " --games " +
+                       std::to_string(games) + " --seed " + std::to_string(seed) + ": " +
+                       std::to_string(all[0].size()) + " turn starts, " +
+                       std::to_string(all[1].size()) + " turn ends\n";
+    return text + weights_text("Fitted_Weights", fit_logistic(all[0])) +
+           weights_text("Turn_End_Weights", fit_logistic(all[1]));
 }
 
 } // namespace tamblor::lab

@@ -23,7 +23,8 @@ struct GameResult {
 GameResult play_game(const Player& player, std::uint64_t game_seed,
                      std::optional<std::chrono::microseconds> budget);
 
-// Calls visit(position) at every decision of a game, before the choice.
+// Calls visit(position) at every decision of a game, before the choice,
+// and before every throw of the dice.
 template <class Visit>
 GameResult play_game(const Player& player, std::uint64_t game_seed,
                      std::optional<std::chrono::microseconds> budget, Visit&& visit);

@@ -17,6 +17,7 @@ GameResult play_game(const Player& player, std::uint64_t game_seed,
     std::uint64_t decision = 0;
     while (!p.over()) {
         if (!p.Spieler()) {
+            visit(p);
             const Throw t = Wurf_Neu(dice);
             p.throw_dice(t);
             g.record += throw_token(t) + ' ';
