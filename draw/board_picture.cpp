@@ -61,16 +61,16 @@ QColor Grundfarbe(int reihe, int spalte) {
     return farbe::Brett_Grund;
 }
 
-Bildmass Bild_Einrichten(FlaechenWidget& bild, FlaechenWidget& haupt) {
+Bildmass Bild_Einrichten(SurfaceWidget& bild, SurfaceWidget& haupt) {
     // The main window's units map to its pixels only once its size is known.
     haupt.Groesse_Angleichen();
     bild.Verschieben(haupt.flaeche(), Bild_Links, Bild_Oben);
     Flaeche& f = bild.flaeche();
     Bildmass mass;
-    f.Scale_Hoehe(Brettgroesse);
-    mass.Bild_Hoehe = static_cast<int>(std::lround(f.Scale_Hoehe()));
-    f.Scale_Breite(Brettgroesse);
-    mass.Bild_Breite = static_cast<int>(std::lround(f.Scale_Breite()));
+    f.ScaleHeight(Brettgroesse);
+    mass.Bild_Hoehe = static_cast<int>(std::lround(f.ScaleHeight()));
+    f.ScaleWidth(Brettgroesse);
+    mass.Bild_Breite = static_cast<int>(std::lround(f.ScaleWidth()));
     return mass;
 }
 

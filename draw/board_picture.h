@@ -62,7 +62,7 @@ struct Bildmass {
 
 // Puts the board at its place on the main window and gives it its scale of
 // board units; done once, before the first paint.
-Bildmass Bild_Einrichten(FlaechenWidget& bild, FlaechenWidget& haupt);
+Bildmass Bild_Einrichten(SurfaceWidget& bild, SurfaceWidget& haupt);
 
 // Paint handler of the board picture: draws the board anew with the red and
 // blue stones given. Draws only; the board's place and scale are set

@@ -68,7 +68,7 @@ void Titelbild(Flaeche& haupt, const std::function<void()>& labels_umfaerben) {
     }
     haupt.CurrentY = 0;
     haupt.Schriftgroesse(8);
-    const double w = haupt.Scale_Breite();
+    const double w = haupt.ScaleWidth();
     const double tw = haupt.TextWidth(QStringLiteral("Tamblor")) + 1;
     if (labels_umfaerben)
         labels_umfaerben();

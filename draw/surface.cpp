@@ -51,12 +51,12 @@ void Flaeche::Scale(double x1, double y1, double x2, double y2) {
     m_scale_gesetzt = true;
 }
 
-void Flaeche::Scale_Breite(double breite) {
+void Flaeche::ScaleWidth(double breite) {
     m_breite = breite;
     m_scale_gesetzt = true;
 }
 
-void Flaeche::Scale_Hoehe(double hoehe) {
+void Flaeche::ScaleHeight(double hoehe) {
     m_hoehe = hoehe;
     m_scale_gesetzt = true;
 }
@@ -78,8 +78,8 @@ QPointF Flaeche::Nach_Einheiten(QPointF pixel) const {
 }
 
 void Flaeche::Geaendert() {
-    if (bei_aenderung)
-        bei_aenderung();
+    if (on_change)
+        on_change();
 }
 
 void Flaeche::Cls() {

@@ -2,7 +2,7 @@
 // A drawing surface with the operations the game's pictures are written in:
 // a user scale, pen and fill settings, a text cursor, lines, boxes, circles,
 // arcs and printed text. It draws into a backing image at the screen's
-// device pixel ratio; a FlaechenWidget shows that image.
+// device pixel ratio; a SurfaceWidget shows that image.
 
 #include <QBrush>
 #include <QColor>
@@ -34,18 +34,18 @@ public:
     const QImage& Bild() const { return m_bild; }
 
     // Called after every drawing operation; the widget schedules an update.
-    std::function<void()> bei_aenderung;
+    std::function<void()> on_change;
 
     // The user scale: (x1, y1) is the top-left corner, (x2, y2) the
     // bottom-right one; y grows upward when y2 < y1.
     void Scale(double x1, double y1, double x2, double y2);
     // Width or height alone; the top-left corner stays where it is.
-    void Scale_Breite(double breite);
-    void Scale_Hoehe(double hoehe);
-    double Scale_Breite() const { return m_breite; }
-    double Scale_Hoehe() const { return m_hoehe; }
-    double Scale_Links() const { return m_links; }
-    double Scale_Oben() const { return m_oben; }
+    void ScaleWidth(double breite);
+    void ScaleHeight(double hoehe);
+    double ScaleWidth() const { return m_breite; }
+    double ScaleHeight() const { return m_hoehe; }
+    double ScaleLeft() const { return m_links; }
+    double ScaleTop() const { return m_oben; }
 
     QPointF Nach_Pixel(double x, double y) const;
     QPointF Nach_Einheiten(QPointF pixel) const;

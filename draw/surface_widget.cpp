@@ -8,12 +8,12 @@
 
 namespace tamblor::draw {
 
-FlaechenWidget::FlaechenWidget(QWidget* eltern) : QWidget(eltern) {
+SurfaceWidget::SurfaceWidget(QWidget* eltern) : QWidget(eltern) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_flaeche.bei_aenderung = [this] { update(); };
+    m_flaeche.on_change = [this] { update(); };
 }
 
-void FlaechenWidget::Groesse_Angleichen() {
+void SurfaceWidget::Groesse_Angleichen() {
     const qreal dpr = devicePixelRatioF();
     if (m_flaeche.Logische_Groesse() != size() || m_flaeche.Dpr() != dpr) {
         m_flaeche.Groesse_Setzen(size(), dpr);
@@ -21,22 +21,22 @@ void FlaechenWidget::Groesse_Angleichen() {
     }
 }
 
-void FlaechenWidget::Neu_Zeichnen() {
+void SurfaceWidget::Neu_Zeichnen() {
     // A handler that repaints its own surface would recurse; once is enough.
     if (m_im_handler)
         return;
     m_neu_zeichnen = false;
-    if (m_retained || !bei_zeichnen)
+    if (m_retained || !on_paint)
         return;
     m_im_handler = true;
     m_flaeche.Hintergrund_Fuellen();
-    bei_zeichnen();
+    on_paint();
     m_im_handler = false;
     if (m_behalten_danach)
         m_retained = true;
 }
 
-void FlaechenWidget::Refresh() {
+void SurfaceWidget::Refresh() {
     Groesse_Angleichen();
     if (isVisible())
         Neu_Zeichnen();
@@ -45,48 +45,48 @@ void FlaechenWidget::Refresh() {
     update();
 }
 
-void FlaechenWidget::Verschieben(const Flaeche& eltern_flaeche, double x, double y) {
+void SurfaceWidget::Verschieben(const Flaeche& eltern_flaeche, double x, double y) {
     const QPointF punkt = eltern_flaeche.Nach_Pixel(x, y);
     move(static_cast<int>(std::lround(punkt.x())), static_cast<int>(std::lround(punkt.y())));
 }
 
-void FlaechenWidget::paintEvent(QPaintEvent*) {
+void SurfaceWidget::paintEvent(QPaintEvent*) {
     Groesse_Angleichen();
     if (m_neu_zeichnen)
         Neu_Zeichnen();
     QPainter p(this);
     p.drawImage(QPointF(0, 0), m_flaeche.Bild());
-    if (bei_ueberlagern)
-        bei_ueberlagern(p);
+    if (on_overlay)
+        on_overlay(p);
 }
 
-void FlaechenWidget::resizeEvent(QResizeEvent*) {
+void SurfaceWidget::resizeEvent(QResizeEvent*) {
     Groesse_Angleichen();
 }
 
-void FlaechenWidget::showEvent(QShowEvent*) {
+void SurfaceWidget::showEvent(QShowEvent*) {
     Groesse_Angleichen();
     m_neu_zeichnen = true;
 }
 
-void FlaechenWidget::mousePressEvent(QMouseEvent* event) {
+void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         m_links_gedrueckt = true;
-    if (bei_maus_druck)
-        bei_maus_druck(event->button(), m_flaeche.Nach_Einheiten(event->position()));
+    if (on_mouse_press)
+        on_mouse_press(event->button(), m_flaeche.Nach_Einheiten(event->position()));
 }
 
-void FlaechenWidget::mouseReleaseEvent(QMouseEvent* event) {
+void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
     const bool klick = event->button() == Qt::LeftButton && m_links_gedrueckt &&
                        rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
         m_links_gedrueckt = false;
-    if (klick && bei_klick)
-        bei_klick();
+    if (klick && on_click)
+        on_click();
 }
 
-void FlaechenWidget::keyPressEvent(QKeyEvent* event) {
-    if (bei_taste && bei_taste(event)) {
+void SurfaceWidget::keyPressEvent(QKeyEvent* event) {
+    if (on_key && on_key(event)) {
         event->accept();
         return;
     }

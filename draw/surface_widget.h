@@ -14,25 +14,25 @@ class QPainter;
 
 namespace tamblor::draw {
 
-class FlaechenWidget : public QWidget {
+class SurfaceWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit FlaechenWidget(QWidget* eltern = nullptr);
+    explicit SurfaceWidget(QWidget* eltern = nullptr);
 
     Flaeche& flaeche() { return m_flaeche; }
     const Flaeche& flaeche() const { return m_flaeche; }
 
     // The owner's paint handler.
-    std::function<void()> bei_zeichnen;
+    std::function<void()> on_paint;
     // A mouse button pressed, with the position in user units.
-    std::function<void(Qt::MouseButton, QPointF)> bei_maus_druck;
+    std::function<void(Qt::MouseButton, QPointF)> on_mouse_press;
     // A click (press and release over the surface with the left button).
-    std::function<void()> bei_klick;
+    std::function<void()> on_click;
     // A key pressed while the surface has the focus; true when it was used.
-    std::function<bool(QKeyEvent*)> bei_taste;
+    std::function<bool(QKeyEvent*)> on_key;
     // Paints over the picture each time it is put on the screen, in the
     // widget's logical pixels, without touching the picture itself.
-    std::function<void(QPainter&)> bei_ueberlagern;
+    std::function<void(QPainter&)> on_overlay;
 
     // Retained drawing: the surface keeps what is drawn and is restored
     // without running the paint handler.

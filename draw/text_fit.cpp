@@ -7,7 +7,7 @@ namespace tamblor::draw {
 void Schrift_Einpassen(Flaeche& f, const QFont& grund, const std::vector<QString>& zeilen,
                        double einzug) {
     f.Schrift_Setzen(grund);
-    const double platz = f.Scale_Breite() - 2 * einzug;
+    const double platz = f.ScaleWidth() - 2 * einzug;
     const auto breiteste = [&] {
         double breite = 0;
         for (const QString& zeile : zeilen)

@@ -103,13 +103,13 @@ void StatistikFenster::Knoepfe_Anlegen() {
 }
 
 void StatistikFenster::Diagramm_Anlegen() {
-    m_bild = new draw::FlaechenWidget(this);
+    m_bild = new draw::SurfaceWidget(this);
     m_bild->setObjectName(QStringLiteral("Bild"));
     m_bild->setGeometry(draw::Twips_Rechteck(2280, 120, 2895, 2055));
     m_bild->setFocusPolicy(Qt::StrongFocus);
     m_bild->flaeche().BackColor = farbe::Statistik_Diagramm;
     m_bild->flaeche().Hintergrund_Fuellen();
-    m_bild->bei_zeichnen = [this] { Diagramm_Zeichnen(); };
+    m_bild->on_paint = [this] { Diagramm_Zeichnen(); };
 }
 
 void StatistikFenster::Beschriften(Fassung fassung) {

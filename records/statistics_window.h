@@ -31,7 +31,7 @@ public:
     QFrame* Line1() { return m_line1; }
     QPushButton* cmd_OK() { return m_ok; }
     QPushButton* cmd_loeschen() { return m_loeschen; }
-    draw::FlaechenWidget* Bild() { return m_bild; }
+    draw::SurfaceWidget* Bild() { return m_bild; }
 
     // The window paint: stores the total as the sum of the three counts and
     // fills the five value labels.
@@ -62,7 +62,7 @@ private:
     QFrame* m_line1 = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_loeschen = nullptr;
-    draw::FlaechenWidget* m_bild = nullptr;
+    draw::SurfaceWidget* m_bild = nullptr;
     // The counts the chart was last drawn from; the chart keeps its picture
     // between paints, so it is drawn anew when the counts have changed.
     std::optional<std::array<Partienzahl, 3>> m_gezeichnet;

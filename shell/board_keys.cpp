@@ -7,10 +7,10 @@
 
 namespace tamblor {
 
-BrettTastatur::BrettTastatur(draw::FlaechenWidget* bild, Wege wege)
+BrettTastatur::BrettTastatur(draw::SurfaceWidget* bild, Wege wege)
     : QObject(bild), m_bild(bild), m_wege(std::move(wege)) {
-    m_bild->bei_taste = [this](QKeyEvent* event) { return Taste(event); };
-    m_bild->bei_ueberlagern = [this](QPainter& p) {
+    m_bild->on_key = [this](QKeyEvent* event) { return Taste(event); };
+    m_bild->on_overlay = [this](QPainter& p) {
         draw::Cursor_Zeichnen(p, m_bild->flaeche(), m_cursor);
     };
     m_bild->installEventFilter(this);

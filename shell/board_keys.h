@@ -16,7 +16,7 @@ class QKeyEvent;
 namespace tamblor {
 
 namespace draw {
-class FlaechenWidget;
+class SurfaceWidget;
 }
 
 class BrettTastatur : public QObject {
@@ -28,7 +28,7 @@ public:
     };
 
     // Hooks itself into the board; the board owns it.
-    BrettTastatur(draw::FlaechenWidget* bild, Wege wege);
+    BrettTastatur(draw::SurfaceWidget* bild, Wege wege);
 
     const draw::Brettcursor& Cursor() const { return m_cursor; }
 
@@ -40,7 +40,7 @@ private:
     void Ausloesen();
     void Anzeigen(bool geaendert);
 
-    draw::FlaechenWidget* m_bild;
+    draw::SurfaceWidget* m_bild;
     Wege m_wege;
     draw::Brettcursor m_cursor;
 };

@@ -30,8 +30,8 @@ bool Vorfuehrung::eventFilter(QObject*, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::KeyPress:
         Stop();
-        if (bei_stop)
-            bei_stop();
+        if (on_stop)
+            on_stop();
         return true;
     default:
         return false;

@@ -19,7 +19,7 @@ public:
     void Stop();
     bool Laeuft() const { return m_takt.isActive(); }
     // Runs when a click or a key stopped the demo.
-    std::function<void()> bei_stop;
+    std::function<void()> on_stop;
 
     // About one action per half second; a game's result stays readable on
     // the message line for a while before the next game starts.

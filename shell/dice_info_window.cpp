@@ -20,13 +20,13 @@ constexpr int Client_Hoehe = 5550;
 
 WuerfelinfoFenster::WuerfelinfoFenster(QWidget* haupt, const bool& tysk)
     : Nebenfenster(haupt, Client_Breite, Client_Hoehe), m_tysk(tysk),
-      m_flaeche(new draw::FlaechenWidget(this)) {
+      m_flaeche(new draw::SurfaceWidget(this)) {
     setObjectName(QStringLiteral("frm_KDX"));
     Beschriften(Fassung::Entwurf);
     // The window keeps the platform's default position: nothing moves it.
 
     m_flaeche->setGeometry(QRect(QPoint(0, 0), draw::Twips_Groesse(Client_Breite, Client_Hoehe)));
-    m_flaeche->bei_zeichnen = [this] { Info_Drucken(); };
+    m_flaeche->on_paint = [this] { Info_Drucken(); };
     m_flaeche->installEventFilter(this);
 }
 
@@ -46,7 +46,7 @@ void WuerfelinfoFenster::Info_Drucken() {
             f.Print();
             continue;
         }
-        f.CurrentX = f.Scale_Links() + einzug;
+        f.CurrentX = f.ScaleLeft() + einzug;
         f.Print(QString::fromUtf8(zeile));
     }
     m_gedruckt_tysk = m_tysk;

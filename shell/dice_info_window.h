@@ -9,7 +9,7 @@
 namespace tamblor {
 
 namespace draw {
-class FlaechenWidget;
+class SurfaceWidget;
 }
 
 class WuerfelinfoFenster : public Nebenfenster {
@@ -22,7 +22,7 @@ public:
     void Beschriften(Fassung fassung);
 
     // The window's own drawing area, covering its client area.
-    draw::FlaechenWidget* Zeichenflaeche() const { return m_flaeche; }
+    draw::SurfaceWidget* Zeichenflaeche() const { return m_flaeche; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
@@ -31,7 +31,7 @@ private:
     void Info_Drucken();
 
     const bool& m_tysk;
-    draw::FlaechenWidget* m_flaeche;
+    draw::SurfaceWidget* m_flaeche;
     // The language of the text on the surface, to print anew after a switch.
     bool m_gedruckt_tysk = false;
     bool m_gedruckt = false;

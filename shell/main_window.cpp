@@ -131,33 +131,33 @@ QLabel* HauptFenster::Label_Anlegen(const char* name, int l, int t, int w, int h
 }
 
 void HauptFenster::Steuerelemente_Anlegen() {
-    m_flaeche = new draw::FlaechenWidget(this);
+    m_flaeche = new draw::SurfaceWidget(this);
     m_flaeche->setObjectName(QStringLiteral("frm_Tamblor_Flaeche"));
     m_flaeche->setFixedSize(draw::Twips_Groesse(7395, 6345));
     auto& f = m_flaeche->flaeche();
     f.BackColor = farbe::Fenster_Gruen;
     f.ForeColor = farbe::Text;
     f.Schrift_Setzen(draw::Schrift(8.25, true));
-    m_flaeche->bei_zeichnen = [this] { draw::Hauptfenster_Zeichnen(m_flaeche->flaeche()); };
+    m_flaeche->on_paint = [this] { draw::Hauptfenster_Zeichnen(m_flaeche->flaeche()); };
     // What the window's own paint draws is kept from then on, with all that
     // the game draws on it later.
     m_flaeche->AutoRedraw_Nach_Erstem_Zeichnen();
-    m_flaeche->bei_klick = [this] { Titelbild_Zeigen(); };
+    m_flaeche->on_click = [this] { Titelbild_Zeigen(); };
     setCentralWidget(m_flaeche);
 
-    m_bild = new draw::FlaechenWidget(m_flaeche);
+    m_bild = new draw::SurfaceWidget(m_flaeche);
     m_bild->setObjectName(QStringLiteral("Bild"));
     m_bild->setGeometry(draw::Twips_Rechteck(2520, 480, 4455, 4455));
     m_bild->setFocusPolicy(Qt::StrongFocus);
     m_bild->flaeche().BackColor = farbe::Brett_Grund;
     m_bild->flaeche().ForeColor = farbe::Text;
-    m_bild->bei_zeichnen = [this] {
+    m_bild->on_paint = [this] {
         const Position& p = m_regeln.Partie();
         draw::Bild_Zeichnen(m_bild->flaeche(), p.red(), p.blue(), m_bildmass);
         if (m_tipp)
             draw::Tipp_Zeichnen(m_bild->flaeche(), *m_tipp);
     };
-    m_bild->bei_maus_druck = [this](Qt::MouseButton, QPointF punkt) {
+    m_bild->on_mouse_press = [this](Qt::MouseButton, QPointF punkt) {
         Bild_Druecken(punkt.x(), punkt.y());
     };
     m_tastatur =

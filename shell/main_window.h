@@ -69,8 +69,8 @@ public:
     // language switch are refused meanwhile.
     bool playback_running() const { return m_wiedergabe->running(); }
 
-    draw::FlaechenWidget* Zeichenflaeche() const { return m_flaeche; }
-    draw::FlaechenWidget* Bild() const { return m_bild; }
+    draw::SurfaceWidget* Zeichenflaeche() const { return m_flaeche; }
+    draw::SurfaceWidget* Bild() const { return m_bild; }
     const BrettTastatur* Brett_Tastatur() const { return m_tastatur; }
     QPushButton* cmd_Wuerfeln() const { return m_cmd_wuerfeln; }
     QLabel* lbl_Meldungen() const { return m_lbl_meldungen; }
@@ -103,13 +103,11 @@ public:
     GeldRegelnFenster& frm_GeldRegeln() { return m_geld_regeln(); }
     RegelnFenster& frm_Regeln() { return m_regeln_fenster(); }
     WuerfelinfoFenster& frm_KDX() { return m_kdx(); }
-    StatistikFenster* Statistik_Falls_Vorhanden() const { return m_statistik.Falls_Vorhanden(); }
-    GeldFenster* Geld_Falls_Vorhanden() const { return m_geld.Falls_Vorhanden(); }
-    GeldRegelnFenster* GeldRegeln_Falls_Vorhanden() const {
-        return m_geld_regeln.Falls_Vorhanden();
-    }
-    RegelnFenster* Regeln_Falls_Vorhanden() const { return m_regeln_fenster.Falls_Vorhanden(); }
-    WuerfelinfoFenster* KDX_Falls_Vorhanden() const { return m_kdx.Falls_Vorhanden(); }
+    StatistikFenster* Statistik_Falls_Vorhanden() const { return m_statistik.existing(); }
+    GeldFenster* Geld_Falls_Vorhanden() const { return m_geld.existing(); }
+    GeldRegelnFenster* GeldRegeln_Falls_Vorhanden() const { return m_geld_regeln.existing(); }
+    RegelnFenster* Regeln_Falls_Vorhanden() const { return m_regeln_fenster.existing(); }
+    WuerfelinfoFenster* KDX_Falls_Vorhanden() const { return m_kdx.existing(); }
     const Fensterliste& Fenster() const { return m_fensterliste; }
 
     // The throw button and a press on the board at (x, y) in board units.
@@ -205,8 +203,8 @@ private:
     Fensterliste m_fensterliste;
     std::unique_ptr<Beenden_Ablauf> m_beenden;
 
-    draw::FlaechenWidget* m_flaeche = nullptr;
-    draw::FlaechenWidget* m_bild = nullptr;
+    draw::SurfaceWidget* m_flaeche = nullptr;
+    draw::SurfaceWidget* m_bild = nullptr;
     BrettTastatur* m_tastatur = nullptr;
     QPushButton* m_cmd_wuerfeln = nullptr;
     QLabel* m_lbl_meldungen = nullptr;
@@ -226,11 +224,11 @@ private:
     QAction* m_mnu_geld = nullptr;
     QAction* m_mnu_sprache = nullptr;
 
-    Bei_Bedarf<StatistikFenster> m_statistik;
-    Bei_Bedarf<GeldFenster> m_geld;
-    Bei_Bedarf<GeldRegelnFenster> m_geld_regeln;
-    Bei_Bedarf<RegelnFenster> m_regeln_fenster;
-    Bei_Bedarf<WuerfelinfoFenster> m_kdx;
+    OnDemand<StatistikFenster> m_statistik;
+    OnDemand<GeldFenster> m_geld;
+    OnDemand<GeldRegelnFenster> m_geld_regeln;
+    OnDemand<RegelnFenster> m_regeln_fenster;
+    OnDemand<WuerfelinfoFenster> m_kdx;
 };
 
 } // namespace tamblor

@@ -42,9 +42,9 @@ GeldRegelnFenster::GeldRegelnFenster(QWidget* haupt, const bool& tysk,
     setObjectName(QStringLiteral("frm_GeldRegeln"));
     setWindowTitle(QString::fromUtf8(entwurf::frm_GeldRegeln));
 
-    m_flaeche = new draw::FlaechenWidget(this);
+    m_flaeche = new draw::SurfaceWidget(this);
     m_flaeche->setGeometry(QRect(QPoint(0, 0), draw::Twips_Groesse(Client_Breite, Client_Hoehe)));
-    m_flaeche->bei_zeichnen = [this] { Regeln_Drucken(); };
+    m_flaeche->on_paint = [this] { Regeln_Drucken(); };
 
     m_cmd_OK = new QPushButton(QString::fromUtf8(entwurf::cmd_OK), this);
     m_cmd_OK->setObjectName(QStringLiteral("cmd_OK"));
@@ -69,7 +69,7 @@ void GeldRegelnFenster::Regeln_Drucken() {
             f.Print();
             continue;
         }
-        f.CurrentX = f.Scale_Links() + einzug;
+        f.CurrentX = f.ScaleLeft() + einzug;
         f.Print(zeile);
     }
 }

@@ -15,7 +15,7 @@ class QPushButton;
 namespace tamblor {
 
 namespace draw {
-class FlaechenWidget;
+class SurfaceWidget;
 }
 
 // The seven printed lines; the blank ones are empty.
@@ -30,7 +30,7 @@ public:
     GeldRegelnFenster(QWidget* haupt, const bool& tysk, std::function<void()> zurueck = {});
 
     QPushButton* cmd_OK() const { return m_cmd_OK; }
-    draw::FlaechenWidget* Flaeche() const { return m_flaeche; }
+    draw::SurfaceWidget* Flaeche() const { return m_flaeche; }
 
 private:
     void Regeln_Drucken();
@@ -38,7 +38,7 @@ private:
 
     const bool& m_tysk;
     std::function<void()> m_zurueck;
-    draw::FlaechenWidget* m_flaeche = nullptr;
+    draw::SurfaceWidget* m_flaeche = nullptr;
     QPushButton* m_cmd_OK = nullptr;
 };
 

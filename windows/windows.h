@@ -59,20 +59,22 @@ private:
 };
 
 // A secondary window that is created on its first reference.
-template <class Fenster> class Bei_Bedarf {
+template <class Window> class OnDemand {
 public:
-    explicit Bei_Bedarf(std::function<Fenster*()> erzeugen) : m_erzeugen(std::move(erzeugen)) {}
+    explicit OnDemand(std::function<Window*()> create) : m_create(std::move(create)) {}
 
-    Fenster& operator()() {
-        if (!m_fenster)
-            m_fenster = m_erzeugen();
-        return *m_fenster;
+    // The window, created now if it does not exist.
+    Window& operator()() {
+        if (!m_window)
+            m_window = m_create();
+        return *m_window;
     }
-    Fenster* Falls_Vorhanden() const { return m_fenster.data(); }
+    // The window if it exists, else null.
+    Window* existing() const { return m_window.data(); }
 
 private:
-    std::function<Fenster*()> m_erzeugen;
-    QPointer<Fenster> m_fenster;
+    std::function<Window*()> m_create;
+    QPointer<Window> m_window;
 };
 
 } // namespace tamblor

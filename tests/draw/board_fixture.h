@@ -18,14 +18,14 @@ protected:
     void SetUp() override {
         haupt.resize(Hauptgroesse);
         Als_Hauptfenster(haupt.flaeche());
-        haupt.bei_zeichnen = [this] {
+        haupt.on_paint = [this] {
             ++hauptbild_laeufe;
             Hauptfenster_Zeichnen(haupt.flaeche());
         };
         haupt.AutoRedraw_Nach_Erstem_Zeichnen();
         Brett_Groesse(Brettgroesse_Px);
         mass = Bild_Einrichten(bild, haupt);
-        bild.bei_zeichnen = [this] { Malen(); };
+        bild.on_paint = [this] { Malen(); };
     }
 
     void Brett_Groesse(QSize groesse, qreal dpr = 1) {
@@ -49,8 +49,8 @@ protected:
         return Farbe_Bei(B(), Zellmitte(spalte), Zellmitte(reihe));
     }
 
-    FlaechenWidget haupt;
-    FlaechenWidget bild{&haupt};
+    SurfaceWidget haupt;
+    SurfaceWidget bild{&haupt};
     BoardMask rot = 0;
     BoardMask blau = 0;
     Bildmass mass;

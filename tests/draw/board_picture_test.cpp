@@ -194,8 +194,8 @@ TEST_F(BoardPicture, LightGreyBoxesStandFiveUnitsInsideOnTheEdgeAndFifteenInside
 TEST_F(BoardPicture, SetUpGivesTheBoardItsScaleAndPlacesItOnTheMainWindow) {
     EXPECT_EQ(mass.Bild_Hoehe, 4500);
     EXPECT_EQ(mass.Bild_Breite, 4500);
-    EXPECT_DOUBLE_EQ(B().Scale_Hoehe(), 4500);
-    EXPECT_DOUBLE_EQ(B().Scale_Breite(), 4500);
+    EXPECT_DOUBLE_EQ(B().ScaleHeight(), 4500);
+    EXPECT_DOUBLE_EQ(B().ScaleWidth(), 4500);
     const QPointF ecke = haupt.flaeche().Nach_Einheiten(QPointF(bild.pos()));
     EXPECT_NEAR(ecke.x(), 168, 1);
     EXPECT_NEAR(ecke.y(), 40, 1);
@@ -203,7 +203,7 @@ TEST_F(BoardPicture, SetUpGivesTheBoardItsScaleAndPlacesItOnTheMainWindow) {
     const QPoint ort = bild.pos();
     Malen();
     EXPECT_EQ(bild.pos(), ort);
-    EXPECT_DOUBLE_EQ(B().Scale_Hoehe(), 4500);
+    EXPECT_DOUBLE_EQ(B().ScaleHeight(), 4500);
 }
 
 TEST_F(BoardPicture, MainWindowKeepsWhatIsDrawnOnceItsOwnPaintHasRun) {

@@ -40,8 +40,8 @@ inline void Als_Brett(Flaeche& f, QSize groesse = Brettgroesse_Px, qreal dpr = 1
     f.BackColor = farbe::Brett_Grund;
     f.ForeColor = farbe::Text;
     f.Groesse_Setzen(groesse, dpr);
-    f.Scale_Hoehe(Brettgroesse);
-    f.Scale_Breite(Brettgroesse);
+    f.ScaleHeight(Brettgroesse);
+    f.ScaleWidth(Brettgroesse);
     f.Cls();
 }
 

@@ -162,8 +162,8 @@ TEST_F(BoardPicture, CaptureBlinksForAtLeastSixTenthsAndEndsInTheGroundColour) {
         QColor rand, mitte;
     };
     std::vector<Schritt> schritte;
-    auto zeigen = B().bei_aenderung;
-    B().bei_aenderung = [&] {
+    auto zeigen = B().on_change;
+    B().on_change = [&] {
         zeigen();
         schritte.push_back({Farbe_Bei(B(), Zellmitte(2) + 175, Zellmitte(6)), Mittelfarbe(2, 6)});
     };
@@ -189,7 +189,7 @@ TEST_F(BoardPicture, CaptureBlinksForAtLeastSixTenthsAndEndsInTheGroundColour) {
     while (!fertig && uhr.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_TRUE(fertig);
-    B().bei_aenderung = zeigen;
+    B().on_change = zeigen;
 
     EXPECT_GE(dauer, 600);
     const QColor hell = farbe::Rgb(220, 220, 220);

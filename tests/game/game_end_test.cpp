@@ -280,7 +280,7 @@ TEST_P(Result, IsBookedOnceAndAnnouncedInTheCurrentLanguage) {
     const std::string meldung = tysk ? f.deutsch : f.englisch;
     const int gebucht = screen.*f.zaehler + 1;
     int gesehen = 0;
-    screen.bei_statistik = [&] {
+    screen.on_statistics = [&] {
         ++gesehen;
         EXPECT_EQ(screen.Text(Label::Meldungen), meldung) << "the result stays on screen";
         EXPECT_EQ(screen.Text(Label::Zug), "");
@@ -353,7 +353,7 @@ TEST_P(Settlement, FollowsTheStatisticsWindowOnlyWhenAStakeIsSet) {
     // clang-format on
     ASSERT_TRUE(zelle.has_value());
     screen.einsatz = einsatz;
-    screen.bei_abrechnung = [&] {
+    screen.on_settlement = [&] {
         EXPECT_EQ(screen.statistik, 1);
         EXPECT_EQ(Partie().outcome(), Outcome::Won) << "the outcome is still known";
         EXPECT_EQ(screen.gewonnene_partien, 1);
@@ -395,7 +395,7 @@ const Brettbild Ecke_Halb_Zu = {
 TEST_F(GameEnd, GameEndingThrowBooksTheResultThenStartsANewGame) {
     Stellung(Ecke_Halb_Zu, Turn::Throw);
     screen.einsatz = 20;
-    screen.bei_statistik = [&] {
+    screen.on_statistics = [&] {
         EXPECT_EQ(mask::count(Partie().blue()), 6) << "the final board is still there";
         EXPECT_EQ(screen.cls, 0);
     };

@@ -95,7 +95,7 @@ TEST_P(RandomGames, KeepEveryPositionConsistentAndEveryScreenTrue) {
     Bildschirmbrett brett;
     brett.Verbinden(screen);
     // At the statistics window the final board and count are still shown.
-    screen.bei_statistik = [&] {
+    screen.on_statistics = [&] {
         const Position& ende = regeln.Partie();
         EXPECT_TRUE(ende.over());
         EXPECT_EQ(brett.Text(), Brett_Text(ende));

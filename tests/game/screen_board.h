@@ -17,8 +17,8 @@ public:
 
     // Follows the stone calls and repaints of a recording screen.
     void Verbinden(Aufzeichnung& screen) {
-        screen.bei_stein = [this](const Steinaufruf& a) { Zeichnen(a); };
-        screen.bei_bild_neu = [this] { Leeren(); };
+        screen.on_stone = [this](const Steinaufruf& a) { Zeichnen(a); };
+        screen.on_repaint = [this] { Leeren(); };
     }
 
     void Leeren() {

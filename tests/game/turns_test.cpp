@@ -53,7 +53,7 @@ TEST_F(NewGame, RunsItsStepsInOrder) {
     Werfen(1, 3, 2);
     Druecken(5, 5);
     screen.Vergessen();
-    screen.bei_bild_neu = [&] {
+    screen.on_repaint = [&] {
         EXPECT_EQ(Partie(), Position()) << "the board repaints from an empty board";
     };
     Spielen(regeln.Neues_Spiel());

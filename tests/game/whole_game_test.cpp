@@ -48,8 +48,8 @@ class WholeGamePlan : public Partie_Mit<Spielplan> {
 protected:
     void SetUp() override {
         brett.Verbinden(screen);
-        screen.bei_statistik = [this] { Ergebnis_Pruefen(); };
-        screen.bei_abrechnung = [this] {
+        screen.on_statistics = [this] { Ergebnis_Pruefen(); };
+        screen.on_settlement = [this] {
             EXPECT_EQ(screen.statistik, 1) << "the settlement follows the statistics";
         };
     }

@@ -98,10 +98,10 @@ protected:
     Spielstand s;
     Outcome ergebnis = Outcome::None;
     QWidget haupt;
-    Bei_Bedarf<GeldRegelnFenster> regeln{[this] {
+    OnDemand<GeldRegelnFenster> regeln{[this] {
         return new GeldRegelnFenster(&haupt, tysk, [this] { Ohne_Modalitaet_Zeigen(&geld()); });
     }};
-    Bei_Bedarf<GeldFenster> geld{[this] {
+    OnDemand<GeldFenster> geld{[this] {
         return new GeldFenster(&haupt, s, [this] {
             geld().hide();
             Ohne_Modalitaet_Zeigen(&regeln());
@@ -124,9 +124,9 @@ TEST_F(StakeWindows, StakeEqualToCreditPassesAndClearsTheMessage) {
 }
 
 TEST_F(StakeWindows, FirstCheckCreatesTheMoneyWindowHidden) {
-    ASSERT_EQ(geld.Falls_Vorhanden(), nullptr);
+    ASSERT_EQ(geld.existing(), nullptr);
     EXPECT_TRUE(Pruefen());
-    ASSERT_NE(geld.Falls_Vorhanden(), nullptr);
+    ASSERT_NE(geld.existing(), nullptr);
     EXPECT_FALSE(geld().isVisible());
 }
 
@@ -281,7 +281,7 @@ TEST_F(StakeWindows, ClosingTheMoneyWindowWithItsCloseBoxStillSettles) {
     ergebnis = Outcome::Won;
     test::Mit_Modalem_Fenster([&] { Abrechnen(); }, [&](QWidget*) { geld().close(); });
     Geschlossene_Entfernen();
-    EXPECT_EQ(geld.Falls_Vorhanden(), nullptr);
+    EXPECT_EQ(geld.existing(), nullptr);
     EXPECT_EQ(protokoll.back(), "reset");
     EXPECT_EQ(s.Kredit, 5000);
 }

@@ -77,10 +77,10 @@ public:
 
     // What happens inside the result windows, the repaint and the stone
     // drawing; tests replace these to look at the record at that moment.
-    std::function<void()> bei_statistik = [] {};
-    std::function<void()> bei_abrechnung = [] {};
-    std::function<void(const Steinaufruf&)> bei_stein = [](const Steinaufruf&) {};
-    std::function<void()> bei_bild_neu = [] {};
+    std::function<void()> on_statistics = [] {};
+    std::function<void()> on_settlement = [] {};
+    std::function<void(const Steinaufruf&)> on_stone = [](const Steinaufruf&) {};
+    std::function<void()> on_repaint = [] {};
 
     void Beschriftung(Label l, const std::string& text) override {
         beschriftungen[l] = text;
@@ -95,12 +95,12 @@ public:
         steine.push_back({spalte, reihe, art});
         ablauf.push_back("stone " + std::to_string(spalte) + "," + std::to_string(reihe) + " " +
                          Steinartname(art));
-        bei_stein(steine.back());
+        on_stone(steine.back());
     }
     void Bild_Neu_Zeichnen() override {
         ++bild_neu;
         ablauf.push_back("board repainted");
-        bei_bild_neu();
+        on_repaint();
     }
     void Cls() override {
         ++cls;
@@ -144,14 +144,14 @@ public:
     void Statistik_Zeigen() override {
         ++statistik;
         ablauf.push_back("statistics");
-        bei_statistik();
+        on_statistics();
     }
     void Einsatz_Abrechnen() override {
         if (einsatz <= 0)
             return;
         ++abrechnung;
         ablauf.push_back("settlement");
-        bei_abrechnung();
+        on_settlement();
     }
 
     std::string Text(Label l) const {
