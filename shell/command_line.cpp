@@ -10,105 +10,105 @@
 namespace tamblor {
 
 namespace {
-const QString Programmname = QStringLiteral("tamblor");
-const QString Ordneroption = QStringLiteral("--data-dir");
-const QString Spieleroption = QStringLiteral("--user-data");
+const QString Program_Name = QStringLiteral("tamblor");
+const QString Folder_Option = QStringLiteral("--data-dir");
+const QString User_Data_Option = QStringLiteral("--user-data");
 
 // Qt's own options, taken out of the arguments by the application object;
 // the first group takes a value.
-constexpr std::array Qt_Optionen_Mit_Wert = {"-platform",
-                                             "-platformpluginpath",
-                                             "-platformtheme",
-                                             "-plugin",
-                                             "-qwindowgeometry",
-                                             "-qwindowicon",
-                                             "-qwindowtitle",
-                                             "-display",
-                                             "-geometry",
-                                             "-style",
-                                             "-stylesheet",
-                                             "-session",
-                                             "-name",
-                                             "-title"};
-constexpr std::array Qt_Schalter = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
+constexpr std::array Qt_Options_With_Value = {"-platform",
+                                              "-platformpluginpath",
+                                              "-platformtheme",
+                                              "-plugin",
+                                              "-qwindowgeometry",
+                                              "-qwindowicon",
+                                              "-qwindowtitle",
+                                              "-display",
+                                              "-geometry",
+                                              "-style",
+                                              "-stylesheet",
+                                              "-session",
+                                              "-name",
+                                              "-title"};
+constexpr std::array Qt_Switches = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
 
-template <class Liste> bool Enthaelt(const Liste& liste, const QString& wort) {
-    for (const char* eintrag : liste)
-        if (wort == QLatin1String(eintrag))
+template <class List> bool contains_word(const List& list, const QString& word) {
+    for (const char* entry : list)
+        if (word == QLatin1String(entry))
             return true;
     return false;
 }
 
-Startauftrag Fehler(const QString& grund) {
-    Startauftrag a;
-    a.art = Startauftrag::Art::Fehler;
-    a.fehler = grund;
+LaunchRequest failure(const QString& reason) {
+    LaunchRequest a;
+    a.kind = LaunchRequest::Kind::Error;
+    a.error = reason;
     return a;
 }
 
-QString Absolut(const QString& ordner, const Startumgebung& umgebung) {
-    return QDir::cleanPath(QDir(umgebung.arbeitsordner).absoluteFilePath(ordner));
+QString absolute_folder(const QString& folder, const LaunchEnvironment& env) {
+    return QDir::cleanPath(QDir(env.working_folder).absoluteFilePath(folder));
 }
 } // namespace
 
-QString Spielerdatenordner(const Startumgebung& umgebung) {
-    const QString basis = QDir::isAbsolutePath(umgebung.xdg_data_home)
-                              ? umgebung.xdg_data_home
-                              : QDir(umgebung.home).filePath(QStringLiteral(".local/share"));
-    return QDir::cleanPath(QDir(basis).filePath(Programmname));
+QString player_data_folder(const LaunchEnvironment& env) {
+    const QString base = QDir::isAbsolutePath(env.xdg_data_home)
+                             ? env.xdg_data_home
+                             : QDir(env.home).filePath(QStringLiteral(".local/share"));
+    return QDir::cleanPath(QDir(base).filePath(Program_Name));
 }
 
-Startauftrag Befehlszeile_Lesen(const QStringList& argumente, const Startumgebung& umgebung) {
-    Startauftrag auftrag;
-    std::optional<QString> ordner;
-    bool spielerordner = false;
-    for (qsizetype i = 0; i < argumente.size(); ++i) {
-        const QString& arg = argumente[i];
+LaunchRequest read_command_line(const QStringList& arguments, const LaunchEnvironment& env) {
+    LaunchRequest request;
+    std::optional<QString> folder;
+    bool player_folder = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
         if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
-            auftrag.art = Startauftrag::Art::Hilfe;
-            return auftrag;
+            request.kind = LaunchRequest::Kind::Help;
+            return request;
         }
         if (arg == QLatin1String("--version")) {
-            auftrag.art = Startauftrag::Art::Version;
-            return auftrag;
+            request.kind = LaunchRequest::Kind::Version;
+            return request;
         }
-        if (arg == Spieleroption) {
-            spielerordner = true;
-        } else if (arg == Ordneroption || arg.startsWith(Ordneroption + QLatin1Char('='))) {
-            QString wert;
-            if (arg == Ordneroption) {
-                if (i + 1 >= argumente.size())
-                    return Fehler(Ordneroption + QStringLiteral(" needs a folder"));
-                wert = argumente[++i];
+        if (arg == User_Data_Option) {
+            player_folder = true;
+        } else if (arg == Folder_Option || arg.startsWith(Folder_Option + QLatin1Char('='))) {
+            QString value;
+            if (arg == Folder_Option) {
+                if (i + 1 >= arguments.size())
+                    return failure(Folder_Option + QStringLiteral(" needs a folder"));
+                value = arguments[++i];
             } else {
-                wert = arg.mid(Ordneroption.size() + 1);
+                value = arg.mid(Folder_Option.size() + 1);
             }
-            if (wert.isEmpty())
-                return Fehler(Ordneroption + QStringLiteral(" needs a folder"));
-            ordner = wert;
-        } else if (Enthaelt(Qt_Optionen_Mit_Wert, arg)) {
+            if (value.isEmpty())
+                return failure(Folder_Option + QStringLiteral(" needs a folder"));
+            folder = value;
+        } else if (contains_word(Qt_Options_With_Value, arg)) {
             ++i;
-        } else if (Enthaelt(Qt_Schalter, arg)) {
+        } else if (contains_word(Qt_Switches, arg)) {
             continue;
         } else if (arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
-            return Fehler(QStringLiteral("unknown option '%1'").arg(arg));
+            return failure(QStringLiteral("unknown option '%1'").arg(arg));
         } else {
-            return Fehler(QStringLiteral("unexpected argument '%1'").arg(arg));
+            return failure(QStringLiteral("unexpected argument '%1'").arg(arg));
         }
     }
-    if (ordner && spielerordner)
-        return Fehler(Ordneroption + QStringLiteral(" and ") + Spieleroption +
-                      QStringLiteral(" name two different folders"));
-    if (ordner)
-        auftrag.datenverzeichnis = Absolut(*ordner, umgebung);
-    if (spielerordner) {
-        auftrag.datenverzeichnis = Spielerdatenordner(umgebung);
-        auftrag.spielerordner = true;
+    if (folder && player_folder)
+        return failure(Folder_Option + QStringLiteral(" and ") + User_Data_Option +
+                       QStringLiteral(" name two different folders"));
+    if (folder)
+        request.data_folder = absolute_folder(*folder, env);
+    if (player_folder) {
+        request.data_folder = player_data_folder(env);
+        request.player_folder = true;
     }
-    return auftrag;
+    return request;
 }
 
-QString Hilfetext() {
+QString help_text() {
     return QStringLiteral("Usage: tamblor [OPTION]\n"
                           "Red stones against three special dice.\n"
                           "\n"
@@ -123,57 +123,57 @@ QString Hilfetext() {
                           "      --version    show the version and exit\n");
 }
 
-QString Versionstext() {
+QString version_text() {
     return QStringLiteral("tamblor %1\n").arg(QStringLiteral(TAMBLOR_VERSION));
 }
 
 namespace {
-void Ausgeben(std::FILE* ziel, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), ziel);
+void write_out(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-Startumgebung Prozessumgebung() {
+LaunchEnvironment process_environment() {
     return {qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath(), QDir::currentPath()};
 }
 
 // The folder of the record must be there before the game starts: a missing
 // folder named by the player is a typing error, the player's data folder is
 // made.
-std::optional<QString> Ordner_Pruefen(const Startauftrag& auftrag) {
-    if (auftrag.datenverzeichnis.isEmpty())
+std::optional<QString> check_folder(const LaunchRequest& request) {
+    if (request.data_folder.isEmpty())
         return std::nullopt;
-    if (auftrag.spielerordner && !QDir().mkpath(auftrag.datenverzeichnis))
-        return QStringLiteral("cannot make the folder %1").arg(auftrag.datenverzeichnis);
-    if (!QFileInfo(auftrag.datenverzeichnis).isDir())
-        return QStringLiteral("no such folder: %1").arg(auftrag.datenverzeichnis);
+    if (request.player_folder && !QDir().mkpath(request.data_folder))
+        return QStringLiteral("cannot make the folder %1").arg(request.data_folder);
+    if (!QFileInfo(request.data_folder).isDir())
+        return QStringLiteral("no such folder: %1").arg(request.data_folder);
     return std::nullopt;
 }
 } // namespace
 
-std::optional<int> Befehlszeile_Ausfuehren(int argc, char** argv, QString& datenverzeichnis) {
-    QStringList argumente;
+std::optional<int> run_command_line(int argc, char** argv, QString& data_folder) {
+    QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        argumente << QString::fromLocal8Bit(argv[i]);
-    const Startauftrag auftrag = Befehlszeile_Lesen(argumente, Prozessumgebung());
-    switch (auftrag.art) {
-    case Startauftrag::Art::Hilfe:
-        Ausgeben(stdout, Hilfetext());
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const LaunchRequest request = read_command_line(arguments, process_environment());
+    switch (request.kind) {
+    case LaunchRequest::Kind::Help:
+        write_out(stdout, help_text());
         return EXIT_SUCCESS;
-    case Startauftrag::Art::Version:
-        Ausgeben(stdout, Versionstext());
+    case LaunchRequest::Kind::Version:
+        write_out(stdout, version_text());
         return EXIT_SUCCESS;
-    case Startauftrag::Art::Fehler:
-        Ausgeben(stderr, Programmname + QStringLiteral(": ") + auftrag.fehler +
-                             QStringLiteral(" (try 'tamblor --help')\n"));
+    case LaunchRequest::Kind::Error:
+        write_out(stderr, Program_Name + QStringLiteral(": ") + request.error +
+                              QStringLiteral(" (try 'tamblor --help')\n"));
         return 2;
-    case Startauftrag::Art::Spielen:
+    case LaunchRequest::Kind::Play:
         break;
     }
-    if (const auto fehler = Ordner_Pruefen(auftrag)) {
-        Ausgeben(stderr, Programmname + QStringLiteral(": ") + *fehler + QLatin1Char('\n'));
+    if (const auto error = check_folder(request)) {
+        write_out(stderr, Program_Name + QStringLiteral(": ") + *error + QLatin1Char('\n'));
         return EXIT_FAILURE;
     }
-    datenverzeichnis = auftrag.datenverzeichnis;
+    data_folder = request.data_folder;
     return std::nullopt;
 }
 

@@ -11,41 +11,41 @@
 
 namespace tamblor {
 
-struct Startauftrag {
-    enum class Art { Spielen, Hilfe, Version, Fehler };
-    Art art = Art::Spielen;
-    // Spielen: the folder of the record, empty for the working folder.
-    QString datenverzeichnis;
-    // Spielen: the folder is the player's data folder, made when missing.
-    bool spielerordner = false;
-    // Fehler: the reason, one line.
-    QString fehler;
+struct LaunchRequest {
+    enum class Kind { Play, Help, Version, Error };
+    Kind kind = Kind::Play;
+    // Play: the folder of the record, empty for the working folder.
+    QString data_folder;
+    // Play: the folder is the player's data folder, made when missing.
+    bool player_folder = false;
+    // Error: the reason, one line.
+    QString error;
 
-    bool operator==(const Startauftrag&) const = default;
+    bool operator==(const LaunchRequest&) const = default;
 };
 
 // What the data folder depends on besides the arguments.
-struct Startumgebung {
-    QString xdg_data_home; // $XDG_DATA_HOME, maybe empty
-    QString home;          // $HOME
-    QString arbeitsordner; // the working folder, for relative folder names
+struct LaunchEnvironment {
+    QString xdg_data_home;  // $XDG_DATA_HOME, maybe empty
+    QString home;           // $HOME
+    QString working_folder; // the working folder, for relative folder names
 };
 
 // The player's data folder: $XDG_DATA_HOME/tamblor, or ~/.local/share/tamblor
 // when that variable is unset, empty or not an absolute path.
-QString Spielerdatenordner(const Startumgebung& umgebung);
+QString player_data_folder(const LaunchEnvironment& env);
 
 // Reads the arguments after the program's name. Qt's own options for the
 // window system (-platform xcb, -display :1, ...) are passed over.
-Startauftrag Befehlszeile_Lesen(const QStringList& argumente, const Startumgebung& umgebung);
+LaunchRequest read_command_line(const QStringList& arguments, const LaunchEnvironment& env);
 
-QString Hilfetext();
-QString Versionstext();
+QString help_text();
+QString version_text();
 
 // For main: reads the process's command line, prints help, version or the
 // error, and makes the player's data folder when it is asked for. Returns the
 // exit code when the program is to end here; otherwise the folder of the
-// record (empty for the working folder) is in datenverzeichnis.
-std::optional<int> Befehlszeile_Ausfuehren(int argc, char** argv, QString& datenverzeichnis);
+// record (empty for the working folder) is in data_folder.
+std::optional<int> run_command_line(int argc, char** argv, QString& data_folder);
 
 } // namespace tamblor

@@ -57,7 +57,7 @@ void Save_On_Exit() {
 
 int main(int argc, char** argv) {
     QString datenverzeichnis;
-    if (const auto ende = tamblor::Befehlszeile_Ausfuehren(argc, argv, datenverzeichnis))
+    if (const auto ende = tamblor::run_command_line(argc, argv, datenverzeichnis))
         return *ende;
     if (!Display_Named())
         No_Display();

@@ -12,60 +12,60 @@
 using namespace tamblor;
 
 namespace tamblor {
-void PrintTo(const Startauftrag& a, std::ostream* os) {
-    *os << "kind " << static_cast<int>(a.art) << ", folder '" << a.datenverzeichnis.toStdString()
-        << "', player's folder " << a.spielerordner << ", error '" << a.fehler.toStdString() << "'";
+void PrintTo(const LaunchRequest& a, std::ostream* os) {
+    *os << "kind " << static_cast<int>(a.kind) << ", folder '" << a.data_folder.toStdString()
+        << "', player's folder " << a.player_folder << ", error '" << a.error.toStdString() << "'";
 }
 } // namespace tamblor
 
 namespace {
-const Startumgebung Umgebung{QStringLiteral("/data/xdg"), QStringLiteral("/home/p"),
-                             QStringLiteral("/work/here")};
+const LaunchEnvironment Env{QStringLiteral("/data/xdg"), QStringLiteral("/home/p"),
+                            QStringLiteral("/work/here")};
 
-Startauftrag Spielen(const QString& ordner = {}, bool spielerordner = false) {
-    Startauftrag a;
-    a.datenverzeichnis = ordner;
-    a.spielerordner = spielerordner;
+LaunchRequest play(const QString& folder = {}, bool player_folder = false) {
+    LaunchRequest a;
+    a.data_folder = folder;
+    a.player_folder = player_folder;
     return a;
 }
-Startauftrag Nur(Startauftrag::Art art) {
-    Startauftrag a;
-    a.art = art;
+LaunchRequest only(LaunchRequest::Kind kind) {
+    LaunchRequest a;
+    a.kind = kind;
     return a;
 }
 
 TEST(CommandLine, ArgumentListsGiveTheirTask) {
-    struct Fall {
-        QStringList argumente;
-        Startauftrag erwartet;
+    struct Case {
+        QStringList arguments;
+        LaunchRequest expected;
     };
-    const Fall faelle[] = {
-        {{}, Spielen()},
-        {{"--user-data"}, Spielen("/data/xdg/tamblor", true)},
-        {{"--data-dir", "/tmp/x"}, Spielen("/tmp/x")},
-        {{"--data-dir=/tmp/x/"}, Spielen("/tmp/x")},
-        {{"--data-dir", "rel/sub"}, Spielen("/work/here/rel/sub")},
-        {{"--data-dir", "../up"}, Spielen("/work/up")},
-        {{"--help"}, Nur(Startauftrag::Art::Hilfe)},
-        {{"-h"}, Nur(Startauftrag::Art::Hilfe)},
-        {{"--version"}, Nur(Startauftrag::Art::Version)},
+    const Case cases[] = {
+        {{}, play()},
+        {{"--user-data"}, play("/data/xdg/tamblor", true)},
+        {{"--data-dir", "/tmp/x"}, play("/tmp/x")},
+        {{"--data-dir=/tmp/x/"}, play("/tmp/x")},
+        {{"--data-dir", "rel/sub"}, play("/work/here/rel/sub")},
+        {{"--data-dir", "../up"}, play("/work/up")},
+        {{"--help"}, only(LaunchRequest::Kind::Help)},
+        {{"-h"}, only(LaunchRequest::Kind::Help)},
+        {{"--version"}, only(LaunchRequest::Kind::Version)},
         // Help wins wherever it stands, even after an unknown option.
-        {{"--user-data", "--help"}, Nur(Startauftrag::Art::Hilfe)},
+        {{"--user-data", "--help"}, only(LaunchRequest::Kind::Help)},
         // Qt's own window-system options are left to Qt.
-        {{"-platform", "xcb", "-reverse", "--user-data"}, Spielen("/data/xdg/tamblor", true)},
+        {{"-platform", "xcb", "-reverse", "--user-data"}, play("/data/xdg/tamblor", true)},
     };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.argumente.join(QLatin1Char(' ')).toStdString());
-        EXPECT_EQ(Befehlszeile_Lesen(fall.argumente, Umgebung), fall.erwartet);
+    for (const Case& test_case : cases) {
+        SCOPED_TRACE(test_case.arguments.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(read_command_line(test_case.arguments, Env), test_case.expected);
     }
 }
 
 TEST(CommandLine, MistakesAreErrorsWithAOneLineReason) {
-    struct Fall {
-        QStringList argumente;
-        const char* im_grund;
+    struct Case {
+        QStringList arguments;
+        const char* in_reason;
     };
-    const Fall faelle[] = {
+    const Case cases[] = {
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"-x"}, "unknown option '-x'"},
         {{"--user-data", "--verbose"}, "unknown option '--verbose'"},
@@ -74,39 +74,39 @@ TEST(CommandLine, MistakesAreErrorsWithAOneLineReason) {
         {{"--data-dir="}, "--data-dir needs a folder"},
         {{"--data-dir", "/a", "--user-data"}, "name two different folders"},
     };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.argumente.join(QLatin1Char(' ')).toStdString());
-        const Startauftrag a = Befehlszeile_Lesen(fall.argumente, Umgebung);
-        EXPECT_EQ(a.art, Startauftrag::Art::Fehler);
-        EXPECT_TRUE(a.fehler.contains(QLatin1String(fall.im_grund))) << a.fehler.toStdString();
-        EXPECT_FALSE(a.fehler.contains(QLatin1Char('\n')));
+    for (const Case& test_case : cases) {
+        SCOPED_TRACE(test_case.arguments.join(QLatin1Char(' ')).toStdString());
+        const LaunchRequest a = read_command_line(test_case.arguments, Env);
+        EXPECT_EQ(a.kind, LaunchRequest::Kind::Error);
+        EXPECT_TRUE(a.error.contains(QLatin1String(test_case.in_reason))) << a.error.toStdString();
+        EXPECT_FALSE(a.error.contains(QLatin1Char('\n')));
     }
 }
 
 TEST(CommandLine, PlayersFolderFollowsXdgDataHomeOrFallsBackToLocalShare) {
-    struct Fall {
+    struct Case {
         QString xdg;
-        QString erwartet;
+        QString expected;
     };
-    const Fall faelle[] = {
+    const Case cases[] = {
         {"/data/xdg", "/data/xdg/tamblor"},
         {"/data/xdg/", "/data/xdg/tamblor"},
         {"", "/home/p/.local/share/tamblor"},
         // A relative value is not a valid base and is passed over.
         {"relative/share", "/home/p/.local/share/tamblor"},
     };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.xdg.toStdString());
-        EXPECT_EQ(Spielerdatenordner({fall.xdg, "/home/p", "/work/here"}), fall.erwartet);
+    for (const Case& test_case : cases) {
+        SCOPED_TRACE(test_case.xdg.toStdString());
+        EXPECT_EQ(player_data_folder({test_case.xdg, "/home/p", "/work/here"}), test_case.expected);
     }
 }
 
 TEST(CommandLine, HelpNamesEveryOptionAndVersionFollowsTheConvention) {
     for (const char* option : {"--data-dir", "--user-data", "--help", "--version"})
-        EXPECT_TRUE(Hilfetext().contains(QLatin1String(option))) << option;
-    EXPECT_TRUE(Hilfetext().startsWith(QLatin1String("Usage: tamblor")));
-    EXPECT_TRUE(Versionstext().contains(QRegularExpression(QStringLiteral("^tamblor \\d+\\.\\d+"))))
-        << Versionstext().toStdString();
+        EXPECT_TRUE(help_text().contains(QLatin1String(option))) << option;
+    EXPECT_TRUE(help_text().startsWith(QLatin1String("Usage: tamblor")));
+    EXPECT_TRUE(version_text().contains(QRegularExpression(QStringLiteral("^tamblor \\d+\\.\\d+"))))
+        << version_text().toStdString();
 }
 
 } // namespace
