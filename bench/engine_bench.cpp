@@ -61,7 +61,7 @@ void BM_Brett_Zeichnen(benchmark::State& state) {
     BoardMask rot = 0, blau = 0;
     Mittelspiel(rot, blau);
     for (auto _ : state)
-        draw::Bild_Zeichnen(f.haupt->Bild()->flaeche(), rot, blau, f.haupt->Bildmass());
+        draw::Bild_Zeichnen(f.haupt->Bild()->flaeche(), rot, blau, f.haupt->board_scale());
 }
 BENCHMARK(BM_Brett_Zeichnen)->Unit(benchmark::kMicrosecond);
 

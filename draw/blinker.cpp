@@ -10,15 +10,15 @@ Blinker::Blinker(Flaeche& bild, QObject* eltern) : QObject(eltern), m_bild(bild)
     connect(&m_timer, &QTimer::timeout, this, [this] { Weiter(); });
 }
 
-void Blinker::Start(Cell zelle, std::function<void()> fertig) {
-    Abbrechen();
+void Blinker::start(Cell zelle, std::function<void()> fertig) {
+    cancel();
     m_zelle = zelle;
     m_fertig = std::move(fertig);
     m_schritt = 0;
     Kreis_Zeichnen();
 }
 
-void Blinker::Abbrechen() {
+void Blinker::cancel() {
     m_timer.stop();
     m_fertig = nullptr;
 }

@@ -21,10 +21,10 @@ public:
 
     // Starts the animation on `zelle`; `fertig` runs once the cell shows its
     // ground colour. An animation still running is cut short first.
-    void Start(Cell zelle, std::function<void()> fertig);
+    void start(Cell zelle, std::function<void()> fertig);
     // Stops without finishing; `fertig` does not run.
-    void Abbrechen();
-    bool Laeuft() const { return m_timer.isActive(); }
+    void cancel();
+    bool running() const { return m_timer.isActive(); }
 
     // How long each circle stays at least, and how many circles there are.
     static constexpr int Kreisdauer_ms = 100;

@@ -22,7 +22,7 @@ constexpr double Rahmenbreite = 3;
 constexpr double Strichlaenge = 2;
 } // namespace
 
-bool Brettcursor::Bewegen(int spalten, int reihen) {
+bool BoardCursor::Bewegen(int spalten, int reihen) {
     const int spalte = std::clamp(m_spalte + spalten, Erste_Zelle, Letzte_Zelle);
     const int reihe = std::clamp(m_reihe + reihen, Erste_Zelle, Letzte_Zelle);
     const bool bewegt = spalte != m_spalte || reihe != m_reihe;
@@ -31,19 +31,19 @@ bool Brettcursor::Bewegen(int spalten, int reihen) {
     return Zeigen() || bewegt;
 }
 
-bool Brettcursor::Zeigen() {
+bool BoardCursor::Zeigen() {
     const bool war = m_sichtbar;
     m_sichtbar = true;
     return !war;
 }
 
-bool Brettcursor::Verbergen() {
+bool BoardCursor::Verbergen() {
     const bool war = m_sichtbar;
     m_sichtbar = false;
     return war;
 }
 
-QPointF Brettcursor::Mitte() const {
+QPointF BoardCursor::Mitte() const {
     return QPointF(Feldmitte(m_spalte), Feldmitte(m_reihe));
 }
 
@@ -54,7 +54,7 @@ QRectF Cursorrahmen(int spalte, int reihe) {
     return QRectF(links, oben, seite, seite);
 }
 
-void Cursor_Zeichnen(QPainter& p, const Flaeche& bild, const Brettcursor& cursor) {
+void Cursor_Zeichnen(QPainter& p, const Flaeche& bild, const BoardCursor& cursor) {
     if (!cursor.Sichtbar())
         return;
     const QRectF einheiten = Cursorrahmen(cursor.Spalte(), cursor.Reihe());

@@ -12,7 +12,7 @@ class QPainter;
 
 namespace tamblor::draw {
 
-class Brettcursor {
+class BoardCursor {
 public:
     // Column and row, 1..9; the cursor starts on the middle cell.
     int Spalte() const { return m_spalte; }
@@ -42,6 +42,6 @@ QRectF Cursorrahmen(int spalte, int reihe);
 // Paints the frame over the picture, in the widget's logical pixels: a
 // square of yellow and black dashes, which neither a round stone nor a
 // flat grey shade resembles. Paints nothing while the cursor is hidden.
-void Cursor_Zeichnen(QPainter& p, const Flaeche& bild, const Brettcursor& cursor);
+void Cursor_Zeichnen(QPainter& p, const Flaeche& bild, const BoardCursor& cursor);
 
 } // namespace tamblor::draw

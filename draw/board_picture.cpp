@@ -13,7 +13,7 @@ constexpr double Bild_Oben = 40;
 
 constexpr double Feld = Feldgroesse;
 
-void Gitter_Zeichnen(Flaeche& bild, const Bildmass& mass) {
+void Gitter_Zeichnen(Flaeche& bild, const BoardScale& mass) {
     for (int i = 1; i <= 8; ++i) {
         bild.Line(i * Feld, 0, i * Feld, mass.Bild_Hoehe);
         bild.Line(0, i * Feld, mass.Bild_Breite, i * Feld);
@@ -61,12 +61,12 @@ QColor Grundfarbe(int reihe, int spalte) {
     return farbe::Brett_Grund;
 }
 
-Bildmass Bild_Einrichten(SurfaceWidget& bild, SurfaceWidget& haupt) {
+BoardScale Bild_Einrichten(SurfaceWidget& bild, SurfaceWidget& haupt) {
     // The main window's units map to its pixels only once its size is known.
     haupt.Groesse_Angleichen();
     bild.Verschieben(haupt.flaeche(), Bild_Links, Bild_Oben);
     Flaeche& f = bild.flaeche();
-    Bildmass mass;
+    BoardScale mass;
     f.ScaleHeight(Brettgroesse);
     mass.Bild_Hoehe = static_cast<int>(std::lround(f.ScaleHeight()));
     f.ScaleWidth(Brettgroesse);
@@ -74,7 +74,7 @@ Bildmass Bild_Einrichten(SurfaceWidget& bild, SurfaceWidget& haupt) {
     return mass;
 }
 
-void Bild_Zeichnen(Flaeche& f, BoardMask rot, BoardMask blau, const Bildmass& mass) {
+void Bild_Zeichnen(Flaeche& f, BoardMask rot, BoardMask blau, const BoardScale& mass) {
     f.Cls();
     f.FillStyle = Fuellstil::Transparent;
     f.DrawWidth = 1;

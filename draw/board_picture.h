@@ -55,19 +55,19 @@ bool Ist_Hellgrau(int reihe, int spalte);
 QColor Grundfarbe(int reihe, int spalte);
 
 // The board picture's scale as read back once it is set: 4500 both ways.
-struct Bildmass {
+struct BoardScale {
     int Bild_Hoehe = 0;
     int Bild_Breite = 0;
 };
 
 // Puts the board at its place on the main window and gives it its scale of
 // board units; done once, before the first paint.
-Bildmass Bild_Einrichten(SurfaceWidget& bild, SurfaceWidget& haupt);
+BoardScale Bild_Einrichten(SurfaceWidget& bild, SurfaceWidget& haupt);
 
 // Paint handler of the board picture: draws the board anew with the red and
 // blue stones given. Draws only; the board's place and scale are set
 // beforehand.
-void Bild_Zeichnen(Flaeche& bild, BoardMask rot, BoardMask blau, const Bildmass& mass);
+void Bild_Zeichnen(Flaeche& bild, BoardMask rot, BoardMask blau, const BoardScale& mass);
 
 // Every stone given, column by column, each from the top.
 void Steine_Zeichnen(Flaeche& bild, BoardMask rot, BoardMask blau);

@@ -55,7 +55,7 @@ float Anteil(Partienzahl zahl, Partienzahl gesamt) {
 
 StatistikFenster::StatistikFenster(QWidget* haupt, Spielstand& s,
                                    std::function<void()> datei_schreiben)
-    : Nebenfenster(haupt, 5265, 2325), m_s(s), m_datei_schreiben(std::move(datei_schreiben)) {
+    : SecondaryWindow(haupt, 5265, 2325), m_s(s), m_datei_schreiben(std::move(datei_schreiben)) {
     setObjectName(QStringLiteral("frm_Statistik"));
     setFont(draw::Dialogschrift());
     Beschriftungen_Anlegen();
@@ -209,7 +209,7 @@ void StatistikFenster::paintEvent(QPaintEvent*) {
 
 void StatistikFenster::showEvent(QShowEvent* event) {
     Werte_Zeigen();
-    Nebenfenster::showEvent(event);
+    SecondaryWindow::showEvent(event);
 }
 
 } // namespace tamblor

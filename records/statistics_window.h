@@ -19,7 +19,7 @@
 
 namespace tamblor {
 
-class StatistikFenster : public Nebenfenster {
+class StatistikFenster : public SecondaryWindow {
     Q_OBJECT
 public:
     // datei_schreiben saves the game state (run by the clear command). The

@@ -7,7 +7,7 @@
 
 namespace tamblor {
 
-BrettTastatur::BrettTastatur(draw::SurfaceWidget* bild, Wege wege)
+BoardKeys::BoardKeys(draw::SurfaceWidget* bild, Wege wege)
     : QObject(bild), m_bild(bild), m_wege(std::move(wege)) {
     m_bild->on_key = [this](QKeyEvent* event) { return Taste(event); };
     m_bild->on_overlay = [this](QPainter& p) {
@@ -16,13 +16,13 @@ BrettTastatur::BrettTastatur(draw::SurfaceWidget* bild, Wege wege)
     m_bild->installEventFilter(this);
 }
 
-bool BrettTastatur::eventFilter(QObject* objekt, QEvent* event) {
+bool BoardKeys::eventFilter(QObject* objekt, QEvent* event) {
     if (objekt == m_bild && event->type() == QEvent::MouseButtonPress)
         Anzeigen(m_cursor.Verbergen());
     return QObject::eventFilter(objekt, event);
 }
 
-bool BrettTastatur::Taste(QKeyEvent* event) {
+bool BoardKeys::Taste(QKeyEvent* event) {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     switch (event->key()) {
@@ -50,7 +50,7 @@ bool BrettTastatur::Taste(QKeyEvent* event) {
     }
 }
 
-void BrettTastatur::Ausloesen() {
+void BoardKeys::Ausloesen() {
     Anzeigen(m_cursor.Zeigen());
     if (m_wege.wuerfeln_dran && m_wege.wuerfeln_dran()) {
         if (m_wege.wuerfeln)
@@ -61,7 +61,7 @@ void BrettTastatur::Ausloesen() {
         m_wege.druecken(m_cursor.Mitte());
 }
 
-void BrettTastatur::Anzeigen(bool geaendert) {
+void BoardKeys::Anzeigen(bool geaendert) {
     if (geaendert)
         m_bild->update();
 }

@@ -19,7 +19,7 @@ namespace draw {
 class SurfaceWidget;
 }
 
-class BrettTastatur : public QObject {
+class BoardKeys : public QObject {
 public:
     struct Wege {
         std::function<bool()> wuerfeln_dran;   // the dice are to throw
@@ -28,9 +28,9 @@ public:
     };
 
     // Hooks itself into the board; the board owns it.
-    BrettTastatur(draw::SurfaceWidget* bild, Wege wege);
+    BoardKeys(draw::SurfaceWidget* bild, Wege wege);
 
-    const draw::Brettcursor& Cursor() const { return m_cursor; }
+    const draw::BoardCursor& Cursor() const { return m_cursor; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
@@ -42,7 +42,7 @@ private:
 
     draw::SurfaceWidget* m_bild;
     Wege m_wege;
-    draw::Brettcursor m_cursor;
+    draw::BoardCursor m_cursor;
 };
 
 } // namespace tamblor

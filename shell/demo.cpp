@@ -5,31 +5,30 @@
 
 namespace tamblor {
 
-Vorfuehrung::Vorfuehrung(std::function<void()> schritt, QObject* eltern)
-    : QObject(eltern), m_schritt(std::move(schritt)) {
-    m_takt.setInterval(Takt_ms);
-    connect(&m_takt, &QTimer::timeout, this, [this] { m_schritt(); });
+Demo::Demo(std::function<void()> step, QObject* parent) : QObject(parent), m_step(std::move(step)) {
+    m_beat.setInterval(Pace_ms);
+    connect(&m_beat, &QTimer::timeout, this, [this] { m_step(); });
 }
 
-void Vorfuehrung::Start() {
-    if (Laeuft())
+void Demo::start() {
+    if (running())
         return;
     QCoreApplication::instance()->installEventFilter(this);
-    m_takt.start();
+    m_beat.start();
 }
 
-void Vorfuehrung::Stop() {
-    if (!Laeuft())
+void Demo::stop() {
+    if (!running())
         return;
-    m_takt.stop();
+    m_beat.stop();
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
-bool Vorfuehrung::eventFilter(QObject*, QEvent* event) {
+bool Demo::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::KeyPress:
-        Stop();
+        stop();
         if (on_stop)
             on_stop();
         return true;

@@ -10,29 +10,29 @@
 
 namespace tamblor {
 
-class Vorfuehrung : public QObject {
+class Demo : public QObject {
 public:
-    // `schritt` is one action: a throw or a stone, when one is due.
-    explicit Vorfuehrung(std::function<void()> schritt, QObject* eltern = nullptr);
+    // `step` is one action: a throw or a stone, when one is due.
+    explicit Demo(std::function<void()> step, QObject* parent = nullptr);
 
-    void Start();
-    void Stop();
-    bool Laeuft() const { return m_takt.isActive(); }
+    void start();
+    void stop();
+    bool running() const { return m_beat.isActive(); }
     // Runs when a click or a key stopped the demo.
     std::function<void()> on_stop;
 
     // About one action per half second; a game's result stays readable on
     // the message line for a while before the next game starts.
-    static constexpr int Takt_ms = 500;
-    static constexpr int Ergebnis_Zeigen_ms = 1500;
-    void Takt_Setzen(int ms) { m_takt.setInterval(ms); }
+    static constexpr int Pace_ms = 500;
+    static constexpr int Result_Pause_ms = 1500;
+    void set_pace(int ms) { m_beat.setInterval(ms); }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
-    QTimer m_takt;
-    std::function<void()> m_schritt;
+    QTimer m_beat;
+    std::function<void()> m_step;
 };
 
 } // namespace tamblor

@@ -19,7 +19,7 @@ constexpr int Client_Hoehe = 5550;
 } // namespace
 
 WuerfelinfoFenster::WuerfelinfoFenster(QWidget* haupt, const bool& tysk)
-    : Nebenfenster(haupt, Client_Breite, Client_Hoehe), m_tysk(tysk),
+    : SecondaryWindow(haupt, Client_Breite, Client_Hoehe), m_tysk(tysk),
       m_flaeche(new draw::SurfaceWidget(this)) {
     setObjectName(QStringLiteral("frm_KDX"));
     Beschriften(Fassung::Entwurf);
@@ -59,7 +59,7 @@ bool WuerfelinfoFenster::eventFilter(QObject* objekt, QEvent* event) {
     if (objekt == m_flaeche && event->type() == QEvent::Paint && m_gedruckt &&
         m_gedruckt_tysk != m_tysk)
         m_flaeche->Refresh();
-    return Nebenfenster::eventFilter(objekt, event);
+    return SecondaryWindow::eventFilter(objekt, event);
 }
 
 } // namespace tamblor

@@ -12,7 +12,7 @@ namespace draw {
 class SurfaceWidget;
 }
 
-class WuerfelinfoFenster : public Nebenfenster {
+class WuerfelinfoFenster : public SecondaryWindow {
     Q_OBJECT
 public:
     // tysk: the language flag of the main window, read at every paint.

@@ -90,17 +90,17 @@ HauptFenster::HauptFenster(Optionen optionen)
         optionen.zufall = m_eigener_zufall.get();
     }
     m_zufall = optionen.zufall;
-    m_fensterliste.Angelegt(this);
+    m_fensterliste.created(this);
     m_beenden = std::make_unique<Beenden_Ablauf>(
         [this] {
             // Nothing of a move still being shown runs after the exit.
-            m_demo->Stop();
+            m_demo->stop();
             m_wiedergabe->stop();
-            m_blinker->Abbrechen();
+            m_blinker->cancel();
             m_notices.Exiting();
             return m_datei.Datei_Schreiben(m_stand);
         },
-        [this] { m_fensterliste.Alle_Schliessen(); }, std::move(optionen.prozess_beenden),
+        [this] { m_fensterliste.close_all(); }, std::move(optionen.prozess_beenden),
         [this] { return m_notices.Retry_Save(m_datei.Last_Failure()); });
     setObjectName(QStringLiteral("frm_Tamblor"));
     setWindowTitle(QString::fromUtf8(entwurf::frm_Tamblor));
@@ -109,15 +109,15 @@ HauptFenster::HauptFenster(Optionen optionen)
     m_blinker = std::make_unique<draw::Blinker>(m_bild->flaeche());
     m_wiedergabe = std::make_unique<Playback>(static_cast<Anzeige&>(*this),
                                               static_cast<Playback::Stage&>(*this));
-    m_demo = std::make_unique<Vorfuehrung>([this] { Vorfuehrschritt(); });
+    m_demo = std::make_unique<Demo>([this] { Vorfuehrschritt(); });
 }
 
 HauptFenster::~HauptFenster() = default;
 
 template <class F> F* HauptFenster::Nebenfenster_Anlegen(F* fenster, bool neben_hauptfenster) {
-    m_fensterliste.Angelegt(fenster);
+    m_fensterliste.created(fenster);
     if (neben_hauptfenster)
-        Links_Neben_Hauptfenster(fenster, this);
+        place_left_of_main_window(fenster, this);
     return fenster;
 }
 
@@ -161,15 +161,15 @@ void HauptFenster::Steuerelemente_Anlegen() {
         Bild_Druecken(punkt.x(), punkt.y());
     };
     m_tastatur =
-        new BrettTastatur(m_bild, {[this] { return !m_regeln.Partie().Spieler(); },
-                                   [this] { m_cmd_wuerfeln->click(); },
-                                   [this](QPointF punkt) { Bild_Druecken(punkt.x(), punkt.y()); }});
+        new BoardKeys(m_bild, {[this] { return !m_regeln.Partie().Spieler(); },
+                               [this] { m_cmd_wuerfeln->click(); },
+                               [this](QPointF punkt) { Bild_Druecken(punkt.x(), punkt.y()); }});
 
     m_cmd_wuerfeln = new QPushButton(m_flaeche);
     m_cmd_wuerfeln->setObjectName(QStringLiteral("cmd_Wuerfeln"));
     m_cmd_wuerfeln->setGeometry(draw::Twips_Rechteck(240, 4320, 1815, 735));
     m_cmd_wuerfeln->setFont(draw::Schrift(8.25));
-    Eingabetaste_Klickt(m_cmd_wuerfeln);
+    return_key_clicks(m_cmd_wuerfeln);
     connect(m_cmd_wuerfeln, &QPushButton::clicked, this, [this] { Wuerfeln_Befehl(); });
 
     m_lbl_meldungen = Label_Anlegen("lbl_Meldungen", 240, 5160, 1815, 255);
@@ -341,7 +341,7 @@ void HauptFenster::Ergebnis_Buchen(Outcome ergebnis) {
 }
 
 void HauptFenster::Statistik_Zeigen() {
-    Modal_Zeigen(&frm_Statistik());
+    show_modal(&frm_Statistik());
 }
 
 void HauptFenster::Einsatz_Abrechnen() {
@@ -349,17 +349,17 @@ void HauptFenster::Einsatz_Abrechnen() {
 }
 
 void HauptFenster::Blinken(Cell zelle, std::function<void()> fertig) {
-    m_blinker->Start(zelle, std::move(fertig));
+    m_blinker->start(zelle, std::move(fertig));
 }
 
 void HauptFenster::Statistik_Modal(std::function<void()> fertig) {
     // A game the demo played in is not counted, so there is nothing new to
     // show; its result stays on the message line for a moment instead.
     if (m_vorgefuehrt) {
-        QTimer::singleShot(Vorfuehrung::Ergebnis_Zeigen_ms, this, std::move(fertig));
+        QTimer::singleShot(Demo::Result_Pause_ms, this, std::move(fertig));
         return;
     }
-    Modal_Zeigen(&frm_Statistik(), std::move(fertig));
+    show_modal(&frm_Statistik(), std::move(fertig));
 }
 
 void HauptFenster::Abrechnung_Modal(std::function<void()> fertig) {
@@ -377,7 +377,7 @@ void HauptFenster::Abrechnung_Modal(std::function<void()> fertig) {
     }
     stakes::Einsatz_Abrechnen(
         m_stand, m_letztes_ergebnis, frm_Geld(),
-        [](GeldFenster& f, std::function<void()> danach) { Modal_Zeigen(&f, std::move(danach)); },
+        [](GeldFenster& f, std::function<void()> danach) { show_modal(&f, std::move(danach)); },
         [this] { m_datei.Datei_Zuruecksetzen(m_stand); }, std::move(gebucht));
 }
 
@@ -394,8 +394,7 @@ Script HauptFenster::Neues_Spiel() {
 bool HauptFenster::Einsatz_Pruefen() {
     return stakes::Einsatz_Pruefen(
         m_stand, [this] { Geld_Menue_Freigeben(false); },
-        [this]() -> GeldFenster& { return frm_Geld(); },
-        [](GeldFenster& f) { Ohne_Modalitaet_Zeigen(&f); });
+        [this]() -> GeldFenster& { return frm_Geld(); }, [](GeldFenster& f) { show_modeless(&f); });
 }
 
 void HauptFenster::Partie_Gebucht() {
@@ -477,8 +476,8 @@ void HauptFenster::Tipp_Loeschen() {
 }
 
 void HauptFenster::Vorfuehren_Befehl() {
-    if (!m_demo->Laeuft())
-        m_demo->Start();
+    if (!m_demo->running())
+        m_demo->start();
 }
 
 void HauptFenster::Vorfuehrschritt() {
@@ -520,25 +519,25 @@ void HauptFenster::Meldung_Nach_Fenster() {
 }
 
 void HauptFenster::Regeln_Befehl() {
-    Modal_Zeigen(&frm_Regeln(), [this] { Meldung_Nach_Fenster(); });
+    show_modal(&frm_Regeln(), [this] { Meldung_Nach_Fenster(); });
 }
 
 void HauptFenster::NerikWuerfel_Befehl() {
-    Modal_Zeigen(&frm_KDX(), [this] { Meldung_Nach_Fenster(); });
+    show_modal(&frm_KDX(), [this] { Meldung_Nach_Fenster(); });
 }
 
 void HauptFenster::Geld_Befehl() {
-    Modal_Zeigen(&frm_Geld(), [this] { Meldung_Nach_Fenster(); });
+    show_modal(&frm_Geld(), [this] { Meldung_Nach_Fenster(); });
 }
 
 void HauptFenster::Zur_Geldregel() {
     frm_Geld().hide();
-    Ohne_Modalitaet_Zeigen(&frm_GeldRegeln());
+    show_modeless(&frm_GeldRegeln());
 }
 
 void HauptFenster::Zurueck_Zum_Geld() {
     frm_GeldRegeln().hide();
-    Ohne_Modalitaet_Zeigen(&frm_Geld());
+    show_modeless(&frm_Geld());
 }
 
 } // namespace tamblor

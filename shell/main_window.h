@@ -37,7 +37,7 @@ class QMenu;
 
 namespace tamblor {
 
-class BrettTastatur;
+class BoardKeys;
 
 class HauptFenster final : public QMainWindow, private Anzeige, private Playback::Stage {
     Q_OBJECT
@@ -63,7 +63,7 @@ public:
     const Regeln& Spiel() const { return m_regeln; }
     Regeln& Spiel() { return m_regeln; }
     const draw::Seitenleiste& Seitenleiste() const { return m_seitenleiste; }
-    const draw::Bildmass& Bildmass() const { return m_bildmass; }
+    const draw::BoardScale& board_scale() const { return m_bildmass; }
     // True while a move is being shown (a capture blinking, a result window
     // open at the end of a game); a throw, a press, a new game and the
     // language switch are refused meanwhile.
@@ -71,7 +71,7 @@ public:
 
     draw::SurfaceWidget* Zeichenflaeche() const { return m_flaeche; }
     draw::SurfaceWidget* Bild() const { return m_bild; }
-    const BrettTastatur* Brett_Tastatur() const { return m_tastatur; }
+    const BoardKeys* board_keys() const { return m_tastatur; }
     QPushButton* cmd_Wuerfeln() const { return m_cmd_wuerfeln; }
     QLabel* lbl_Meldungen() const { return m_lbl_meldungen; }
     QLabel* lbl_Zug() const { return m_lbl_zug; }
@@ -87,7 +87,7 @@ public:
     QAction* mnu_Vorfuehren() const { return m_mnu_vorfuehren; }
     // The cell the last hint marked, while it is shown.
     std::optional<Cell> Tipp() const { return m_tipp; }
-    Vorfuehrung& Demo() { return *m_demo; }
+    Demo& demo() { return *m_demo; }
     // True from the first action of the demo in a game to the next game: such
     // a game is counted nowhere and leaves the record alone.
     bool Vorgefuehrt() const { return m_vorgefuehrt; }
@@ -108,7 +108,7 @@ public:
     GeldRegelnFenster* GeldRegeln_Falls_Vorhanden() const { return m_geld_regeln.existing(); }
     RegelnFenster* Regeln_Falls_Vorhanden() const { return m_regeln_fenster.existing(); }
     WuerfelinfoFenster* KDX_Falls_Vorhanden() const { return m_kdx.existing(); }
-    const Fensterliste& Fenster() const { return m_fensterliste; }
+    const WindowList& Fenster() const { return m_fensterliste; }
 
     // The throw button and a press on the board at (x, y) in board units.
     void Wuerfeln_Befehl();
@@ -189,23 +189,23 @@ private:
     Regeln m_regeln;
     Outcome m_letztes_ergebnis = Outcome::None;
     draw::Seitenleiste m_seitenleiste;
-    draw::Bildmass m_bildmass;
+    draw::BoardScale m_bildmass;
     std::unique_ptr<Zufall> m_eigener_zufall;
     Zufall* m_zufall = nullptr;
     std::unique_ptr<draw::Blinker> m_blinker;
     std::unique_ptr<Playback> m_wiedergabe;
     std::optional<Cell> m_tipp;
-    std::unique_ptr<Vorfuehrung> m_demo;
+    std::unique_ptr<Demo> m_demo;
     bool m_vorgefuehrt = false;
     std::uint64_t m_entscheidungen = 0;
     NoticeRouter m_notices;
     Datendatei m_datei;
-    Fensterliste m_fensterliste;
+    WindowList m_fensterliste;
     std::unique_ptr<Beenden_Ablauf> m_beenden;
 
     draw::SurfaceWidget* m_flaeche = nullptr;
     draw::SurfaceWidget* m_bild = nullptr;
-    BrettTastatur* m_tastatur = nullptr;
+    BoardKeys* m_tastatur = nullptr;
     QPushButton* m_cmd_wuerfeln = nullptr;
     QLabel* m_lbl_meldungen = nullptr;
     QLabel* m_lbl_zug = nullptr;

@@ -16,7 +16,7 @@ constexpr int Client_Hoehe = 5565;
 } // namespace
 
 RegelnFenster::RegelnFenster(QWidget* haupt)
-    : Nebenfenster(haupt, Client_Breite, Client_Hoehe), m_txt_regeln(new QPlainTextEdit(this)) {
+    : SecondaryWindow(haupt, Client_Breite, Client_Hoehe), m_txt_regeln(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("frm_Regeln"));
     Beschriften(Fassung::Entwurf);
     // The window keeps the platform's default position: nothing moves it.
@@ -53,12 +53,12 @@ void RegelnFenster::Text_Einsetzen() {
 void RegelnFenster::showEvent(QShowEvent* event) {
     // Filled before the box is first painted, so it never shows empty.
     Text_Einsetzen();
-    Nebenfenster::showEvent(event);
+    SecondaryWindow::showEvent(event);
 }
 
 void RegelnFenster::paintEvent(QPaintEvent* event) {
     Text_Einsetzen();
-    Nebenfenster::paintEvent(event);
+    SecondaryWindow::paintEvent(event);
 }
 
 } // namespace tamblor

@@ -9,7 +9,7 @@ class QPlainTextEdit;
 
 namespace tamblor {
 
-class RegelnFenster : public Nebenfenster {
+class RegelnFenster : public SecondaryWindow {
     Q_OBJECT
 public:
     explicit RegelnFenster(QWidget* haupt);

@@ -89,7 +89,7 @@ QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, QRect
 } // namespace
 
 GeldFenster::GeldFenster(QWidget* haupt, Spielstand& s, std::function<void()> zu_den_regeln)
-    : Nebenfenster(haupt, Client_Breite, Client_Hoehe), m_s(s),
+    : SecondaryWindow(haupt, Client_Breite, Client_Hoehe), m_s(s),
       m_zu_den_regeln(std::move(zu_den_regeln)) {
     setObjectName(QStringLiteral("frm_Geld"));
     setWindowTitle(QString::fromUtf8(entwurf::frm_Geld));
@@ -104,7 +104,7 @@ GeldFenster::GeldFenster(QWidget* haupt, Spielstand& s, std::function<void()> zu
         QRect(QPoint(0, menue_hoehe), draw::Twips_Groesse(Client_Breite, Client_Hoehe)));
     setFixedSize(draw::Px(Client_Breite), menue_hoehe + draw::Px(Client_Hoehe));
     if (haupt)
-        Links_Neben_Hauptfenster(this, haupt);
+        place_left_of_main_window(this, haupt);
 }
 
 void GeldFenster::Menue_Anlegen() {
@@ -171,12 +171,12 @@ void GeldFenster::Werte_Zeigen() {
 
 void GeldFenster::showEvent(QShowEvent* event) {
     Werte_Zeigen();
-    Nebenfenster::showEvent(event);
+    SecondaryWindow::showEvent(event);
 }
 
 void GeldFenster::paintEvent(QPaintEvent* event) {
     Werte_Zeigen();
-    Nebenfenster::paintEvent(event);
+    SecondaryWindow::paintEvent(event);
 }
 
 bool GeldFenster::eventFilter(QObject* objekt, QEvent* event) {
@@ -190,7 +190,7 @@ bool GeldFenster::eventFilter(QObject* objekt, QEvent* event) {
         Verringern();
         return true;
     }
-    return Nebenfenster::eventFilter(objekt, event);
+    return SecondaryWindow::eventFilter(objekt, event);
 }
 
 void GeldFenster::Erhoehen() {

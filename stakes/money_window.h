@@ -17,7 +17,7 @@ class QPushButton;
 
 namespace tamblor {
 
-class GeldFenster : public Nebenfenster {
+class GeldFenster : public SecondaryWindow {
     Q_OBJECT
 public:
     // zu_den_regeln runs after the window has hidden itself through its menu

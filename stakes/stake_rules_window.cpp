@@ -37,7 +37,7 @@ std::array<QString, 7> Einsatzregeln_Zeilen(bool tysk) {
 
 GeldRegelnFenster::GeldRegelnFenster(QWidget* haupt, const bool& tysk,
                                      std::function<void()> zurueck)
-    : Nebenfenster(haupt, Client_Breite, Client_Hoehe), m_tysk(tysk),
+    : SecondaryWindow(haupt, Client_Breite, Client_Hoehe), m_tysk(tysk),
       m_zurueck(std::move(zurueck)) {
     setObjectName(QStringLiteral("frm_GeldRegeln"));
     setWindowTitle(QString::fromUtf8(entwurf::frm_GeldRegeln));
@@ -53,7 +53,7 @@ GeldRegelnFenster::GeldRegelnFenster(QWidget* haupt, const bool& tysk,
     connect(m_cmd_OK, &QPushButton::clicked, this, &GeldRegelnFenster::Zurueck);
 
     if (haupt)
-        Links_Neben_Hauptfenster(this, haupt);
+        place_left_of_main_window(this, haupt);
 }
 
 void GeldRegelnFenster::Regeln_Drucken() {

@@ -21,7 +21,7 @@ class SurfaceWidget;
 // The seven printed lines; the blank ones are empty.
 std::array<QString, 7> Einsatzregeln_Zeilen(bool tysk);
 
-class GeldRegelnFenster : public Nebenfenster {
+class GeldRegelnFenster : public SecondaryWindow {
     Q_OBJECT
 public:
     // zurueck runs after the window has hidden itself through cmd_OK; it

@@ -12,26 +12,26 @@
 
 namespace tamblor {
 
-Nebenfenster::Nebenfenster(QWidget* haupt, int client_breite_twips, int client_hoehe_twips)
+SecondaryWindow::SecondaryWindow(QWidget* haupt, int client_breite_twips, int client_hoehe_twips)
     : QWidget(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(draw::Twips_Groesse(client_breite_twips, client_hoehe_twips));
 }
 
-bool Nebenfenster::event(QEvent* event) {
+bool SecondaryWindow::event(QEvent* event) {
     if (event->type() == QEvent::Show)
         for (QPushButton* knopf : findChildren<QPushButton*>())
-            Eingabetaste_Klickt(knopf);
+            return_key_clicks(knopf);
     return QWidget::event(event);
 }
 
-void Eingabetaste_Klickt(QObject* knopf) {
+void return_key_clicks(QObject* knopf) {
     if (auto* k = qobject_cast<QPushButton*>(knopf))
         k->setAutoDefault(true);
 }
 
-void Links_Neben_Hauptfenster(QWidget* fenster, const QWidget* haupt) {
+void place_left_of_main_window(QWidget* fenster, const QWidget* haupt) {
     const QPoint haupt_pos = haupt->pos();
     fenster->move(haupt_pos.x() - draw::Px(2700), haupt_pos.y());
 }
@@ -93,8 +93,8 @@ void Fensterart_Setzen(QWidget* fenster, bool modal) {
     }
     // Qt makes every window with a parent transient for it; an ordinary
     // window must not be.
-    if (auto* neben = qobject_cast<Nebenfenster*>(fenster))
-        neben->Plattformfenster_Anlegen();
+    if (auto* neben = qobject_cast<SecondaryWindow*>(fenster))
+        neben->create_platform_window();
     if (QWindow* handle = fenster->windowHandle())
         handle->setTransientParent(modal && fenster->parentWidget()
                                        ? fenster->parentWidget()->window()->windowHandle()
@@ -102,7 +102,7 @@ void Fensterart_Setzen(QWidget* fenster, bool modal) {
 }
 } // namespace
 
-void Modal_Zeigen(QWidget* fenster, std::function<void()> danach) {
+void show_modal(QWidget* fenster, std::function<void()> danach) {
     if (fenster->isVisible())
         fenster->hide();
     Fensterart_Setzen(fenster, true);
@@ -113,7 +113,7 @@ void Modal_Zeigen(QWidget* fenster, std::function<void()> danach) {
     fenster->activateWindow();
 }
 
-void Ohne_Modalitaet_Zeigen(QWidget* fenster) {
+void show_modeless(QWidget* fenster) {
     if (fenster->isVisible() && fenster->windowModality() != Qt::NonModal) {
         fenster->raise();
         return;
@@ -125,11 +125,11 @@ void Ohne_Modalitaet_Zeigen(QWidget* fenster) {
     fenster->raise();
 }
 
-void Fensterliste::Angelegt(QWidget* fenster) {
+void WindowList::created(QWidget* fenster) {
     m_fenster.emplace_back(fenster);
 }
 
-std::vector<QWidget*> Fensterliste::Vorhandene() const {
+std::vector<QWidget*> WindowList::existing() const {
     std::vector<QWidget*> da;
     for (const auto& f : m_fenster)
         if (f)
@@ -137,8 +137,8 @@ std::vector<QWidget*> Fensterliste::Vorhandene() const {
     return da;
 }
 
-void Fensterliste::Alle_Schliessen() {
-    auto da = Vorhandene();
+void WindowList::close_all() {
+    auto da = existing();
     std::reverse(da.begin(), da.end());
     for (QWidget* f : da) {
         QPointer<QWidget> bewacht(f);

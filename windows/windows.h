@@ -14,16 +14,16 @@ namespace tamblor {
 
 // A top-level window with a fixed single border and no minimise or maximise
 // button; its close box destroys it.
-class Nebenfenster : public QWidget {
+class SecondaryWindow : public QWidget {
     Q_OBJECT
 public:
     // client: the designed client area in twips.
-    Nebenfenster(QWidget* haupt, int client_breite_twips, int client_hoehe_twips);
+    SecondaryWindow(QWidget* haupt, int client_breite_twips, int client_hoehe_twips);
 
     // Makes the window's own platform window, so that what the window
     // manager is told about it can be set before it is shown. Unlike
     // winId(), this leaves the main window's other children alone.
-    void Plattformfenster_Anlegen() { create(); }
+    void create_platform_window() { create(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -31,28 +31,28 @@ protected:
 
 // Lets the Return key click a push button that has the focus, as it does in
 // the game's dialogs; plain windows leave Return to default buttons only.
-void Eingabetaste_Klickt(QObject* knopf);
+void return_key_clicks(QObject* knopf);
 
 // Places a window with its left edge 2700 twips left of the main window's
 // and its top at the main window's, both as outer frame positions.
-void Links_Neben_Hauptfenster(QWidget* fenster, const QWidget* haupt);
+void place_left_of_main_window(QWidget* fenster, const QWidget* haupt);
 
 // Shows the window modally and returns at once; `danach` runs once the
 // window is hidden or destroyed, from the event loop. The other windows take
 // no input meanwhile. A window already open without modality stays the one
 // window: it is made modal. No event loop runs nested inside the caller, so
 // leaving the game while the window is open ends in order.
-void Modal_Zeigen(QWidget* fenster, std::function<void()> danach = {});
+void show_modal(QWidget* fenster, std::function<void()> danach = {});
 // Shows the window without modality and returns at once.
-void Ohne_Modalitaet_Zeigen(QWidget* fenster);
+void show_modeless(QWidget* fenster);
 
 // The order in which windows were created, for the exit.
-class Fensterliste {
+class WindowList {
 public:
-    void Angelegt(QWidget* fenster);
+    void created(QWidget* fenster);
     // Closes every window that still exists, the one created last first.
-    void Alle_Schliessen();
-    std::vector<QWidget*> Vorhandene() const;
+    void close_all();
+    std::vector<QWidget*> existing() const;
 
 private:
     std::vector<QPointer<QWidget>> m_fenster;

@@ -53,7 +53,7 @@ protected:
     SurfaceWidget bild{&haupt};
     BoardMask rot = 0;
     BoardMask blau = 0;
-    Bildmass mass;
+    BoardScale mass;
     int hauptbild_laeufe = 0;
 };
 

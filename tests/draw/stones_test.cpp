@@ -180,12 +180,12 @@ TEST_F(BoardPicture, CaptureBlinksForAtLeastSixTenthsAndEndsInTheGroundColour) {
     Blinker blinker(B());
     bool fertig = false;
     qint64 dauer = 0;
-    blinker.Start(Cell(2, 6), [&] {
+    blinker.start(Cell(2, 6), [&] {
         fertig = true;
         dauer = uhr.elapsed();
     });
     // The animation runs on the event loop; nothing waits inside it.
-    EXPECT_TRUE(blinker.Laeuft());
+    EXPECT_TRUE(blinker.running());
     while (!fertig && uhr.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_TRUE(fertig);

@@ -57,11 +57,11 @@ protected:
         s.Kredit = 4980;
         s.Punkte = -3;
         haupt = std::make_unique<Protokollfenster>(QStringLiteral("frm_Tamblor"), protokoll);
-        liste.Angelegt(haupt.get());
+        liste.created(haupt.get());
         for (const char* name : {"frm_Statistik", "frm_Geld", "frm_Regeln"}) {
             auto* f = new Protokollfenster(QString::fromLatin1(name), protokoll, haupt.get());
             neben << f;
-            liste.Angelegt(f);
+            liste.created(f);
         }
         neben[1]->show();
     }
@@ -72,7 +72,7 @@ protected:
                 protokoll << QStringLiteral("schreiben");
                 return datei.Datei_Schreiben(s);
             },
-            [this] { liste.Alle_Schliessen(); },
+            [this] { liste.close_all(); },
             [this](int code) { protokoll << QStringLiteral("ende %1").arg(code); });
     }
 
@@ -84,7 +84,7 @@ protected:
     QTemporaryDir dir;
     Spielstand s;
     QStringList protokoll;
-    Fensterliste liste;
+    WindowList liste;
     std::unique_ptr<Protokollfenster> haupt;
     QList<QPointer<QWidget>> neben;
 };

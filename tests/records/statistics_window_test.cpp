@@ -245,7 +245,7 @@ TEST_F(StatisticsWindow, ClearCommandZeroesSavesAndShowsAtOnce) {
 
 TEST_F(StatisticsWindow, OkHidesTheWindowAndEndsAModalShow) {
     bool vorbei = false;
-    Modal_Zeigen(fenster.get(), [&vorbei] { vorbei = true; });
+    show_modal(fenster.get(), [&vorbei] { vorbei = true; });
     EXPECT_EQ(QApplication::activeModalWidget(), fenster.get());
     fenster->cmd_OK()->click();
     EXPECT_FALSE(fenster->isVisible());
@@ -338,6 +338,6 @@ TEST_F(StatisticsWindow, PlacedLeftOfTheMainWindowAtItsTop) {
     QWidget haupt;
     haupt.move(400, 120);
     auto* neben = new StatistikFenster(&haupt, s, {});
-    Links_Neben_Hauptfenster(neben, &haupt);
+    place_left_of_main_window(neben, &haupt);
     EXPECT_EQ(neben->pos(), QPoint(400 - draw::Px(2700), 120));
 }

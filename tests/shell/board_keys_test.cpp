@@ -36,7 +36,7 @@ int Gelbe_Pixel(QWidget* bild, int spalte, int reihe) {
 class KeyboardPlay : public MainWindowTest {
 protected:
     QWidget* Bild() { return fenster->Bild(); }
-    const draw::Brettcursor& Cursor() { return fenster->Brett_Tastatur()->Cursor(); }
+    const draw::BoardCursor& Cursor() { return fenster->board_keys()->Cursor(); }
     // Walks the cursor to a cell by arrows alone: to the top-left corner,
     // then right and down.
     void Nach(int spalte, int reihe) {

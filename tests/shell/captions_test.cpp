@@ -277,7 +277,7 @@ TEST_F(CaptionsOfTheWindows, SwitchCreatesTheMissingWindowsInTheOrderOfItsSteps)
         fall.vorher(*fenster);
         fenster->Sprache_Wechseln();
         std::vector<std::string> namen;
-        for (QWidget* w : fenster->Fenster().Vorhandene())
+        for (QWidget* w : fenster->Fenster().existing())
             namen.push_back(w->objectName().toStdString());
         EXPECT_EQ(namen, std::vector<std::string>(fall.erwartet.begin(), fall.erwartet.end()));
     }

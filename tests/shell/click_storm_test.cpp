@@ -197,7 +197,7 @@ private:
 
     std::string Nebenfenster_Schliessen() {
         std::vector<QWidget*> offen;
-        for (QWidget* w : m_f.Fenster().Vorhandene())
+        for (QWidget* w : m_f.Fenster().existing())
             if (w != &m_f && w->isVisible())
                 offen.push_back(w);
         if (offen.empty())

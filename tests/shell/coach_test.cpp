@@ -135,9 +135,9 @@ TEST_F(MainWindowTest, DemoGamesLeaveTheStatisticsTheStakeAndTheFileAlone) {
     const QString pfad = verzeichnis.filePath(QStringLiteral("Tamblor_.dat"));
 
     Viele_Wuerfe(wuerfel);
-    fenster->Demo().Takt_Setzen(1);
+    fenster->demo().set_pace(1);
     fenster->mnu_Vorfuehren()->trigger();
-    ASSERT_TRUE(fenster->Demo().Laeuft());
+    ASSERT_TRUE(fenster->demo().running());
     const QStringList ergebnisse{"Sie haben gewonnen", "Sie haben verloren!", "unendschieden!"};
     bool gespielt = false;
     QElapsedTimer uhr;
@@ -155,7 +155,7 @@ TEST_F(MainWindowTest, DemoGamesLeaveTheStatisticsTheStakeAndTheFileAlone) {
 
     // A key stops the demo and does nothing else.
     QTest::keyClick(fenster->Bild(), Qt::Key_Right);
-    EXPECT_FALSE(fenster->Demo().Laeuft());
+    EXPECT_FALSE(fenster->demo().running());
     ASSERT_TRUE(Zug_Abwarten());
     // Leaving writes the record exactly as it stood before the demo.
     fenster->mnu_exit()->trigger();
@@ -165,11 +165,11 @@ TEST_F(MainWindowTest, DemoGamesLeaveTheStatisticsTheStakeAndTheFileAlone) {
 
 TEST_F(MainWindowTest, AGameThePlayerPlaysAfterTheDemoIsCountedAgain) {
     Viele_Wuerfe(wuerfel);
-    fenster->Demo().Takt_Setzen(1);
+    fenster->demo().set_pace(1);
     fenster->Vorfuehren_Befehl();
     ASSERT_TRUE(Warten_Bis([&] { return fenster->Vorgefuehrt(); }));
     QTest::mouseClick(fenster->Zeichenflaeche(), Qt::LeftButton);
-    EXPECT_FALSE(fenster->Demo().Laeuft());
+    EXPECT_FALSE(fenster->demo().running());
     ASSERT_TRUE(Zug_Abwarten());
     EXPECT_TRUE(fenster->Vorgefuehrt()) << "the game the demo played in stays uncounted";
     fenster->Neu();

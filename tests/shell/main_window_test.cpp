@@ -52,8 +52,8 @@ TEST_F(MainWindowTest, ClientAreaAndBoardHaveTheirDesignedSizes) {
     EXPECT_EQ(fenster->Bild()->size(), QSize(297, 297));
     // (168, 40) in the 500 x 420 scale of the window.
     EXPECT_EQ(fenster->Bild()->pos(), QPoint(166, 40));
-    EXPECT_EQ(fenster->Bildmass().Bild_Hoehe, 4500);
-    EXPECT_EQ(fenster->Bildmass().Bild_Breite, 4500);
+    EXPECT_EQ(fenster->board_scale().Bild_Hoehe, 4500);
+    EXPECT_EQ(fenster->board_scale().Bild_Breite, 4500);
 }
 
 TEST_F(MainWindowTest, OneSwitchTurnsEveryCaptionEnglishAndTwoTurnThemGermanAgain) {

@@ -47,7 +47,7 @@ protected:
             s, [this] { geld_menue_frei = false; }, [this]() -> GeldFenster& { return geld(); },
             [this](GeldFenster& f) {
                 protokoll.push_back("modeless");
-                Ohne_Modalitaet_Zeigen(&f);
+                show_modeless(&f);
             });
     }
 
@@ -59,7 +59,7 @@ protected:
             s, ergebnis, geld(),
             [this](GeldFenster& f, std::function<void()> danach) {
                 protokoll.push_back("modal");
-                Modal_Zeigen(&f, [this, danach] {
+                show_modal(&f, [this, danach] {
                     protokoll.push_back("modal over");
                     danach();
                 });
@@ -80,7 +80,7 @@ protected:
     // As the main window's money menu does.
     void Vom_Menue() {
         bool fertig = false;
-        Modal_Zeigen(&geld(), [this, &fertig] {
+        show_modal(&geld(), [this, &fertig] {
             protokoll.push_back("menu over");
             fertig = true;
         });
@@ -98,13 +98,12 @@ protected:
     Spielstand s;
     Outcome ergebnis = Outcome::None;
     QWidget haupt;
-    OnDemand<GeldRegelnFenster> regeln{[this] {
-        return new GeldRegelnFenster(&haupt, tysk, [this] { Ohne_Modalitaet_Zeigen(&geld()); });
-    }};
+    OnDemand<GeldRegelnFenster> regeln{
+        [this] { return new GeldRegelnFenster(&haupt, tysk, [this] { show_modeless(&geld()); }); }};
     OnDemand<GeldFenster> geld{[this] {
         return new GeldFenster(&haupt, s, [this] {
             geld().hide();
-            Ohne_Modalitaet_Zeigen(&regeln());
+            show_modeless(&regeln());
         });
     }};
     bool tysk = true;
@@ -377,7 +376,7 @@ TEST_F(StakeWindows, ModalShowingOfTheOpenModelessWindowMakesThatWindowModalAndW
     EXPECT_EQ(offen->windowModality(), Qt::NonModal);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // Shown without modality again afterwards, it no longer blocks anything.
-    Ohne_Modalitaet_Zeigen(offen);
+    show_modeless(offen);
     EXPECT_TRUE(offen->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
