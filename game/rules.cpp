@@ -10,6 +10,13 @@ Step Make(Step::Kind kind) {
     return s;
 }
 
+Step Stein(Cell zelle, Steinart art) {
+    Step s = Make(Step::Kind::Stone);
+    s.cell = zelle;
+    s.art = art;
+    return s;
+}
+
 Meldung Ergebnismeldung(Outcome o) {
     switch (o) {
     case Outcome::Won:
@@ -86,12 +93,8 @@ void Regeln::Zaehlen_Zeigen(Script& s, const Counts& c, bool erst_punkte) {
 }
 
 void Regeln::Fangen_Zeigen(Script& s, BoardMask gefangen) {
-    for (Cell c : capture_order(gefangen)) {
-        Step step = Make(Step::Kind::Stone);
-        step.cell = c;
-        step.art = Steinart::Entfernen;
-        s.push_back(step);
-    }
+    for (Cell c : capture_order(gefangen))
+        s.push_back(Stein(c, Steinart::Entfernen));
 }
 
 void Regeln::Spiel_Auswerten(Script& s, Outcome ergebnis) {
@@ -106,6 +109,13 @@ void Regeln::Spiel_Auswerten(Script& s, Outcome ergebnis) {
     s.push_back(Make(Step::Kind::NewGame));
 }
 
+void Regeln::Zug_Abschliessen(Script& s, Outcome ergebnis) {
+    if (ergebnis != Outcome::None)
+        Spiel_Auswerten(s, ergebnis);
+    else
+        Meldung(s);
+}
+
 Script Regeln::Wuerfeln(Throw wurf) {
     const ThrowResult r = m_partie.throw_dice(wurf);
     Script s;
@@ -114,21 +124,14 @@ Script Regeln::Wuerfeln(Throw wurf) {
     Step zeigen = Make(Step::Kind::ShowThrow);
     zeigen.wurf = wurf;
     s.push_back(zeigen);
-    for (int i = 0; i < r.blue_count; ++i) {
-        Step stein = Make(Step::Kind::Stone);
-        stein.cell = r.blue[static_cast<std::size_t>(i)];
-        stein.art = Steinart::Blau;
-        s.push_back(stein);
-    }
+    for (int i = 0; i < r.blue_count; ++i)
+        s.push_back(Stein(r.blue[static_cast<std::size_t>(i)], Steinart::Blau));
     Zaehlen_Zeigen(s, r.counted, false);
     if (r.checked) {
         Fangen_Zeigen(s, r.captured);
         Zaehlen_Zeigen(s, r.counts, true);
     }
-    if (r.outcome != Outcome::None)
-        Spiel_Auswerten(s, r.outcome);
-    else
-        Meldung(s);
+    Zug_Abschliessen(s, r.outcome);
     return s;
 }
 
@@ -142,16 +145,10 @@ Script Regeln::Setzen(Cell cell) {
     Script s;
     if (!r.ok())
         return s;
-    Step stein = Make(Step::Kind::Stone);
-    stein.cell = cell;
-    stein.art = Steinart::Rot;
-    s.push_back(stein);
+    s.push_back(Stein(cell, Steinart::Rot));
     Fangen_Zeigen(s, r.captured);
     Zaehlen_Zeigen(s, r.counts, true);
-    if (r.outcome != Outcome::None)
-        Spiel_Auswerten(s, r.outcome);
-    else
-        Meldung(s);
+    Zug_Abschliessen(s, r.outcome);
     return s;
 }
 

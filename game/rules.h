@@ -40,6 +40,8 @@ private:
     void Meldung(Script& s);
     void Zaehlen_Zeigen(Script& s, const Counts& c, bool erst_punkte);
     void Fangen_Zeigen(Script& s, BoardMask gefangen);
+    // The end of a move: the result of a finished game, else the next turn.
+    void Zug_Abschliessen(Script& s, Outcome ergebnis);
     void Spiel_Auswerten(Script& s, Outcome ergebnis);
     void Text(Script& s, Label l, std::string text);
 

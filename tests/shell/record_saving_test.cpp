@@ -7,11 +7,11 @@
 #include "records/record_reporter.h"
 #include "shell/main_window.h"
 #include "shell/signal_watch.h"
+#include "support/modal_window.h"
 #include "support/scripted_dice.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -77,10 +77,7 @@ protected:
     }
     // Notices wait until the main window is on screen with the focus.
     void Wait_Until_Told() {
-        QElapsedTimer clock;
-        clock.start();
-        while (reporter.told.isEmpty() && clock.elapsed() < 5000)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        Warten_Bis([this] { return !reporter.told.isEmpty(); });
     }
     // Ends the game with a won position; closes the statistics window.
     // The red stone at column 1, row 2 shuts red in: two stones and two
@@ -99,10 +96,7 @@ protected:
         });
         closer.start();
         fenster->Bild_Druecken(250, 750);
-        QElapsedTimer clock;
-        clock.start();
-        while (fenster->playback_running() && clock.elapsed() < 5000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        Warten_Bis([this] { return !fenster->playback_running(); });
     }
 
     QTemporaryDir dir;
@@ -241,9 +235,6 @@ TEST(SignalWatchTest, EachWatchedSignalArrivesInTheMainLoop) {
     ASSERT_TRUE(watch.Active());
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         ASSERT_EQ(std::raise(signal), 0);
-    QElapsedTimer clock;
-    clock.start();
-    while (received.size() < 3 && clock.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    Warten_Bis([&received] { return received.size() >= 3; });
     EXPECT_EQ(received, (QList<int>{SIGTERM, SIGINT, SIGHUP}));
 }
