@@ -8,14 +8,14 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget fenster;
-    fenster.setWindowTitle(QStringLiteral("Leeres Fenster"));
-    QPalette farben = fenster.palette();
-    farben.setColor(QPalette::Window, QColor(0, 255, 0));
-    fenster.setPalette(farben);
-    fenster.setAutoFillBackground(true);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Leeres Fenster"));
+    QPalette colours = window.palette();
+    colours.setColor(QPalette::Window, QColor(0, 255, 0));
+    window.setPalette(colours);
+    window.setAutoFillBackground(true);
     // 7395 x 6345 twips, the game's client area.
-    fenster.setFixedSize(493, 423);
-    fenster.show();
+    window.setFixedSize(493, 423);
+    window.show();
     return QApplication::exec();
 }

@@ -21,58 +21,59 @@ namespace {
 using namespace tamblor;
 
 // The real main window, shown, for the drawing measurements.
-struct Fenster {
-    QTemporaryDir verzeichnis;
-    Uhrzufall zufall{42};
-    std::unique_ptr<HauptFenster> haupt;
+struct BenchWindow {
+    QTemporaryDir folder;
+    ClockRandom random_source{42};
+    std::unique_ptr<MainWindow> main_window;
 
-    Fenster() {
-        haupt = std::make_unique<HauptFenster>(
-            HauptFenster::Optionen{&zufall, verzeichnis.path(), [](int) {}});
-        haupt->Laden();
-        haupt->show();
+    BenchWindow() {
+        main_window = std::make_unique<MainWindow>(
+            MainWindow::Setup{&random_source, folder.path(), [](int) {}});
+        main_window->on_load();
+        main_window->show();
         QApplication::processEvents();
     }
-    static Fenster& Eines();
+    static BenchWindow& shared();
 };
 
 // Made on first use, gone before the application object.
-std::unique_ptr<Fenster> das_fenster;
+std::unique_ptr<BenchWindow> shared_window;
 
-Fenster& Fenster::Eines() {
-    if (!das_fenster)
-        das_fenster = std::make_unique<Fenster>();
-    return *das_fenster;
+BenchWindow& BenchWindow::shared() {
+    if (!shared_window)
+        shared_window = std::make_unique<BenchWindow>();
+    return *shared_window;
 }
 
 // A board in the middle of a game: 20 red stones and 20 blue ones.
-void Mittelspiel(BoardMask& rot, BoardMask& blau) {
-    rot = blau = 0;
+void set_up_mid_game(BoardMask& red, BoardMask& blue) {
+    red = blue = 0;
     for (int i = 0; i < 40; ++i) {
         const Cell c(1 + (i * 4 + i / 9) % 9, 1 + (i * 7) % 9);
-        if (mask::has(rot | blau, c))
+        if (mask::has(red | blue, c))
             continue;
-        (i % 2 ? blau : rot) |= mask::of(c);
+        (i % 2 ? blue : red) |= mask::of(c);
     }
 }
 
-void BM_Brett_Zeichnen(benchmark::State& state) {
-    Fenster& f = Fenster::Eines();
-    BoardMask rot = 0, blau = 0;
-    Mittelspiel(rot, blau);
+void BM_DrawBoard(benchmark::State& state) {
+    BenchWindow& f = BenchWindow::shared();
+    BoardMask red = 0, blue = 0;
+    set_up_mid_game(red, blue);
     for (auto _ : state)
-        draw::Bild_Zeichnen(f.haupt->Bild()->flaeche(), rot, blau, f.haupt->board_scale());
+        draw::paint_board_picture(f.main_window->Bild()->surface(), red, blue,
+                                  f.main_window->board_scale());
 }
-BENCHMARK(BM_Brett_Zeichnen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawBoard)->Unit(benchmark::kMicrosecond);
 
 void BM_Wurf_Anzeigen(benchmark::State& state) {
-    Fenster& f = Fenster::Eines();
-    draw::Seitenleiste leiste;
+    BenchWindow& f = BenchWindow::shared();
+    draw::SidePanel bar;
     int i = 0;
     for (auto _ : state) {
-        const Throw wurf = Throw::from_faces(1 + i % 6, 1 + (i / 6) % 6, 1 + (i / 36) % 6);
+        const Throw dice_throw = Throw::from_faces(1 + i % 6, 1 + (i / 6) % 6, 1 + (i / 36) % 6);
         ++i;
-        draw::Wurf_Anzeigen(f.haupt->Zeichenflaeche()->flaeche(), leiste, wurf);
+        draw::Wurf_Anzeigen(f.main_window->drawing_surface()->surface(), bar, dice_throw);
     }
 }
 BENCHMARK(BM_Wurf_Anzeigen)->Unit(benchmark::kMicrosecond);
@@ -82,25 +83,25 @@ BENCHMARK(BM_Wurf_Anzeigen)->Unit(benchmark::kMicrosecond);
 // Process CPU time against wall time gives the share of a core the
 // animation keeps busy while it waits (the X server's own drawing not
 // included).
-void BM_Fanganimation(benchmark::State& state) {
-    Fenster& f = Fenster::Eines();
-    BoardMask rot = 0;
+void BM_CaptureAnimation(benchmark::State& state) {
+    BenchWindow& f = BenchWindow::shared();
+    BoardMask red = 0;
     for (Cell c : {Cell(5, 4), Cell(5, 6), Cell(4, 5), Cell(6, 4)})
-        rot |= mask::of(c);
-    const Position falle = *Position::set_up(rot, mask::of(Cell(5, 5)), Turn::FirstDraw);
+        red |= mask::of(c);
+    const Position trap = *Position::set_up(red, mask::of(Cell(5, 5)), Turn::FirstDraw);
     for (auto _ : state) {
         state.PauseTiming();
-        f.haupt->Neu();
-        f.haupt->Spiel().Stellung(falle);
-        f.haupt->Bild()->Refresh();
+        f.main_window->new_game_command();
+        f.main_window->game_rules().set_position(trap);
+        f.main_window->Bild()->Refresh();
         QApplication::processEvents();
         state.ResumeTiming();
-        f.haupt->Bild_Druecken(6 * 500 - 250, 5 * 500 - 250);
-        while (f.haupt->playback_running())
+        f.main_window->press_Bild(6 * 500 - 250, 5 * 500 - 250);
+        while (f.main_window->playback_running())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
-BENCHMARK(BM_Fanganimation)
+BENCHMARK(BM_CaptureAnimation)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Iterations(2)
@@ -115,6 +116,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    das_fenster.reset();
+    shared_window.reset();
     return 0;
 }

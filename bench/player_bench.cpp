@@ -51,7 +51,7 @@ std::vector<Position> strongest_draws() {
     const auto player = make_player(Strongest_Player);
     for (std::uint64_t g = 0; g < 8; ++g) {
         Position p;
-        Uhrzufall dice(derive_seed(99, g));
+        ClockRandom dice(derive_seed(99, g));
         while (!p.over()) {
             if (!p.Spieler()) {
                 p.throw_dice(Wurf_Neu(dice));

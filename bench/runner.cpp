@@ -34,53 +34,53 @@
 
 namespace {
 
-using tamblor::e2e::Warten_Bis;
-using tamblor::e2e::XSitzung;
+using tamblor::e2e::wait_until;
+using tamblor::e2e::XSession;
 
-struct Programm {
+struct Program {
     const char* name;
-    QString pfad;
-    unsigned long farbe; // the colour whose appearance marks the first paint
+    QString path;
+    unsigned long colour; // the colour whose appearance marks the first paint
 };
 
-struct Messung {
-    double erste_farbe_ms = 0;
-    double cpu_leerlauf_ms = 0;
-    double rss_spitze_mib = 0;
+struct Measurement {
+    double first_paint_ms = 0;
+    double idle_cpu_ms = 0;
+    double peak_rss_mib = 0;
 };
 
 // How many pixels of the screen show the colour.
-class Bildschirm {
+class XScreen {
 public:
-    explicit Bildschirm(const QString& display)
+    explicit XScreen(const QString& display)
         : m_dpy(XOpenDisplay(display.toLocal8Bit().constData())) {
         if (!m_dpy)
             throw std::runtime_error("cannot open the X display");
     }
-    ~Bildschirm() { XCloseDisplay(m_dpy); }
+    ~XScreen() { XCloseDisplay(m_dpy); }
 
-    long Pixel_Mit(unsigned long farbe) const {
-        const Window wurzel = DefaultRootWindow(m_dpy);
+    long pixels_with(unsigned long colour) const {
+        const Window root = DefaultRootWindow(m_dpy);
         XWindowAttributes a;
-        XGetWindowAttributes(m_dpy, wurzel, &a);
-        XImage* bild = XGetImage(m_dpy, wurzel, 0, 0, static_cast<unsigned>(a.width),
-                                 static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
-        if (!bild)
+        XGetWindowAttributes(m_dpy, root, &a);
+        XImage* picture = XGetImage(m_dpy, root, 0, 0, static_cast<unsigned>(a.width),
+                                    static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
+        if (!picture)
             return 0;
-        long treffer = 0;
-        for (int y = 0; y < bild->height; ++y) {
-            if (bild->bits_per_pixel == 32) {
-                const auto* zeile =
-                    reinterpret_cast<const quint32*>(bild->data + y * bild->bytes_per_line);
-                for (int x = 0; x < bild->width; ++x)
-                    treffer += (zeile[x] & 0xffffff) == farbe;
+        long hits = 0;
+        for (int y = 0; y < picture->height; ++y) {
+            if (picture->bits_per_pixel == 32) {
+                const auto* line =
+                    reinterpret_cast<const quint32*>(picture->data + y * picture->bytes_per_line);
+                for (int x = 0; x < picture->width; ++x)
+                    hits += (line[x] & 0xffffff) == colour;
             } else {
-                for (int x = 0; x < bild->width; ++x)
-                    treffer += (XGetPixel(bild, x, y) & 0xffffff) == farbe;
+                for (int x = 0; x < picture->width; ++x)
+                    hits += (XGetPixel(picture, x, y) & 0xffffff) == colour;
             }
         }
-        XDestroyImage(bild);
-        return treffer;
+        XDestroyImage(picture);
+        return hits;
     }
 
 private:
@@ -88,56 +88,56 @@ private:
 };
 
 double Cpu_ms(qint64 pid) {
-    QFile datei(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!datei.open(QIODevice::ReadOnly))
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
         return 0;
-    const QByteArray text = datei.readAll();
+    const QByteArray text = file.readAll();
     // Fields after the command name, which is in parentheses: state is the
     // first, utime the 12th and stime the 13th.
-    const QList<QByteArray> felder = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    const double ticks = felder.value(11).toDouble() + felder.value(12).toDouble();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble();
     return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-double Rss_Spitze_MiB(qint64 pid) {
-    QFile datei(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!datei.open(QIODevice::ReadOnly))
+double read_peak_rss_mib(qint64 pid) {
+    QFile file(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
         return 0;
-    for (const QByteArray& zeile : datei.readAll().split('\n'))
-        if (zeile.startsWith("VmHWM:"))
-            return zeile.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
 }
 
-Messung Messen(const XSitzung& x, const Bildschirm& schirm, const Programm& p) {
-    QTemporaryDir verzeichnis;
-    QProcess prozess;
-    prozess.setWorkingDirectory(verzeichnis.path());
-    prozess.setProcessEnvironment(x.Umgebung());
-    prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer uhr;
-    uhr.start();
-    prozess.start(p.pfad, {});
-    Messung m;
-    const bool gemalt = Warten_Bis([&] { return schirm.Pixel_Mit(p.farbe) > 1000; }, 30000, 2);
-    m.erste_farbe_ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
-    if (!gemalt)
+Measurement measure_program(const XSession& x, const XScreen& monitor, const Program& p) {
+    QTemporaryDir folder;
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.setProcessEnvironment(x.display_environment());
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(p.path, {});
+    Measurement m;
+    const bool painted = wait_until([&] { return monitor.pixels_with(p.colour) > 1000; }, 30000, 2);
+    m.first_paint_ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    if (!painted)
         throw std::runtime_error(std::string(p.name) + " never paints");
     // Idle: a second for the start-up to settle, then 5 s in which nothing
     // happens on the screen; whatever the program burns then is its own
     // doing.
-    QElapsedTimer leerlauf;
-    leerlauf.start();
-    Warten_Bis([&] { return leerlauf.elapsed() >= 1000; }, 2000, 50);
-    const double cpu0 = Cpu_ms(prozess.processId());
-    leerlauf.start();
-    Warten_Bis([&] { return leerlauf.elapsed() >= 5000; }, 6000, 50);
-    m.cpu_leerlauf_ms = Cpu_ms(prozess.processId()) - cpu0;
-    m.rss_spitze_mib = Rss_Spitze_MiB(prozess.processId());
-    prozess.kill();
-    prozess.waitForFinished(5000);
+    QElapsedTimer idle;
+    idle.start();
+    wait_until([&] { return idle.elapsed() >= 1000; }, 2000, 50);
+    const double cpu0 = Cpu_ms(process.processId());
+    idle.start();
+    wait_until([&] { return idle.elapsed() >= 5000; }, 6000, 50);
+    m.idle_cpu_ms = Cpu_ms(process.processId()) - cpu0;
+    m.peak_rss_mib = read_peak_rss_mib(process.processId());
+    process.kill();
+    process.waitForFinished(5000);
     // The next program starts on an empty screen.
-    Warten_Bis([&] { return schirm.Pixel_Mit(p.farbe) == 0; }, 10000, 20);
+    wait_until([&] { return monitor.pixels_with(p.colour) == 0; }, 10000, 20);
     return m;
 }
 
@@ -153,44 +153,44 @@ double Median(std::vector<double> v) {
 }
 
 // Figures of one benchmark over its repetitions.
-using Reihen = QMap<QString, QMap<QString, std::vector<double>>>;
+using Series = QMap<QString, QMap<QString, std::vector<double>>>;
 
-void Inprozess(const XSitzung& x, const QString& pfad, int wiederholungen, Reihen& reihen) {
+void run_in_process(const XSession& x, const QString& path, int repetitions, Series& rows) {
     QProcess bench;
-    bench.setProcessEnvironment(x.Umgebung());
+    bench.setProcessEnvironment(x.display_environment());
     bench.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    bench.start(pfad, {QStringLiteral("--benchmark_format=json"),
-                       QStringLiteral("--benchmark_repetitions=%1").arg(wiederholungen),
+    bench.start(path, {QStringLiteral("--benchmark_format=json"),
+                       QStringLiteral("--benchmark_repetitions=%1").arg(repetitions),
                        QStringLiteral("--benchmark_min_time=0.3")});
     if (!bench.waitForFinished(600000) || bench.exitCode() != 0)
-        throw std::runtime_error(pfad.toStdString() + " failed");
-    const QJsonArray laeufe = QJsonDocument::fromJson(bench.readAllStandardOutput())
-                                  .object()
-                                  .value(QStringLiteral("benchmarks"))
-                                  .toArray();
-    for (const auto& wert : laeufe) {
-        const QJsonObject lauf = wert.toObject();
-        if (lauf.value(QStringLiteral("run_type")).toString() != QStringLiteral("iteration"))
+        throw std::runtime_error(path.toStdString() + " failed");
+    const QJsonArray runs = QJsonDocument::fromJson(bench.readAllStandardOutput())
+                                .object()
+                                .value(QStringLiteral("benchmarks"))
+                                .toArray();
+    for (const auto& val : runs) {
+        const QJsonObject run = val.toObject();
+        if (run.value(QStringLiteral("run_type")).toString() != QStringLiteral("iteration"))
             continue;
-        auto& r = reihen[lauf.value(QStringLiteral("run_name")).toString()];
-        const double echt = lauf.value(QStringLiteral("real_time")).toDouble();
-        const double cpu = lauf.value(QStringLiteral("cpu_time")).toDouble();
-        r[QStringLiteral("real")].push_back(echt);
-        r[QStringLiteral("cpu_share")].push_back(echt > 0 ? 100.0 * cpu / echt : 0);
+        auto& r = rows[run.value(QStringLiteral("run_name")).toString()];
+        const double real_time = run.value(QStringLiteral("real_time")).toDouble();
+        const double cpu = run.value(QStringLiteral("cpu_time")).toDouble();
+        r[QStringLiteral("real")].push_back(real_time);
+        r[QStringLiteral("cpu_share")].push_back(real_time > 0 ? 100.0 * cpu / real_time : 0);
         r[QStringLiteral("items")].push_back(
-            lauf.value(QStringLiteral("items_per_second")).toDouble());
-        for (const char* zaehler : {"p50_ms", "p95_ms"})
-            if (lauf.contains(QLatin1String(zaehler)))
-                r[QString::fromLatin1(zaehler)].push_back(
-                    lauf.value(QLatin1String(zaehler)).toDouble());
+            run.value(QStringLiteral("items_per_second")).toDouble());
+        for (const char* counter : {"p50_ms", "p95_ms"})
+            if (run.contains(QLatin1String(counter)))
+                r[QString::fromLatin1(counter)].push_back(
+                    run.value(QLatin1String(counter)).toDouble());
     }
 }
 
-void Zeile(const char* was, const char* einheit, const std::vector<double>& spiel,
-           const std::optional<std::vector<double>>& leer) {
-    std::printf("| %s | %s | %.1f | %.1f |", was, einheit, Minimum(spiel), Median(spiel));
-    if (leer)
-        std::printf(" %.1f | %.1f |\n", Minimum(*leer), Median(*leer));
+void text_line(const char* was, const char* unit, const std::vector<double>& the_game,
+               const std::optional<std::vector<double>>& blank) {
+    std::printf("| %s | %s | %.1f | %.1f |", was, unit, Minimum(the_game), Median(the_game));
+    if (blank)
+        std::printf(" %.1f | %.1f |\n", Minimum(*blank), Median(*blank));
     else
         std::printf(" – | – |\n");
 }
@@ -199,61 +199,62 @@ void Zeile(const char* was, const char* einheit, const std::vector<double>& spie
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    int laeufe = 5;
+    int runs = 5;
     const QStringList args = QCoreApplication::arguments();
     if (const int i = static_cast<int>(args.indexOf(QStringLiteral("--runs"))); i > 0)
-        laeufe = std::max(1, args.value(i + 1).toInt());
+        runs = std::max(1, args.value(i + 1).toInt());
 
     try {
-        XSitzung x;
-        Bildschirm schirm(x.Display());
-        const Programm spiel{"tamblor", QStringLiteral(TAMBLOR_PROGRAMM_PFAD), 0xaaaaaa};
-        const Programm leer{"bare Qt window", QStringLiteral(LEERFENSTER_PFAD), 0x00ff00};
-        std::vector<Messung> s, l;
-        for (int i = 0; i < laeufe; ++i) {
-            std::fprintf(stderr, "run %d of %d\n", i + 1, laeufe);
-            s.push_back(Messen(x, schirm, spiel));
-            l.push_back(Messen(x, schirm, leer));
+        XSession x;
+        XScreen monitor(x.Display());
+        const Program the_game{"tamblor", QStringLiteral(TAMBLOR_PROGRAM_PATH), 0xaaaaaa};
+        const Program blank{"bare Qt window", QStringLiteral(BARE_WINDOW_PATH), 0x00ff00};
+        std::vector<Measurement> s, l;
+        for (int i = 0; i < runs; ++i) {
+            std::fprintf(stderr, "run %d of %d\n", i + 1, runs);
+            s.push_back(measure_program(x, monitor, the_game));
+            l.push_back(measure_program(x, monitor, blank));
         }
         std::fprintf(stderr, "in-process benchmarks\n");
-        Reihen r;
-        Inprozess(x, QStringLiteral(BENCH_PFAD), laeufe, r);
-        Inprozess(x, QStringLiteral(SPIELER_BENCH_PFAD), laeufe, r);
+        Series r;
+        run_in_process(x, QStringLiteral(TAMBLOR_BENCH_PATH), runs, r);
+        run_in_process(x, QStringLiteral(PLAYER_BENCH_PATH), runs, r);
 
-        auto feld = [](const std::vector<Messung>& v, double Messung::*f) {
-            std::vector<double> werte;
+        auto cell = [](const std::vector<Measurement>& v, double Measurement::*f) {
+            std::vector<double> values;
             for (const auto& m : v)
-                werte.push_back(m.*f);
-            return werte;
+                values.push_back(m.*f);
+            return values;
         };
-        auto reihe = [&](const char* name, const char* figur) {
-            return r.value(QString::fromLatin1(name)).value(QString::fromLatin1(figur));
+        auto row = [&](const char* name, const char* figure_name) {
+            return r.value(QString::fromLatin1(name)).value(QString::fromLatin1(figure_name));
         };
-        std::printf("%d runs each, Xvfb with openbox, %ld cores\n\n", laeufe,
+        std::printf("%d runs each, Xvfb with openbox, %ld cores\n\n", runs,
                     sysconf(_SC_NPROCESSORS_ONLN));
         std::printf("| measure | unit | tamblor min | tamblor median | bare window min | "
                     "bare window median |\n|---|---|---|---|---|---|\n");
-        Zeile("launch to first paint", "ms", feld(s, &Messung::erste_farbe_ms),
-              feld(l, &Messung::erste_farbe_ms));
-        Zeile("CPU over 5 s idle after start-up", "ms", feld(s, &Messung::cpu_leerlauf_ms),
-              feld(l, &Messung::cpu_leerlauf_ms));
-        Zeile("peak RSS (VmHWM)", "MiB", feld(s, &Messung::rss_spitze_mib),
-              feld(l, &Messung::rss_spitze_mib));
-        Zeile("CPU during a capture animation, share of its wall time", "%",
-              reihe("BM_Fanganimation/iterations:2/process_time/real_time", "cpu_share"),
-              std::nullopt);
-        Zeile("capture animation, wall time", "ms",
-              reihe("BM_Fanganimation/iterations:2/process_time/real_time", "real"), std::nullopt);
-        Zeile("position alone, random legal player, one core", "games/s",
-              reihe("BM_RandomGames", "items"), std::nullopt);
-        Zeile("strongest player, time per draw, p50", "ms",
-              reihe("BM_StrongestChoice/iterations:200", "p50_ms"), std::nullopt);
-        Zeile("strongest player, time per draw, p95", "ms",
-              reihe("BM_StrongestChoice/iterations:200", "p95_ms"), std::nullopt);
-        Zeile("board paint (Bild_Zeichnen, mid-game board)", "µs",
-              reihe("BM_Brett_Zeichnen", "real"), std::nullopt);
-        Zeile("throw display (Wurf_Anzeigen)", "µs", reihe("BM_Wurf_Anzeigen", "real"),
-              std::nullopt);
+        text_line("launch to first paint", "ms", cell(s, &Measurement::first_paint_ms),
+                  cell(l, &Measurement::first_paint_ms));
+        text_line("CPU over 5 s idle after start-up", "ms", cell(s, &Measurement::idle_cpu_ms),
+                  cell(l, &Measurement::idle_cpu_ms));
+        text_line("peak RSS (VmHWM)", "MiB", cell(s, &Measurement::peak_rss_mib),
+                  cell(l, &Measurement::peak_rss_mib));
+        text_line("CPU during a capture animation, share of its wall time", "%",
+                  row("BM_CaptureAnimation/iterations:2/process_time/real_time", "cpu_share"),
+                  std::nullopt);
+        text_line("capture animation, wall time", "ms",
+                  row("BM_CaptureAnimation/iterations:2/process_time/real_time", "real"),
+                  std::nullopt);
+        text_line("position alone, random legal player, one core", "games/s",
+                  row("BM_RandomGames", "items"), std::nullopt);
+        text_line("strongest player, time per draw, p50", "ms",
+                  row("BM_StrongestChoice/iterations:200", "p50_ms"), std::nullopt);
+        text_line("strongest player, time per draw, p95", "ms",
+                  row("BM_StrongestChoice/iterations:200", "p95_ms"), std::nullopt);
+        text_line("board paint (Bild_Zeichnen, mid-game board)", "µs", row("BM_DrawBoard", "real"),
+                  std::nullopt);
+        text_line("throw display (Wurf_Anzeigen)", "µs", row("BM_Wurf_Anzeigen", "real"),
+                  std::nullopt);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_runner: %s\n", e.what());
         return 1;

@@ -4,48 +4,48 @@
 
 namespace tamblor::draw {
 
-Blinker::Blinker(Flaeche& bild, QObject* eltern) : QObject(eltern), m_bild(bild) {
+Blinker::Blinker(Surface& picture, QObject* parent) : QObject(parent), m_Bild(picture) {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, [this] { Weiter(); });
+    connect(&m_timer, &QTimer::timeout, this, [this] { Continue(); });
 }
 
-void Blinker::start(Cell zelle, std::function<void()> fertig) {
+void Blinker::start(Cell board_cell, std::function<void()> done) {
     cancel();
-    m_zelle = zelle;
-    m_fertig = std::move(fertig);
-    m_schritt = 0;
-    Kreis_Zeichnen();
+    m_cell = board_cell;
+    m_done = std::move(done);
+    m_step = 0;
+    draw_circle();
 }
 
 void Blinker::cancel() {
     m_timer.stop();
-    m_fertig = nullptr;
+    m_done = nullptr;
 }
 
-void Blinker::Kreis_Zeichnen() {
+void Blinker::draw_circle() {
     // Each cycle is timed from its blue circle: red after 0.1 s, the next
     // cycle after 0.2 s, on a monotonic clock.
-    if (m_schritt % 2 == 0)
-        m_zyklus.start();
-    Blinkkreis(m_bild, m_zelle.column, m_zelle.row, m_schritt);
-    m_timer.start(Kreisdauer_ms + 1);
+    if (m_step % 2 == 0)
+        m_cycle.start();
+    blink_circle(m_Bild, m_cell.column, m_cell.row, m_step);
+    m_timer.start(Circle_Duration_ms + 1);
 }
 
-void Blinker::Weiter() {
-    const qint64 faellig = (m_schritt % 2 + 1) * Kreisdauer_ms;
-    if (const qint64 rest = faellig - m_zyklus.elapsed(); rest >= 0) {
+void Blinker::Continue() {
+    const qint64 due = (m_step % 2 + 1) * Circle_Duration_ms;
+    if (const qint64 rest = due - m_cycle.elapsed(); rest >= 0) {
         // A timer may fire a little early; the circle stays its full time.
         m_timer.start(static_cast<int>(rest) + 1);
         return;
     }
-    if (++m_schritt < Kreise) {
-        Kreis_Zeichnen();
+    if (++m_step < Circle_Count) {
+        draw_circle();
         return;
     }
-    Stein_Zeichnen(m_bild, m_zelle.column, m_zelle.row, Steinart::Entfernen);
-    if (auto fertig = std::exchange(m_fertig, nullptr))
-        fertig();
+    Stein_Zeichnen(m_Bild, m_cell.column, m_cell.row, StoneKind::Erase);
+    if (auto done = std::exchange(m_done, nullptr))
+        done();
 }
 
 } // namespace tamblor::draw

@@ -17,29 +17,29 @@ namespace tamblor::draw {
 
 class Blinker : public QObject {
 public:
-    explicit Blinker(Flaeche& bild, QObject* eltern = nullptr);
+    explicit Blinker(Surface& picture, QObject* parent = nullptr);
 
-    // Starts the animation on `zelle`; `fertig` runs once the cell shows its
+    // Starts the animation on `board_cell`; `done` runs once the cell shows its
     // ground colour. An animation still running is cut short first.
-    void start(Cell zelle, std::function<void()> fertig);
-    // Stops without finishing; `fertig` does not run.
+    void start(Cell board_cell, std::function<void()> done);
+    // Stops without finishing; `done` does not run.
     void cancel();
     bool running() const { return m_timer.isActive(); }
 
     // How long each circle stays at least, and how many circles there are.
-    static constexpr int Kreisdauer_ms = 100;
-    static constexpr int Kreise = 6;
+    static constexpr int Circle_Duration_ms = 100;
+    static constexpr int Circle_Count = 6;
 
 private:
-    void Weiter();
-    void Kreis_Zeichnen();
+    void Continue();
+    void draw_circle();
 
-    Flaeche& m_bild;
+    Surface& m_Bild;
     QTimer m_timer;
-    QElapsedTimer m_zyklus;
-    Cell m_zelle;
-    int m_schritt = 0;
-    std::function<void()> m_fertig;
+    QElapsedTimer m_cycle;
+    Cell m_cell;
+    int m_step = 0;
+    std::function<void()> m_done;
 };
 
 } // namespace tamblor::draw

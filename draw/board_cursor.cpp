@@ -10,69 +10,69 @@
 namespace tamblor::draw {
 
 namespace {
-constexpr int Erste_Zelle = 1;
-constexpr int Letzte_Zelle = 9;
+constexpr int First_Cell = 1;
+constexpr int Last_Cell = 9;
 
 // How far the frame stays inside the cell's edges, in board units: a stone
 // of radius 180 in a cell of 500 leaves 70 units free on each side.
-constexpr double Rahmeneinzug = 30;
+constexpr double Frame_Inset = 30;
 // Width of the frame in logical pixels, and the length of its dashes in
 // pen widths.
-constexpr double Rahmenbreite = 3;
-constexpr double Strichlaenge = 2;
+constexpr double Frame_Width = 3;
+constexpr double Dash_Length = 2;
 } // namespace
 
-bool BoardCursor::Bewegen(int spalten, int reihen) {
-    const int spalte = std::clamp(m_spalte + spalten, Erste_Zelle, Letzte_Zelle);
-    const int reihe = std::clamp(m_reihe + reihen, Erste_Zelle, Letzte_Zelle);
-    const bool bewegt = spalte != m_spalte || reihe != m_reihe;
-    m_spalte = spalte;
-    m_reihe = reihe;
-    return Zeigen() || bewegt;
+bool BoardCursor::move_by(int columns, int rows) {
+    const int column = std::clamp(m_column + columns, First_Cell, Last_Cell);
+    const int row = std::clamp(m_row + rows, First_Cell, Last_Cell);
+    const bool was_moved = column != m_column || row != m_row;
+    m_column = column;
+    m_row = row;
+    return reveal() || was_moved;
 }
 
-bool BoardCursor::Zeigen() {
-    const bool war = m_sichtbar;
-    m_sichtbar = true;
-    return !war;
+bool BoardCursor::reveal() {
+    const bool was_shown = m_shown;
+    m_shown = true;
+    return !was_shown;
 }
 
-bool BoardCursor::Verbergen() {
-    const bool war = m_sichtbar;
-    m_sichtbar = false;
-    return war;
+bool BoardCursor::conceal() {
+    const bool was_shown = m_shown;
+    m_shown = false;
+    return was_shown;
 }
 
-QPointF BoardCursor::Mitte() const {
-    return QPointF(Feldmitte(m_spalte), Feldmitte(m_reihe));
+QPointF BoardCursor::centre_of() const {
+    return QPointF(cell_centre(m_column), cell_centre(m_row));
 }
 
-QRectF Cursorrahmen(int spalte, int reihe) {
-    const double links = (spalte - 1) * Feldgroesse + Rahmeneinzug;
-    const double oben = (reihe - 1) * Feldgroesse + Rahmeneinzug;
-    const double seite = Feldgroesse - 2 * Rahmeneinzug;
-    return QRectF(links, oben, seite, seite);
+QRectF cursor_frame(int column, int row) {
+    const double left = (column - 1) * Cell_Size + Frame_Inset;
+    const double top = (row - 1) * Cell_Size + Frame_Inset;
+    const double side = Cell_Size - 2 * Frame_Inset;
+    return QRectF(left, top, side, side);
 }
 
-void Cursor_Zeichnen(QPainter& p, const Flaeche& bild, const BoardCursor& cursor) {
-    if (!cursor.Sichtbar())
+void draw_cursor(QPainter& p, const Surface& picture, const BoardCursor& cursor) {
+    if (!cursor.is_shown())
         return;
-    const QRectF einheiten = Cursorrahmen(cursor.Spalte(), cursor.Reihe());
-    const QRectF rahmen = QRectF(bild.Nach_Pixel(einheiten.left(), einheiten.top()),
-                                 bild.Nach_Pixel(einheiten.right(), einheiten.bottom()))
-                              .normalized();
+    const QRectF units = cursor_frame(cursor.cursor_column(), cursor.cursor_row());
+    const QRectF frame = QRectF(picture.to_pixels(units.left(), units.top()),
+                                picture.to_pixels(units.right(), units.bottom()))
+                             .normalized();
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
-    QPen gelb(QColor(255, 255, 0), Rahmenbreite);
-    gelb.setJoinStyle(Qt::MiterJoin);
-    p.setPen(gelb);
-    p.drawRect(rahmen);
-    QPen schwarz(QColor(0, 0, 0), Rahmenbreite);
-    schwarz.setJoinStyle(Qt::MiterJoin);
-    schwarz.setDashPattern({Strichlaenge, Strichlaenge});
-    p.setPen(schwarz);
-    p.drawRect(rahmen);
+    QPen yellow(QColor(255, 255, 0), Frame_Width);
+    yellow.setJoinStyle(Qt::MiterJoin);
+    p.setPen(yellow);
+    p.drawRect(frame);
+    QPen black(QColor(0, 0, 0), Frame_Width);
+    black.setJoinStyle(Qt::MiterJoin);
+    black.setDashPattern({Dash_Length, Dash_Length});
+    p.setPen(black);
+    p.drawRect(frame);
     p.restore();
 }
 

@@ -15,33 +15,33 @@ namespace tamblor::draw {
 class BoardCursor {
 public:
     // Column and row, 1..9; the cursor starts on the middle cell.
-    int Spalte() const { return m_spalte; }
-    int Reihe() const { return m_reihe; }
-    bool Sichtbar() const { return m_sichtbar; }
+    int cursor_column() const { return m_column; }
+    int cursor_row() const { return m_row; }
+    bool is_shown() const { return m_shown; }
 
     // One step in a direction, stopping at the board's edge; shows the
     // cursor. Returns true when what the board shows has changed.
-    bool Bewegen(int spalten, int reihen);
-    bool Zeigen();
-    bool Verbergen();
+    bool move_by(int columns, int rows);
+    bool reveal();
+    bool conceal();
 
     // The middle of the cursor's cell in board units, where a mouse press
     // on that cell would land.
-    QPointF Mitte() const;
+    QPointF centre_of() const;
 
 private:
-    int m_spalte = 5;
-    int m_reihe = 5;
-    bool m_sichtbar = false;
+    int m_column = 5;
+    int m_row = 5;
+    bool m_shown = false;
 };
 
 // The frame's square in board units: inside the cell, clear of the grid
 // lines and outside a stone's rim.
-QRectF Cursorrahmen(int spalte, int reihe);
+QRectF cursor_frame(int column, int row);
 
 // Paints the frame over the picture, in the widget's logical pixels: a
 // square of yellow and black dashes, which neither a round stone nor a
 // flat grey shade resembles. Paints nothing while the cursor is hidden.
-void Cursor_Zeichnen(QPainter& p, const Flaeche& bild, const BoardCursor& cursor);
+void draw_cursor(QPainter& p, const Surface& picture, const BoardCursor& cursor);
 
 } // namespace tamblor::draw

@@ -8,125 +8,125 @@ namespace tamblor::draw {
 
 namespace {
 // The board's place on the main window, in the main window's units.
-constexpr double Bild_Links = 168;
-constexpr double Bild_Oben = 40;
+constexpr double Board_Left = 168;
+constexpr double Board_Top = 40;
 
-constexpr double Feld = Feldgroesse;
+constexpr double Feld = Cell_Size;
 
-void Gitter_Zeichnen(Flaeche& bild, const BoardScale& mass) {
+void draw_grid(Surface& picture, const BoardScale& measure) {
     for (int i = 1; i <= 8; ++i) {
-        bild.Line(i * Feld, 0, i * Feld, mass.Bild_Hoehe);
-        bild.Line(0, i * Feld, mass.Bild_Breite, i * Feld);
+        picture.Line(i * Feld, 0, i * Feld, measure.Bild_Hoehe);
+        picture.Line(0, i * Feld, measure.Bild_Breite, i * Feld);
     }
 }
 
-void Hellgraue_Felder_Zeichnen(Flaeche& bild) {
-    for (const Schattiertes_Feld& f : Hellgraue_Felder) {
-        bild.Gefuellte_Box((f.spalte - 1 + f.einzug) * Feld, (f.reihe - 1 + f.einzug) * Feld,
-                           (f.spalte - f.einzug) * Feld, (f.reihe - f.einzug) * Feld,
-                           farbe::Hellgraues_Feld);
+void draw_light_grey_cells(Surface& picture) {
+    for (const ShadedCell& f : Light_Grey_Cells) {
+        picture.filled_box((f.column - 1 + f.indent) * Feld, (f.row - 1 + f.indent) * Feld,
+                           (f.column - f.indent) * Feld, (f.row - f.indent) * Feld,
+                           colour::Light_Grey_Cell);
     }
 }
 
-void Diagonale_Zeichnen(Flaeche& bild) {
-    bild.DrawWidth = 2;
+void draw_diagonal(Surface& picture) {
+    picture.DrawWidth = 2;
     for (int i = 0; i <= 8; ++i) {
-        const double von = i * Feld;
-        const double bis = (i + 1) * Feld;
-        bild.Gefuellte_Box(von, von, bis, bis, farbe::Diagonalfeld);
-        bild.Box(von, von, bis, bis, farbe::Diagonalrand);
+        const double start_at = i * Feld;
+        const double stop_at = (i + 1) * Feld;
+        picture.filled_box(start_at, start_at, stop_at, stop_at, colour::Diagonal_Cell);
+        picture.Box(start_at, start_at, stop_at, stop_at, colour::Diagonal_Edge);
     }
 }
 
-void Rahmen_Zeichnen(Flaeche& bild) {
-    bild.DrawWidth = 3;
-    const double rand = 9 * Feld - 10;
-    bild.Box(0, 0, rand, rand, bild.ForeColor);
+void draw_frame(Surface& picture) {
+    picture.DrawWidth = 3;
+    const double edge = 9 * Feld - 10;
+    picture.Box(0, 0, edge, edge, picture.ForeColor);
 }
 } // namespace
 
-bool Ist_Hellgrau(int reihe, int spalte) {
-    for (const Schattiertes_Feld& f : Hellgraue_Felder) {
-        if (f.reihe == reihe && f.spalte == spalte)
+bool is_light_grey(int row, int column) {
+    for (const ShadedCell& f : Light_Grey_Cells) {
+        if (f.row == row && f.column == column)
             return true;
     }
     return false;
 }
 
-QColor Grundfarbe(int reihe, int spalte) {
-    if (reihe == spalte)
-        return farbe::Diagonalfeld;
-    if (Ist_Hellgrau(reihe, spalte))
-        return farbe::Hellgraues_Feld;
-    return farbe::Brett_Grund;
+QColor ground_colour(int row, int column) {
+    if (row == column)
+        return colour::Diagonal_Cell;
+    if (is_light_grey(row, column))
+        return colour::Light_Grey_Cell;
+    return colour::Board_Ground;
 }
 
-BoardScale Bild_Einrichten(SurfaceWidget& bild, SurfaceWidget& haupt) {
+BoardScale set_up_board_picture(SurfaceWidget& picture, SurfaceWidget& main_window) {
     // The main window's units map to its pixels only once its size is known.
-    haupt.Groesse_Angleichen();
-    bild.Verschieben(haupt.flaeche(), Bild_Links, Bild_Oben);
-    Flaeche& f = bild.flaeche();
-    BoardScale mass;
-    f.ScaleHeight(Brettgroesse);
-    mass.Bild_Hoehe = static_cast<int>(std::lround(f.ScaleHeight()));
-    f.ScaleWidth(Brettgroesse);
-    mass.Bild_Breite = static_cast<int>(std::lround(f.ScaleWidth()));
-    return mass;
+    main_window.match_size();
+    picture.place_at(main_window.surface(), Board_Left, Board_Top);
+    Surface& f = picture.surface();
+    BoardScale measure;
+    f.ScaleHeight(Board_Size);
+    measure.Bild_Hoehe = static_cast<int>(std::lround(f.ScaleHeight()));
+    f.ScaleWidth(Board_Size);
+    measure.Bild_Breite = static_cast<int>(std::lround(f.ScaleWidth()));
+    return measure;
 }
 
-void Bild_Zeichnen(Flaeche& f, BoardMask rot, BoardMask blau, const BoardScale& mass) {
+void paint_board_picture(Surface& f, BoardMask red, BoardMask blue, const BoardScale& measure) {
     f.Cls();
-    f.FillStyle = Fuellstil::Transparent;
+    f.FillStyle = FillMode::Transparent;
     f.DrawWidth = 1;
-    Gitter_Zeichnen(f, mass);
-    Hellgraue_Felder_Zeichnen(f);
-    Diagonale_Zeichnen(f);
-    Rahmen_Zeichnen(f);
-    Steine_Zeichnen(f, rot, blau);
+    draw_grid(f, measure);
+    draw_light_grey_cells(f);
+    draw_diagonal(f);
+    draw_frame(f);
+    Steine_Zeichnen(f, red, blue);
 }
 
-void Steine_Zeichnen(Flaeche& bild, BoardMask rot, BoardMask blau) {
+void Steine_Zeichnen(Surface& picture, BoardMask red, BoardMask blue) {
     for (int k = 1; k <= 9; ++k) {
         for (int r = 1; r <= 9; ++r) {
-            if (mask::has(rot, Cell(k, r)))
-                Stein_Zeichnen(bild, k, r, Steinart::Rot);
-            if (mask::has(blau, Cell(k, r)))
-                Stein_Zeichnen(bild, k, r, Steinart::Blau);
+            if (mask::has(red, Cell(k, r)))
+                Stein_Zeichnen(picture, k, r, StoneKind::Rot);
+            if (mask::has(blue, Cell(k, r)))
+                Stein_Zeichnen(picture, k, r, StoneKind::Blau);
         }
     }
 }
 
-void Stein_Zeichnen(Flaeche& bild, int spalte, int reihe, Steinart art) {
-    bild.FillStyle = Fuellstil::Solid;
-    bild.DrawWidth = 3;
-    switch (art) {
-    case Steinart::Rot:
-        bild.FillColor = farbe::Roter_Stein;
+void Stein_Zeichnen(Surface& picture, int column, int row, StoneKind type) {
+    picture.FillStyle = FillMode::Solid;
+    picture.DrawWidth = 3;
+    switch (type) {
+    case StoneKind::Rot:
+        picture.FillColor = colour::Red_Stone;
         break;
-    case Steinart::Blau:
-        bild.FillColor = farbe::Blauer_Stein;
+    case StoneKind::Blau:
+        picture.FillColor = colour::Blue_Stone;
         break;
-    case Steinart::Entfernen:
+    case StoneKind::Erase:
         // The animation runs on a timer (Blinker); this is its last step.
-        Feld_Freimachen(bild, spalte, reihe);
+        clear_cell(picture, column, row);
         return;
     }
-    bild.Circle(Feldmitte(spalte), Feldmitte(reihe), Steinradius, farbe::Steinrand);
+    picture.Circle(cell_centre(column), cell_centre(row), Stone_Radius, colour::Stone_Rim);
 }
 
-void Feld_Freimachen(Flaeche& bild, int spalte, int reihe) {
-    const QColor grund = Grundfarbe(reihe, spalte);
-    bild.FillColor = grund;
-    bild.Circle(Feldmitte(spalte), Feldmitte(reihe), Steinradius, grund);
+void clear_cell(Surface& picture, int column, int row) {
+    const QColor ground = ground_colour(row, column);
+    picture.FillColor = ground;
+    picture.Circle(cell_centre(column), cell_centre(row), Stone_Radius, ground);
 }
 
-void Blinkkreis(Flaeche& bild, int spalte, int reihe, int schritt) {
-    if (schritt == 0) {
-        bild.FillStyle = Fuellstil::Solid;
-        bild.DrawWidth = 3;
+void blink_circle(Surface& picture, int column, int row, int step) {
+    if (step == 0) {
+        picture.FillStyle = FillMode::Solid;
+        picture.DrawWidth = 3;
     }
-    const QColor& kreis = schritt % 2 == 0 ? farbe::Blinken_Erst : farbe::Blinken_Dann;
-    bild.Circle(Feldmitte(spalte), Feldmitte(reihe), Steinradius, kreis);
+    const QColor& circle_colour = step % 2 == 0 ? colour::Blink_First : colour::Blink_Second;
+    picture.Circle(cell_centre(column), cell_centre(row), Stone_Radius, circle_colour);
 }
 
 } // namespace tamblor::draw

@@ -15,16 +15,16 @@ namespace tamblor::draw {
 
 // A light-grey cell and how far its box stays inside the cell's edges, as a
 // fraction of a cell's side.
-struct Schattiertes_Feld {
-    int reihe;
-    int spalte;
-    double einzug;
+struct ShadedCell {
+    int row;
+    int column;
+    double indent;
 };
 
 // The 18 cells that a throw reaches with the odds 6 in 108, in the order the
 // paint shades them: the six on the board's edge keep a narrow margin, the
 // twelve inner ones a wider one.
-inline constexpr std::array<Schattiertes_Feld, 18> Hellgraue_Felder = {{
+inline constexpr std::array<ShadedCell, 18> Light_Grey_Cells = {{
     {5, 1, 0.01},
     {1, 5, 0.01},
     {9, 1, 0.01},
@@ -46,13 +46,13 @@ inline constexpr std::array<Schattiertes_Feld, 18> Hellgraue_Felder = {{
 }};
 
 // Radius of a stone and of the capture animation's circles, in board units.
-inline constexpr double Steinradius = 180;
+inline constexpr double Stone_Radius = 180;
 
-bool Ist_Hellgrau(int reihe, int spalte);
+bool is_light_grey(int row, int column);
 
 // The colour an empty cell shows: dark grey on the diagonal, light grey on
 // the 18 shaded cells, the board's own grey elsewhere.
-QColor Grundfarbe(int reihe, int spalte);
+QColor ground_colour(int row, int column);
 
 // The board picture's scale as read back once it is set: 4500 both ways.
 struct BoardScale {
@@ -62,26 +62,27 @@ struct BoardScale {
 
 // Puts the board at its place on the main window and gives it its scale of
 // board units; done once, before the first paint.
-BoardScale Bild_Einrichten(SurfaceWidget& bild, SurfaceWidget& haupt);
+BoardScale set_up_board_picture(SurfaceWidget& picture, SurfaceWidget& main_window);
 
 // Paint handler of the board picture: draws the board anew with the red and
 // blue stones given. Draws only; the board's place and scale are set
 // beforehand.
-void Bild_Zeichnen(Flaeche& bild, BoardMask rot, BoardMask blau, const BoardScale& mass);
+void paint_board_picture(Surface& picture, BoardMask red, BoardMask blue,
+                         const BoardScale& measure);
 
 // Every stone given, column by column, each from the top.
-void Steine_Zeichnen(Flaeche& bild, BoardMask rot, BoardMask blau);
+void Steine_Zeichnen(Surface& picture, BoardMask red, BoardMask blue);
 
 // A red or blue stone, or (Entfernen) the disc in the cell's ground colour
 // that ends the capture animation (see Blinker for the animation itself).
-void Stein_Zeichnen(Flaeche& bild, int spalte, int reihe, Steinart art);
+void Stein_Zeichnen(Surface& picture, int column, int row, StoneKind type);
 
 // Covers the stone in a cell with a disc in the cell's ground colour, with
 // the surface's current fill style: the last step of removing a stone.
-void Feld_Freimachen(Flaeche& bild, int spalte, int reihe);
+void clear_cell(Surface& picture, int column, int row);
 
 // One circle of the capture animation: step 0, 2, 4 blue, 1, 3, 5 red, each
 // filled with whatever FillColor the board holds; step 0 sets the pen.
-void Blinkkreis(Flaeche& bild, int spalte, int reihe, int schritt);
+void blink_circle(Surface& picture, int column, int row, int step);
 
 } // namespace tamblor::draw

@@ -4,13 +4,13 @@
 
 namespace tamblor::draw {
 
-QFont Schrift(double punkte, bool fett) {
+QFont typeface(double points, bool bold) {
     QFont f;
     f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                    QStringLiteral("Sans Serif")});
     f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(punkte);
-    f.setBold(fett);
+    f.setPointSizeF(points);
+    f.setBold(bold);
     return f;
 }
 

@@ -6,11 +6,11 @@
 
 namespace tamblor::draw {
 
-QFont Schrift(double punkte, bool fett = false);
+QFont typeface(double points, bool bold = false);
 
 // The standard dialog font: 8.25 pt regular.
-inline QFont Dialogschrift() {
-    return Schrift(8.25);
+inline QFont dialog_font() {
+    return typeface(8.25);
 }
 
 } // namespace tamblor::draw

@@ -8,20 +8,20 @@ namespace tamblor::draw {
 namespace {
 // Half the diagonal of the diamond, in board units: well inside the cell and
 // larger than a stone, so it shows round a stone's rim too.
-constexpr double Halbe_Diagonale = 215;
+constexpr double Half_Diagonal = 215;
 } // namespace
 
-void Tipp_Zeichnen(Flaeche& bild, Cell zelle) {
-    const double x = Feldmitte(zelle.column);
-    const double y = Feldmitte(zelle.row);
-    const double d = Halbe_Diagonale;
-    const int breite = bild.DrawWidth;
-    bild.DrawWidth = 4;
-    bild.Line(x, y - d, x + d, y, farbe::Tipp);
-    bild.Line(x + d, y, x, y + d, farbe::Tipp);
-    bild.Line(x, y + d, x - d, y, farbe::Tipp);
-    bild.Line(x - d, y, x, y - d, farbe::Tipp);
-    bild.DrawWidth = breite;
+void draw_hint(Surface& picture, Cell board_cell) {
+    const double x = cell_centre(board_cell.column);
+    const double y = cell_centre(board_cell.row);
+    const double d = Half_Diagonal;
+    const int breadth = picture.DrawWidth;
+    picture.DrawWidth = 4;
+    picture.Line(x, y - d, x + d, y, colour::Hint);
+    picture.Line(x + d, y, x, y + d, colour::Hint);
+    picture.Line(x, y + d, x - d, y, colour::Hint);
+    picture.Line(x - d, y, x, y - d, colour::Hint);
+    picture.DrawWidth = breadth;
 }
 
 } // namespace tamblor::draw

@@ -8,6 +8,6 @@
 
 namespace tamblor::draw {
 
-void Tipp_Zeichnen(Flaeche& bild, Cell zelle);
+void draw_hint(Surface& picture, Cell board_cell);
 
 } // namespace tamblor::draw

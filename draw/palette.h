@@ -10,9 +10,9 @@ namespace tamblor::draw {
 
 // Sets one colour role in every colour group, so that a disabled control
 // or an inactive window keeps it.
-inline void Farbe_Setzen(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe) {
+inline void set_colour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
     QPalette p = w->palette();
-    p.setColor(rolle, farbe);
+    p.setColor(role, colour);
     w->setPalette(p);
 }
 

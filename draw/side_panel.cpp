@@ -8,14 +8,14 @@
 namespace tamblor::draw {
 
 namespace {
-struct Auge {
+struct Pip {
     int dx;
     int dy;
 };
 
 // Offsets of the pips from a face's reference point, in drawing order. A
 // face showing n has n pips.
-constexpr std::array<std::array<Auge, 9>, 10> Augen = {{
+constexpr std::array<std::array<Pip, 9>, 10> Pips = {{
     {},
     {{{25, 25}}},
     {{{20, 20}, {30, 30}}},
@@ -28,159 +28,159 @@ constexpr std::array<std::array<Auge, 9>, 10> Augen = {{
     {{{17, 17}, {25, 17}, {33, 17}, {17, 25}, {25, 25}, {33, 25}, {17, 33}, {25, 33}, {33, 33}}},
 }};
 
-constexpr double Augenradius = 2;
+constexpr double Pip_Radius = 2;
 
 // Where the three faces stand.
-constexpr std::array<double, 4> Wuerfel_X = {0, 255, 295, 335};
-constexpr double Wuerfel_Y = 345;
+constexpr std::array<double, 4> Die_X = {0, 255, 295, 335};
+constexpr double Die_Y = 345;
 
 // The histogram: bars rise from the baseline, 10 units per count.
-constexpr double Grundlinie = 260;
-constexpr double Einheit_Pro_Zaehler = 10;
-constexpr int Hoechster_Zaehler = 10;
+constexpr double Baseline = 260;
+constexpr double Units_Per_Count = 10;
+constexpr int Highest_Count = 10;
 
-constexpr std::array<double, 10> Spaltenzahl_X = {0, 180, 213, 246, 279, 312, 345, 378, 410, 442};
+constexpr std::array<double, 10> Column_Number_X = {0, 180, 213, 246, 279, 312, 345, 378, 410, 442};
 
-bool Ist_Augenzahl(int wert) {
-    return wert >= 1 && wert <= 9;
+bool is_face_value(int val) {
+    return val >= 1 && val <= 9;
 }
 
 // The dice only show 1..9; anything else would count outside the table.
-void Zaehlen(Zahlenzaehler& zaehler, int zahl) {
-    if (Ist_Augenzahl(zahl))
-        zaehler[zahl] = static_cast<std::int16_t>(zaehler[zahl] + 1);
+void count_in(NumberCounters& counter, int figure) {
+    if (is_face_value(figure))
+        counter[figure] = static_cast<std::int16_t>(counter[figure] + 1);
 }
 
-void Gesichter_Wechseln(Flaeche& haupt, Seitenleiste& s) {
+void change_faces(Surface& main_window, SidePanel& s) {
     for (int k = 1; k <= 3; ++k)
-        Wuerfel_Zeichnen(haupt, s.Wurf_Alt[k], Wuerfel_X[k], Wuerfel_Y, haupt.BackColor);
-    Wuerfel_Zeichnen(haupt, s.Wurf[1], Wuerfel_X[1], Wuerfel_Y, farbe::Wuerfel_1);
-    Wuerfel_Zeichnen(haupt, s.Wurf[2], Wuerfel_X[2], Wuerfel_Y, farbe::Wuerfel_2);
-    Wuerfel_Zeichnen(haupt, s.Wurf[3], Wuerfel_X[3], Wuerfel_Y, farbe::Wuerfel_3);
+        Wuerfel_Zeichnen(main_window, s.Wurf_Alt[k], Die_X[k], Die_Y, main_window.BackColor);
+    Wuerfel_Zeichnen(main_window, s.Wurf[1], Die_X[1], Die_Y, colour::Die_1);
+    Wuerfel_Zeichnen(main_window, s.Wurf[2], Die_X[2], Die_Y, colour::Die_2);
+    Wuerfel_Zeichnen(main_window, s.Wurf[3], Die_X[3], Die_Y, colour::Die_3);
     for (int k = 1; k <= 3; ++k)
         s.Wurf_Alt[k] = s.Wurf[k];
 }
 
-bool Ist_Pasch(const Wurfwerte& w) {
+bool has_double(const ThrowValues& w) {
     return w[1] == w[2] || w[1] == w[3] || w[2] == w[3];
 }
 
 // The number that two dice show. No number stands on all three dice.
-int Paschzahl(const Wurfwerte& w) {
+int double_number(const ThrowValues& w) {
     return w[1] == w[2] || w[1] == w[3] ? w[1] : w[2];
 }
 
-void Wurfquadrate_Zeichnen(Flaeche& haupt, const Wurfwerte& w) {
-    haupt.DrawWidth = 4;
-    haupt.Box(10, 10, 10 * w[1] + 30, 10 * w[1] + 30, farbe::Wurfquadrat_1);
-    haupt.Box(20, 20, 10 * w[2] + 20, 10 * w[2] + 20, farbe::Wurfquadrat_2);
-    haupt.Box(30, 30, 10 * w[3] + 10, 10 * w[3] + 10, farbe::Wurfquadrat_3);
+void draw_throw_squares(Surface& main_window, const ThrowValues& w) {
+    main_window.DrawWidth = 4;
+    main_window.Box(10, 10, 10 * w[1] + 30, 10 * w[1] + 30, colour::Throw_Square_1);
+    main_window.Box(20, 20, 10 * w[2] + 20, 10 * w[2] + 20, colour::Throw_Square_2);
+    main_window.Box(30, 30, 10 * w[3] + 10, 10 * w[3] + 10, colour::Throw_Square_3);
 }
 
-void Balken(Flaeche& haupt, double x, int zaehler, const QColor& farbe) {
-    haupt.Line(x, Grundlinie, x, Grundlinie - Einheit_Pro_Zaehler * zaehler, farbe);
+void draw_bar(Surface& main_window, double x, int counter, const QColor& colour) {
+    main_window.Line(x, Baseline, x, Baseline - Units_Per_Count * counter, colour);
 }
 
 // A counter past its maximum wipes its bar and starts again from 0.
-void Ueberlauf_Wischen(Flaeche& haupt, double x, std::int16_t& zaehler) {
-    if (zaehler > Hoechster_Zaehler) {
-        Balken(haupt, x, zaehler, Hintergrundfarbe(haupt));
-        zaehler = 0;
+void wipe_overflow(Surface& main_window, double x, std::int16_t& counter) {
+    if (counter > Highest_Count) {
+        draw_bar(main_window, x, counter, background_colour(main_window));
+        counter = 0;
     }
 }
 
-void Balken_Zeichnen(Flaeche& haupt, Seitenleiste& s) {
-    haupt.DrawWidth = 3;
+void draw_bars(Surface& main_window, SidePanel& s) {
+    main_window.DrawWidth = 3;
     for (int n = 1; n <= 9; ++n) {
-        const double xz = Zahlbalken_X(n);
-        const double xp = Paschbalken_X(n);
-        Ueberlauf_Wischen(haupt, xz, s.Zahl_Anz[n]);
-        Ueberlauf_Wischen(haupt, xp, s.Pasch_Anz[n]);
+        const double xz = number_bar_x(n);
+        const double xp = double_bar_x(n);
+        wipe_overflow(main_window, xz, s.Zahl_Anz[n]);
+        wipe_overflow(main_window, xp, s.Pasch_Anz[n]);
         if (s.Zahl_Anz[n] > 0)
-            Balken(haupt, xz, s.Zahl_Anz[n], farbe::Zahlbalken);
+            draw_bar(main_window, xz, s.Zahl_Anz[n], colour::Number_Bar);
         if (s.Pasch_Anz[n] > 0)
-            Balken(haupt, xp, s.Pasch_Anz[n], farbe::Paschbalken);
+            draw_bar(main_window, xp, s.Pasch_Anz[n], colour::Double_Bar);
     }
 }
 
-void Achsen_Zeichnen(Flaeche& haupt) {
-    haupt.DrawWidth = 3;
-    haupt.Line(7, Grundlinie, 7, Grundlinie - 100, farbe::Histogramm_Achse);
-    haupt.DrawWidth = 1;
+void draw_axes(Surface& main_window) {
+    main_window.DrawWidth = 3;
+    main_window.Line(7, Baseline, 7, Baseline - 100, colour::Histogram_Axis);
+    main_window.DrawWidth = 1;
     for (int i = 1; i <= 10; ++i) {
-        const double y = Grundlinie - Einheit_Pro_Zaehler * i;
-        haupt.Line(7, y, 150, y, farbe::Histogramm_Gitter);
-        haupt.Line(7, y, 14, y, Strichfarbe(haupt));
+        const double y = Baseline - Units_Per_Count * i;
+        main_window.Line(7, y, 150, y, colour::Histogram_Grid);
+        main_window.Line(7, y, 14, y, tick_colour(main_window));
     }
-    haupt.DrawWidth = 3;
-    haupt.Line(7, Grundlinie, 150, Grundlinie, Hintergrundfarbe(haupt));
+    main_window.DrawWidth = 3;
+    main_window.Line(7, Baseline, 150, Baseline, background_colour(main_window));
 }
 } // namespace
 
-QColor Hintergrundfarbe(const Flaeche& haupt) {
-    return haupt.BackColor == farbe::Palette_1 ? farbe::Palette_1 : farbe::Fenster_Gruen;
+QColor background_colour(const Surface& main_window) {
+    return main_window.BackColor == colour::Palette_1 ? colour::Palette_1 : colour::Window_Green;
 }
 
-QColor Strichfarbe(const Flaeche& haupt) {
-    return haupt.BackColor == farbe::Palette_1 ? farbe::Fenster_Gruen : farbe::Palette_1;
+QColor tick_colour(const Surface& main_window) {
+    return main_window.BackColor == colour::Palette_1 ? colour::Window_Green : colour::Palette_1;
 }
 
-void Wuerfel_Zeichnen(Flaeche& haupt, int wert, double x, double y, const QColor& farbe) {
-    haupt.DrawWidth = 1;
-    if (!Ist_Augenzahl(wert))
+void Wuerfel_Zeichnen(Surface& main_window, int val, double x, double y, const QColor& colour) {
+    main_window.DrawWidth = 1;
+    if (!is_face_value(val))
         return;
-    for (int i = 0; i < wert; ++i)
-        haupt.Circle(x + Augen[wert][i].dx, y + Augen[wert][i].dy, Augenradius, farbe);
-    haupt.FillStyle = Fuellstil::Transparent;
-    haupt.Box(x + 11, y + 11, x + 39, y + 39, farbe);
+    for (int i = 0; i < val; ++i)
+        main_window.Circle(x + Pips[val][i].dx, y + Pips[val][i].dy, Pip_Radius, colour);
+    main_window.FillStyle = FillMode::Transparent;
+    main_window.Box(x + 11, y + 11, x + 39, y + 39, colour);
 }
 
-void Achsenzahlen(Flaeche& haupt) {
+void print_axis_numbers(Surface& main_window) {
     // Printed one after the other the numbers would stand about 12 units
     // apart while the bar pairs stand 16 apart, so each digit is centred
     // under its own pair instead.
     for (int n = 1; n <= 9; ++n) {
-        const QString ziffer = QString::number(n);
-        haupt.CurrentX = Balkenpaar_Mitte(n) - haupt.TextWidth(ziffer) / 2;
-        haupt.CurrentY = Achsenzahlen_Oben;
-        haupt.Print(ziffer, Ende::Semikolon);
+        const QString digit = QString::number(n);
+        main_window.CurrentX = bar_pair_centre(n) - main_window.TextWidth(digit) / 2;
+        main_window.CurrentY = Axis_Numbers_Top;
+        main_window.Print(digit, Finish::Semicolon);
     }
 }
 
-void Koordinatenzahlen(Flaeche& haupt) {
+void print_coordinates(Surface& main_window) {
     for (int k = 1; k <= 9; ++k) {
-        haupt.CurrentY = 20;
-        haupt.CurrentX = Spaltenzahl_X[k];
-        haupt.Print_Zahl(k);
+        main_window.CurrentY = 20;
+        main_window.CurrentX = Column_Number_X[k];
+        main_window.Print_number(k);
     }
-    haupt.CurrentX = 475;
-    haupt.CurrentY = 30;
+    main_window.CurrentX = 475;
+    main_window.CurrentY = 30;
     for (int k = 1; k <= 9; ++k) {
-        haupt.CurrentX = 475;
-        haupt.CurrentY += 20;
-        haupt.Print_Zahl(k);
+        main_window.CurrentX = 475;
+        main_window.CurrentY += 20;
+        main_window.Print_number(k);
     }
 }
 
-void Wurf_Anzeigen(Flaeche& haupt, Seitenleiste& s, Throw wurf) {
-    s.Wurf = {0, wurf.a, wurf.b, wurf.c};
-    Gesichter_Wechseln(haupt, s);
-    s.Pasch = Ist_Pasch(s.Wurf);
-    Wurfquadrate_Zeichnen(haupt, s.Wurf);
+void Wurf_Anzeigen(Surface& main_window, SidePanel& s, Throw dice_throw) {
+    s.Wurf = {0, dice_throw.a, dice_throw.b, dice_throw.c};
+    change_faces(main_window, s);
+    s.Pasch = has_double(s.Wurf);
+    draw_throw_squares(main_window, s.Wurf);
     for (int k = 1; k <= 3; ++k)
-        Zaehlen(s.Zahl_Anz, s.Wurf[k]);
+        count_in(s.Zahl_Anz, s.Wurf[k]);
     if (s.Pasch)
-        Zaehlen(s.Pasch_Anz, Paschzahl(s.Wurf));
-    Achsenzahlen(haupt);
-    Koordinatenzahlen(haupt);
-    Balken_Zeichnen(haupt, s);
-    Achsen_Zeichnen(haupt);
+        count_in(s.Pasch_Anz, double_number(s.Wurf));
+    print_axis_numbers(main_window);
+    print_coordinates(main_window);
+    draw_bars(main_window, s);
+    draw_axes(main_window);
 }
 
-void Hauptfenster_Zeichnen(Flaeche& haupt) {
-    Achsenzahlen(haupt);
-    Koordinatenzahlen(haupt);
-    Logo_Zeichnen(haupt, Kleines_Emblem);
+void paint_main_window(Surface& main_window) {
+    print_axis_numbers(main_window);
+    print_coordinates(main_window);
+    Logo_Zeichnen(main_window, Small_Emblem);
 }
 
 } // namespace tamblor::draw

@@ -11,116 +11,116 @@
 namespace tamblor::draw {
 
 namespace {
-QImage Leeres_Bild(QSize logisch, qreal dpr, const QColor& farbe) {
-    QImage bild(QSize(static_cast<int>(std::ceil(logisch.width() * dpr)),
-                      static_cast<int>(std::ceil(logisch.height() * dpr))),
-                QImage::Format_RGB32);
-    bild.setDevicePixelRatio(dpr);
-    bild.fill(farbe);
-    return bild;
+QImage blank_image(QSize logical, qreal dpr, const QColor& colour) {
+    QImage picture(QSize(static_cast<int>(std::ceil(logical.width() * dpr)),
+                         static_cast<int>(std::ceil(logical.height() * dpr))),
+                   QImage::Format_RGB32);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(colour);
+    return picture;
 }
 } // namespace
 
-Flaeche::Flaeche() : m_schrift(Dialogschrift()) {
-    Groesse_Setzen(QSize(1, 1), 1);
+Surface::Surface() : m_typeface(dialog_font()) {
+    set_size(QSize(1, 1), 1);
 }
 
-void Flaeche::Groesse_Setzen(QSize logisch, qreal dpr) {
-    if (logisch == m_logisch && dpr == m_dpr && !m_bild.isNull())
+void Surface::set_size(QSize logical, qreal dpr) {
+    if (logical == m_logical && dpr == m_dpr && !m_Bild.isNull())
         return;
-    QImage neu = Leeres_Bild(logisch, dpr, BackColor);
-    if (!m_bild.isNull()) {
-        QPainter p(&neu);
+    QImage fresh = blank_image(logical, dpr, BackColor);
+    if (!m_Bild.isNull()) {
+        QPainter p(&fresh);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRectF(QPointF(0, 0), QSizeF(m_logisch)), m_bild);
+        p.drawImage(QRectF(QPointF(0, 0), QSizeF(m_logical)), m_Bild);
     }
-    m_bild = neu;
-    m_logisch = logisch;
+    m_Bild = fresh;
+    m_logical = logical;
     m_dpr = dpr;
-    if (!m_scale_gesetzt) {
-        m_breite = logisch.width();
-        m_hoehe = logisch.height();
+    if (!m_scale_set) {
+        m_width = logical.width();
+        m_height = logical.height();
     }
 }
 
-void Flaeche::Scale(double x1, double y1, double x2, double y2) {
-    m_links = x1;
-    m_oben = y1;
-    m_breite = x2 - x1;
-    m_hoehe = y2 - y1;
-    m_scale_gesetzt = true;
+void Surface::Scale(double x1, double y1, double x2, double y2) {
+    m_left = x1;
+    m_top = y1;
+    m_width = x2 - x1;
+    m_height = y2 - y1;
+    m_scale_set = true;
 }
 
-void Flaeche::ScaleWidth(double breite) {
-    m_breite = breite;
-    m_scale_gesetzt = true;
+void Surface::ScaleWidth(double breadth) {
+    m_width = breadth;
+    m_scale_set = true;
 }
 
-void Flaeche::ScaleHeight(double hoehe) {
-    m_hoehe = hoehe;
-    m_scale_gesetzt = true;
+void Surface::ScaleHeight(double tallness) {
+    m_height = tallness;
+    m_scale_set = true;
 }
 
-double Flaeche::Pixel_Pro_Einheit_X() const {
-    return m_logisch.width() / m_breite;
+double Surface::pixels_per_unit_x() const {
+    return m_logical.width() / m_width;
 }
-double Flaeche::Pixel_Pro_Einheit_Y() const {
-    return m_logisch.height() / m_hoehe;
-}
-
-QPointF Flaeche::Nach_Pixel(double x, double y) const {
-    return QPointF((x - m_links) * Pixel_Pro_Einheit_X(), (y - m_oben) * Pixel_Pro_Einheit_Y());
+double Surface::pixels_per_unit_y() const {
+    return m_logical.height() / m_height;
 }
 
-QPointF Flaeche::Nach_Einheiten(QPointF pixel) const {
-    return QPointF(m_links + pixel.x() / Pixel_Pro_Einheit_X(),
-                   m_oben + pixel.y() / Pixel_Pro_Einheit_Y());
+QPointF Surface::to_pixels(double x, double y) const {
+    return QPointF((x - m_left) * pixels_per_unit_x(), (y - m_top) * pixels_per_unit_y());
 }
 
-void Flaeche::Geaendert() {
+QPointF Surface::to_units(QPointF pixel) const {
+    return QPointF(m_left + pixel.x() / pixels_per_unit_x(),
+                   m_top + pixel.y() / pixels_per_unit_y());
+}
+
+void Surface::notify_change() {
     if (on_change)
         on_change();
 }
 
-void Flaeche::Cls() {
-    m_bild.fill(BackColor);
-    CurrentX = m_links;
-    CurrentY = m_oben;
-    Geaendert();
+void Surface::Cls() {
+    m_Bild.fill(BackColor);
+    CurrentX = m_left;
+    CurrentY = m_top;
+    notify_change();
 }
 
-void Flaeche::Hintergrund_Fuellen() {
-    m_bild.fill(BackColor);
-    Geaendert();
+void Surface::fill_background() {
+    m_Bild.fill(BackColor);
+    notify_change();
 }
 
 namespace {
 // A pen DrawWidth logical pixels wide, drawn without smoothing so that lines
 // stay crisp at every density: at two device pixels per logical one a line
 // of width 1 covers two device pixels and looks as heavy as designed.
-QPen Stift(const QColor& farbe, int breite) {
-    QPen stift(farbe);
-    stift.setWidthF(std::max(1, breite));
-    stift.setCapStyle(Qt::SquareCap);
-    stift.setJoinStyle(Qt::MiterJoin);
-    return stift;
+QPen make_pen(const QColor& colour, int breadth) {
+    QPen pen(colour);
+    pen.setWidthF(std::max(1, breadth));
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
 }
 
 // A box's corners on whole device pixels. The outline pen is centred on the
 // corners, so a box reaching to just short of a pixel would otherwise cover
 // that pixel too: a filled box set a few units inside a grid line painted
 // over the line.
-QRectF Pixelgenaues_Rechteck(QPointF a, QPointF b, qreal dpr) {
-    auto runden = [dpr](QPointF p) {
+QRectF pixel_exact_rect(QPointF a, QPointF b, qreal dpr) {
+    auto snap = [dpr](QPointF p) {
         return QPointF(std::round(p.x() * dpr) / dpr, std::round(p.y() * dpr) / dpr);
     };
-    return QRectF(runden(a), runden(b)).normalized();
+    return QRectF(snap(a), snap(b)).normalized();
 }
 
 // A box whose corners meet in a point or lie on one line has no inside; its
 // outline is then the pen's mark along that line or on that point, as a box
 // on screen of no size still shows.
-void Rechteck_Zeichnen(QPainter& p, const QRectF& r) {
+void draw_rect_or_line(QPainter& p, const QRectF& r) {
     if (r.width() == 0 || r.height() == 0)
         p.drawLine(r.topLeft(), r.bottomRight());
     else
@@ -128,108 +128,108 @@ void Rechteck_Zeichnen(QPainter& p, const QRectF& r) {
 }
 } // namespace
 
-void Flaeche::Line(double x1, double y1, double x2, double y2) {
+void Surface::Line(double x1, double y1, double x2, double y2) {
     Line(x1, y1, x2, y2, ForeColor);
 }
 
-void Flaeche::Line(double x1, double y1, double x2, double y2, const QColor& farbe) {
-    QPainter p(&m_bild);
-    p.setPen(Stift(farbe, DrawWidth));
-    p.drawLine(Nach_Pixel(x1, y1), Nach_Pixel(x2, y2));
+void Surface::Line(double x1, double y1, double x2, double y2, const QColor& colour) {
+    QPainter p(&m_Bild);
+    p.setPen(make_pen(colour, DrawWidth));
+    p.drawLine(to_pixels(x1, y1), to_pixels(x2, y2));
     CurrentX = x2;
     CurrentY = y2;
-    Geaendert();
+    notify_change();
 }
 
-void Flaeche::Box(double x1, double y1, double x2, double y2, const QColor& farbe) {
-    Rechteck(x1, y1, x2, y2, farbe, Fuellung());
+void Surface::Box(double x1, double y1, double x2, double y2, const QColor& colour) {
+    box_with_fill(x1, y1, x2, y2, colour, fill_brush());
 }
 
-void Flaeche::Gefuellte_Box(double x1, double y1, double x2, double y2, const QColor& farbe) {
-    Rechteck(x1, y1, x2, y2, farbe, QBrush(farbe));
+void Surface::filled_box(double x1, double y1, double x2, double y2, const QColor& colour) {
+    box_with_fill(x1, y1, x2, y2, colour, QBrush(colour));
 }
 
-QBrush Flaeche::Fuellung() const {
-    return FillStyle == Fuellstil::Solid ? QBrush(FillColor) : QBrush(Qt::NoBrush);
+QBrush Surface::fill_brush() const {
+    return FillStyle == FillMode::Solid ? QBrush(FillColor) : QBrush(Qt::NoBrush);
 }
 
-void Flaeche::Rechteck(double x1, double y1, double x2, double y2, const QColor& farbe,
-                       const QBrush& fuellung) {
-    QPainter p(&m_bild);
-    p.setPen(Stift(farbe, DrawWidth));
-    p.setBrush(fuellung);
-    Rechteck_Zeichnen(p, Pixelgenaues_Rechteck(Nach_Pixel(x1, y1), Nach_Pixel(x2, y2), m_dpr));
+void Surface::box_with_fill(double x1, double y1, double x2, double y2, const QColor& colour,
+                            const QBrush& filling) {
+    QPainter p(&m_Bild);
+    p.setPen(make_pen(colour, DrawWidth));
+    p.setBrush(filling);
+    draw_rect_or_line(p, pixel_exact_rect(to_pixels(x1, y1), to_pixels(x2, y2), m_dpr));
     CurrentX = x2;
     CurrentY = y2;
-    Geaendert();
+    notify_change();
 }
 
-void Flaeche::Circle(double x, double y, double r, const QColor& farbe) {
-    Kreisbogen(x, y, r, farbe, 0, 2 * std::numbers::pi, true);
+void Surface::Circle(double x, double y, double r, const QColor& colour) {
+    draw_arc(x, y, r, colour, 0, 2 * std::numbers::pi, true);
 }
 
-void Flaeche::Arc(double x, double y, double r, const QColor& farbe, double start, double ende) {
-    Kreisbogen(x, y, r, farbe, start, ende, false);
+void Surface::Arc(double x, double y, double r, const QColor& colour, double start, double end) {
+    draw_arc(x, y, r, colour, start, end, false);
 }
 
-void Flaeche::Kreisbogen(double x, double y, double r, const QColor& farbe, double start,
-                         double ende, bool voll) {
-    QPainter p(&m_bild);
-    p.setPen(Stift(farbe, DrawWidth));
-    const QPointF mitte = Nach_Pixel(x, y);
-    const double radius = std::abs(r * Pixel_Pro_Einheit_X());
-    const QRectF rahmen(mitte.x() - radius, mitte.y() - radius, 2 * radius, 2 * radius);
-    if (voll) {
-        p.setBrush(Fuellung());
-        p.drawEllipse(rahmen);
+void Surface::draw_arc(double x, double y, double r, const QColor& colour, double start, double end,
+                       bool filled) {
+    QPainter p(&m_Bild);
+    p.setPen(make_pen(colour, DrawWidth));
+    const QPointF centre = to_pixels(x, y);
+    const double radius = std::abs(r * pixels_per_unit_x());
+    const QRectF frame(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    if (filled) {
+        p.setBrush(fill_brush());
+        p.drawEllipse(frame);
     } else {
-        double spanne = ende - start;
-        if (spanne < 0)
-            spanne += 2 * std::numbers::pi;
-        constexpr double Sechzehntelgrad = 16 * 180 / std::numbers::pi;
-        p.drawArc(rahmen, static_cast<int>(std::lround(start * Sechzehntelgrad)),
-                  static_cast<int>(std::lround(spanne * Sechzehntelgrad)));
+        double span = end - start;
+        if (span < 0)
+            span += 2 * std::numbers::pi;
+        constexpr double Sixteenths_Per_Radian = 16 * 180 / std::numbers::pi;
+        p.drawArc(frame, static_cast<int>(std::lround(start * Sixteenths_Per_Radian)),
+                  static_cast<int>(std::lround(span * Sixteenths_Per_Radian)));
     }
     CurrentX = x;
     CurrentY = y;
-    Geaendert();
+    notify_change();
 }
 
-QString Flaeche::Zahl_Als_Text(long long zahl) {
-    return (zahl < 0 ? QString() : QStringLiteral(" ")) + QString::number(zahl) +
+QString Surface::number_text(long long figure) {
+    return (figure < 0 ? QString() : QStringLiteral(" ")) + QString::number(figure) +
            QStringLiteral(" ");
 }
 
-void Flaeche::Print(const QString& text, Ende ende) {
+void Surface::Print(const QString& text, Finish end) {
     if (!text.isEmpty()) {
-        QPainter p(&m_bild);
-        p.setFont(m_schrift);
+        QPainter p(&m_Bild);
+        p.setFont(m_typeface);
         p.setPen(ForeColor);
-        const QFontMetricsF metrik(m_schrift, &m_bild);
-        const QPointF oben_links = Nach_Pixel(CurrentX, CurrentY);
-        p.drawText(QPointF(oben_links.x(), oben_links.y() + metrik.ascent()), text);
+        const QFontMetricsF metrics(m_typeface, &m_Bild);
+        const QPointF top_left = to_pixels(CurrentX, CurrentY);
+        p.drawText(QPointF(top_left.x(), top_left.y() + metrics.ascent()), text);
     }
-    if (ende == Ende::Semikolon) {
+    if (end == Finish::Semicolon) {
         CurrentX += TextWidth(text);
     } else {
-        CurrentX = m_links;
+        CurrentX = m_left;
         CurrentY += TextHeight();
     }
-    Geaendert();
+    notify_change();
 }
 
-void Flaeche::Print_Zahl(long long zahl, Ende ende) {
-    Print(Zahl_Als_Text(zahl), ende);
+void Surface::Print_number(long long figure, Finish end) {
+    Print(number_text(figure), end);
 }
 
-double Flaeche::TextWidth(const QString& text) const {
-    const QFontMetricsF metrik(m_schrift, &m_bild);
-    return metrik.horizontalAdvance(text) / std::abs(Pixel_Pro_Einheit_X());
+double Surface::TextWidth(const QString& text) const {
+    const QFontMetricsF metrics(m_typeface, &m_Bild);
+    return metrics.horizontalAdvance(text) / std::abs(pixels_per_unit_x());
 }
 
-double Flaeche::TextHeight() const {
-    const QFontMetricsF metrik(m_schrift, &m_bild);
-    return metrik.height() / Pixel_Pro_Einheit_Y();
+double Surface::TextHeight() const {
+    const QFontMetricsF metrics(m_typeface, &m_Bild);
+    return metrics.height() / pixels_per_unit_y();
 }
 
 } // namespace tamblor::draw

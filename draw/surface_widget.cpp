@@ -8,80 +8,80 @@
 
 namespace tamblor::draw {
 
-SurfaceWidget::SurfaceWidget(QWidget* eltern) : QWidget(eltern) {
+SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_flaeche.on_change = [this] { update(); };
+    m_surface.on_change = [this] { update(); };
 }
 
-void SurfaceWidget::Groesse_Angleichen() {
+void SurfaceWidget::match_size() {
     const qreal dpr = devicePixelRatioF();
-    if (m_flaeche.Logische_Groesse() != size() || m_flaeche.Dpr() != dpr) {
-        m_flaeche.Groesse_Setzen(size(), dpr);
-        m_neu_zeichnen = true;
+    if (m_surface.logical_size() != size() || m_surface.Dpr() != dpr) {
+        m_surface.set_size(size(), dpr);
+        m_needs_paint = true;
     }
 }
 
-void SurfaceWidget::Neu_Zeichnen() {
+void SurfaceWidget::run_paint_handler() {
     // A handler that repaints its own surface would recurse; once is enough.
-    if (m_im_handler)
+    if (m_in_handler)
         return;
-    m_neu_zeichnen = false;
+    m_needs_paint = false;
     if (m_retained || !on_paint)
         return;
-    m_im_handler = true;
-    m_flaeche.Hintergrund_Fuellen();
+    m_in_handler = true;
+    m_surface.fill_background();
     on_paint();
-    m_im_handler = false;
-    if (m_behalten_danach)
+    m_in_handler = false;
+    if (m_retain_after_first)
         m_retained = true;
 }
 
 void SurfaceWidget::Refresh() {
-    Groesse_Angleichen();
+    match_size();
     if (isVisible())
-        Neu_Zeichnen();
+        run_paint_handler();
     else
-        m_neu_zeichnen = true;
+        m_needs_paint = true;
     update();
 }
 
-void SurfaceWidget::Verschieben(const Flaeche& eltern_flaeche, double x, double y) {
-    const QPointF punkt = eltern_flaeche.Nach_Pixel(x, y);
-    move(static_cast<int>(std::lround(punkt.x())), static_cast<int>(std::lround(punkt.y())));
+void SurfaceWidget::place_at(const Surface& parent_surface, double x, double y) {
+    const QPointF point = parent_surface.to_pixels(x, y);
+    move(static_cast<int>(std::lround(point.x())), static_cast<int>(std::lround(point.y())));
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent*) {
-    Groesse_Angleichen();
-    if (m_neu_zeichnen)
-        Neu_Zeichnen();
+    match_size();
+    if (m_needs_paint)
+        run_paint_handler();
     QPainter p(this);
-    p.drawImage(QPointF(0, 0), m_flaeche.Bild());
+    p.drawImage(QPointF(0, 0), m_surface.Bild());
     if (on_overlay)
         on_overlay(p);
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent*) {
-    Groesse_Angleichen();
+    match_size();
 }
 
 void SurfaceWidget::showEvent(QShowEvent*) {
-    Groesse_Angleichen();
-    m_neu_zeichnen = true;
+    match_size();
+    m_needs_paint = true;
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        m_links_gedrueckt = true;
+        m_left_pressed = true;
     if (on_mouse_press)
-        on_mouse_press(event->button(), m_flaeche.Nach_Einheiten(event->position()));
+        on_mouse_press(event->button(), m_surface.to_units(event->position()));
 }
 
 void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
-    const bool klick = event->button() == Qt::LeftButton && m_links_gedrueckt &&
-                       rect().contains(event->position().toPoint());
+    const bool clicked = event->button() == Qt::LeftButton && m_left_pressed &&
+                         rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
-        m_links_gedrueckt = false;
-    if (klick && on_click)
+        m_left_pressed = false;
+    if (clicked && on_click)
         on_click();
 }
 

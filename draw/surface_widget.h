@@ -17,10 +17,10 @@ namespace tamblor::draw {
 class SurfaceWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit SurfaceWidget(QWidget* eltern = nullptr);
+    explicit SurfaceWidget(QWidget* parent = nullptr);
 
-    Flaeche& flaeche() { return m_flaeche; }
-    const Flaeche& flaeche() const { return m_flaeche; }
+    Surface& surface() { return m_surface; }
+    const Surface& surface() const { return m_surface; }
 
     // The owner's paint handler.
     std::function<void()> on_paint;
@@ -40,17 +40,17 @@ public:
     bool AutoRedraw() const { return m_retained; }
     // Retained drawing from the end of the first run of the paint handler
     // on: the picture it draws then is kept, and so is all drawn later.
-    void AutoRedraw_Nach_Erstem_Zeichnen() { m_behalten_danach = true; }
+    void AutoRedraw_after_first_paint() { m_retain_after_first = true; }
 
     // Repaints at once: runs the paint handler unless drawing is retained.
     void Refresh();
 
     // Moves the widget so its top-left corner stands at a point given in
     // the parent surface's user units.
-    void Verschieben(const Flaeche& eltern_flaeche, double x, double y);
+    void place_at(const Surface& parent_surface, double x, double y);
 
     // Brings the backing image to the widget's current size and density.
-    void Groesse_Angleichen();
+    void match_size();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,14 +61,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Neu_Zeichnen();
+    void run_paint_handler();
 
-    Flaeche m_flaeche;
+    Surface m_surface;
     bool m_retained = false;
-    bool m_behalten_danach = false;
-    bool m_neu_zeichnen = true;
-    bool m_im_handler = false;
-    bool m_links_gedrueckt = false;
+    bool m_retain_after_first = false;
+    bool m_needs_paint = true;
+    bool m_in_handler = false;
+    bool m_left_pressed = false;
 };
 
 } // namespace tamblor::draw

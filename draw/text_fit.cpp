@@ -4,24 +4,23 @@
 
 namespace tamblor::draw {
 
-void Schrift_Einpassen(Flaeche& f, const QFont& grund, const std::vector<QString>& zeilen,
-                       double einzug) {
-    f.Schrift_Setzen(grund);
-    const double platz = f.ScaleWidth() - 2 * einzug;
-    const auto breiteste = [&] {
-        double breite = 0;
-        for (const QString& zeile : zeilen)
-            breite = std::max(breite, f.TextWidth(zeile));
-        return breite;
+void fit_font(Surface& f, const QFont& ground, const std::vector<QString>& lines, double indent) {
+    f.set_font(ground);
+    const double room = f.ScaleWidth() - 2 * indent;
+    const auto widest = [&] {
+        double breadth = 0;
+        for (const QString& line : lines)
+            breadth = std::max(breadth, f.TextWidth(line));
+        return breadth;
     };
-    double breite = breiteste();
-    if (breite <= platz || platz <= 0)
+    double breadth = widest();
+    if (breadth <= room || room <= 0)
         return;
-    f.Schriftgroesse(f.Schrift().pointSizeF() * platz / breite);
+    f.set_font_points(f.typeface().pointSizeF() * room / breadth);
     // Hinted widths do not shrink exactly in proportion: a few small steps
     // more settle it.
-    for (int schritt = 0; schritt < 20 && (breite = breiteste()) > platz; ++schritt)
-        f.Schriftgroesse(f.Schrift().pointSizeF() * 0.98);
+    for (int step = 0; step < 20 && (breadth = widest()) > room; ++step)
+        f.set_font_points(f.typeface().pointSizeF() * 0.98);
 }
 
 } // namespace tamblor::draw

@@ -12,9 +12,8 @@
 
 namespace tamblor::draw {
 
-// Sets the surface's font to `grund`, shrunk until the widest line fits
+// Sets the surface's font to `ground`, shrunk until the widest line fits
 // with the indentation (in user units) as margin on both sides.
-void Schrift_Einpassen(Flaeche& f, const QFont& grund, const std::vector<QString>& zeilen,
-                       double einzug);
+void fit_font(Surface& f, const QFont& ground, const std::vector<QString>& lines, double indent);
 
 } // namespace tamblor::draw

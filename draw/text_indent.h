@@ -5,6 +5,6 @@
 namespace tamblor::draw {
 
 // Logical pixels.
-inline constexpr double Texteinzug_Pixel = 16;
+inline constexpr double Text_Indent_px = 16;
 
 } // namespace tamblor::draw

@@ -10,23 +10,23 @@
 
 namespace tamblor::draw {
 
-inline constexpr double Twips_Pro_Pixel = 15.0;
+inline constexpr double Twips_Per_Pixel = 15.0;
 
 inline int Px(double twips) {
-    return static_cast<int>(std::lround(twips / Twips_Pro_Pixel));
+    return static_cast<int>(std::lround(twips / Twips_Per_Pixel));
 }
 inline double Twips(double px) {
-    return px * Twips_Pro_Pixel;
+    return px * Twips_Per_Pixel;
 }
 
-inline QRect Twips_Rechteck(int links, int oben, int breite, int hoehe) {
-    return QRect(Px(links), Px(oben), Px(breite), Px(hoehe));
+inline QRect twips_rect(int left, int top, int breadth, int tallness) {
+    return QRect(Px(left), Px(top), Px(breadth), Px(tallness));
 }
-inline QSize Twips_Groesse(int breite, int hoehe) {
-    return QSize(Px(breite), Px(hoehe));
+inline QSize twips_size(int breadth, int tallness) {
+    return QSize(Px(breadth), Px(tallness));
 }
-inline QPoint Twips_Punkt(int links, int oben) {
-    return QPoint(Px(links), Px(oben));
+inline QPoint twips_point(int left, int top) {
+    return QPoint(Px(left), Px(top));
 }
 
 } // namespace tamblor::draw

@@ -35,22 +35,22 @@ QFont Fitting(QWidget* w, const QString& text, double width) {
     return font;
 }
 
-void Set_Font(QWidget* w, const QFont& font) {
+void apply_font(QWidget* w, const QFont& font) {
     if (w->font() != font)
         w->setFont(font);
 }
 
 } // namespace
 
-void Show_Whole(QLabel* label, const QString& text) {
+void show_whole(QLabel* label, const QString& text) {
     const double width =
         label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
-    Set_Font(label, Fitting(label, text, width));
+    apply_font(label, Fitting(label, text, width));
     if (label->text() != text)
         label->setText(text);
 }
 
-void Show_Whole(QLineEdit* box, const QString& text) {
+void show_whole(QLineEdit* box, const QString& text) {
     QStyleOptionFrame option;
     option.initFrom(box);
     option.rect = box->rect();
@@ -60,7 +60,7 @@ void Show_Whole(QLineEdit* box, const QString& text) {
     const QMargins margins = box->textMargins();
     const double width =
         inner.width() - margins.left() - margins.right() - 2 * Line_Edit_Margin - 1;
-    Set_Font(box, Fitting(box, text, width));
+    apply_font(box, Fitting(box, text, width));
     if (box->text() != text)
         box->setText(text);
 }

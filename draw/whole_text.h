@@ -10,7 +10,7 @@ class QLineEdit;
 
 namespace tamblor::draw {
 
-void Show_Whole(QLabel* label, const QString& text);
-void Show_Whole(QLineEdit* box, const QString& text);
+void show_whole(QLabel* label, const QString& text);
+void show_whole(QLineEdit* box, const QString& text);
 
 } // namespace tamblor::draw

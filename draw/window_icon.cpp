@@ -11,104 +11,105 @@ namespace tamblor {
 
 namespace {
 // Geometry on the 32-unit design grid.
-constexpr int Ringe_Je_Reihe = 7;
-constexpr double Erste_Mitte = 4;
-constexpr double Mittenabstand = 4;
-constexpr double Aussenradius = 1.6;
-constexpr double Innenradius = 0.75;
+constexpr int Rings_Per_Row = 7;
+constexpr double First_Centre = 4;
+constexpr double Centre_Spacing = 4;
+constexpr double Outer_Radius = 1.6;
+constexpr double Inner_Radius = 0.75;
 // Samples per pixel along each axis for the share of a pixel a ring covers.
-constexpr int Proben = 8;
+constexpr int Samples = 8;
 
 struct Ring {
     double x;
     double y;
-    double innen;
-    double aussen;
+    double inner;
+    double outer;
 };
 
-bool Auf_Diagonale(int reihe, int spalte) {
-    return reihe + spalte == Ringe_Je_Reihe - 1;
+bool on_rising_diagonal(int row, int column) {
+    return row + column == Rings_Per_Row - 1;
 }
 
 // The centre of a ring, put on a pixel centre so that every ring of one
 // picture is rasterised alike.
-double Mitte(int index, double massstab) {
-    return std::floor((Erste_Mitte + Mittenabstand * index) * massstab) + 0.5;
+double centre_of(int index, double scale_factor) {
+    return std::floor((First_Centre + Centre_Spacing * index) * scale_factor) + 0.5;
 }
 
 // The share of the pixel (px, py) that lies on the ring, 0..1.
-double Anteil(const Ring& ring, int px, int py) {
-    int treffer = 0;
-    for (int j = 0; j < Proben; ++j) {
-        const double dy = py + (j + 0.5) / Proben - ring.y;
-        for (int i = 0; i < Proben; ++i) {
-            const double dx = px + (i + 0.5) / Proben - ring.x;
+double fraction_of(const Ring& ring, int px, int py) {
+    int hits = 0;
+    for (int j = 0; j < Samples; ++j) {
+        const double dy = py + (j + 0.5) / Samples - ring.y;
+        for (int i = 0; i < Samples; ++i) {
+            const double dx = px + (i + 0.5) / Samples - ring.x;
             // Squared distances: the same test as with the distance itself,
             // at a fraction of the cost.
             const double d2 = dx * dx + dy * dy;
-            if (d2 >= ring.innen * ring.innen && d2 <= ring.aussen * ring.aussen)
-                ++treffer;
+            if (d2 >= ring.inner * ring.inner && d2 <= ring.outer * ring.outer)
+                ++hits;
         }
     }
-    return static_cast<double>(treffer) / (Proben * Proben);
+    return static_cast<double>(hits) / (Samples * Samples);
 }
 
-QColor Mischen(const QColor& grund, const QColor& tinte, double anteil) {
-    const auto kanal = [anteil](int g, int t) {
-        return static_cast<int>(std::lround(g + (t - g) * anteil));
+QColor blend(const QColor& ground, const QColor& ink, double fraction) {
+    const auto channel = [fraction](int g, int t) {
+        return static_cast<int>(std::lround(g + (t - g) * fraction));
     };
-    return QColor(kanal(grund.red(), tinte.red()), kanal(grund.green(), tinte.green()),
-                  kanal(grund.blue(), tinte.blue()));
+    return QColor(channel(ground.red(), ink.red()), channel(ground.green(), ink.green()),
+                  channel(ground.blue(), ink.blue()));
 }
 
-void Ring_Zeichnen(QImage& bild, const Ring& ring, const QColor& tinte, bool scharf) {
-    const int links = std::max(0, static_cast<int>(std::floor(ring.x - ring.aussen)));
-    const int oben = std::max(0, static_cast<int>(std::floor(ring.y - ring.aussen)));
-    const int rechts =
-        std::min(bild.width() - 1, static_cast<int>(std::ceil(ring.x + ring.aussen)));
-    const int unten =
-        std::min(bild.height() - 1, static_cast<int>(std::ceil(ring.y + ring.aussen)));
-    for (int py = oben; py <= unten; ++py) {
-        for (int px = links; px <= rechts; ++px) {
-            double anteil = Anteil(ring, px, py);
-            if (scharf)
-                anteil = anteil >= 0.5 ? 1.0 : 0.0;
-            if (anteil > 0)
-                bild.setPixelColor(px, py, Mischen(bild.pixelColor(px, py), tinte, anteil));
+void draw_ring(QImage& picture, const Ring& ring, const QColor& ink, bool sharp) {
+    const int left = std::max(0, static_cast<int>(std::floor(ring.x - ring.outer)));
+    const int top = std::max(0, static_cast<int>(std::floor(ring.y - ring.outer)));
+    const int right =
+        std::min(picture.width() - 1, static_cast<int>(std::ceil(ring.x + ring.outer)));
+    const int bottom =
+        std::min(picture.height() - 1, static_cast<int>(std::ceil(ring.y + ring.outer)));
+    for (int py = top; py <= bottom; ++py) {
+        for (int px = left; px <= right; ++px) {
+            double fraction = fraction_of(ring, px, py);
+            if (sharp)
+                fraction = fraction >= 0.5 ? 1.0 : 0.0;
+            if (fraction > 0)
+                picture.setPixelColor(px, py, blend(picture.pixelColor(px, py), ink, fraction));
         }
     }
 }
 } // namespace
 
-QImage Fenstersymbol(int groesse) {
-    if (groesse < 1)
+QImage window_icon(int extent) {
+    if (extent < 1)
         return {};
-    QImage bild(groesse, groesse, QImage::Format_RGB32);
-    bild.fill(farbe::Weiss);
-    const double massstab = static_cast<double>(groesse) / Fenstersymbol_Entwurf;
-    const bool scharf = groesse <= Fenstersymbol_Scharf_Bis;
-    for (int reihe = 0; reihe < Ringe_Je_Reihe; ++reihe) {
-        for (int spalte = 0; spalte < Ringe_Je_Reihe; ++spalte) {
-            const Ring ring{Mitte(spalte, massstab), Mitte(reihe, massstab), Innenradius * massstab,
-                            Aussenradius * massstab};
+    QImage picture(extent, extent, QImage::Format_RGB32);
+    picture.fill(colour::White);
+    const double scale_factor = static_cast<double>(extent) / Window_Icon_Grid;
+    const bool sharp = extent <= Window_Icon_Sharp_Up_To;
+    for (int row = 0; row < Rings_Per_Row; ++row) {
+        for (int column = 0; column < Rings_Per_Row; ++column) {
+            const Ring ring{centre_of(column, scale_factor), centre_of(row, scale_factor),
+                            Inner_Radius * scale_factor, Outer_Radius * scale_factor};
             // The picture is drawn in the 16-colour palette; its red is entry 12.
-            const QColor& tinte = Auf_Diagonale(reihe, spalte) ? farbe::Palette_12 : farbe::Schwarz;
-            Ring_Zeichnen(bild, ring, tinte, scharf);
+            const QColor& ink =
+                on_rising_diagonal(row, column) ? colour::Palette_12 : colour::Black;
+            draw_ring(picture, ring, ink, sharp);
         }
     }
-    return bild;
+    return picture;
 }
 
-QIcon Fenstersymbol_Satz() {
+QIcon window_icon_set() {
     // Computed once per run, and only in the sizes a window shows: the
     // large sharp-edged sizes cost far more to sample than the start-up of
     // the whole game and serve only the installed icons.
     static const QIcon symbol = [] {
-        QIcon satz;
-        for (int groesse : Fenstersymbol_Groessen)
-            if (groesse <= Fenstersymbol_Scharf_Bis)
-                satz.addPixmap(QPixmap::fromImage(Fenstersymbol(groesse)));
-        return satz;
+        QIcon record;
+        for (int extent : Window_Icon_Sizes)
+            if (extent <= Window_Icon_Sharp_Up_To)
+                record.addPixmap(QPixmap::fromImage(window_icon(extent)));
+        return record;
     }();
     return symbol;
 }

@@ -11,20 +11,20 @@
 namespace tamblor {
 
 // The picture is designed on a 32 x 32 grid.
-inline constexpr int Fenstersymbol_Entwurf = 32;
+inline constexpr int Window_Icon_Grid = 32;
 
 // The sizes the desktop icon is installed in.
-inline constexpr std::array<int, 6> Fenstersymbol_Groessen{16, 32, 48, 64, 128, 256};
+inline constexpr std::array<int, 6> Window_Icon_Sizes{16, 32, 48, 64, 128, 256};
 
 // Up to this size every pixel of the icon is either paper or ink, as in the
 // designed 16-colour picture; smoothing would only blur rings a few pixels
 // wide. Larger sizes have smoothed edges.
-inline constexpr int Fenstersymbol_Scharf_Bis = 64;
+inline constexpr int Window_Icon_Sharp_Up_To = 64;
 
 // The icon, groesse x groesse pixels; an empty image for a size below 1.
-QImage Fenstersymbol(int groesse);
+QImage window_icon(int extent);
 
-// The icon for the windows, in the installed sizes up to Fenstersymbol_Scharf_Bis.
-QIcon Fenstersymbol_Satz();
+// The icon for the windows, in the installed sizes up to Window_Icon_Sharp_Up_To.
+QIcon window_icon_set();
 
 } // namespace tamblor

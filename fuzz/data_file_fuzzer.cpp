@@ -24,147 +24,148 @@
 
 namespace {
 
-using tamblor::Datensatz;
+using tamblor::StoredRecord;
 
-[[noreturn]] void Verletzt(const char* was, std::string_view eingabe) {
-    std::fprintf(stderr, "data file reader: %s\ninput (%zu bytes): ", was, eingabe.size());
-    for (unsigned char c : eingabe)
+[[noreturn]] void report_violation(const char* was, std::string_view input) {
+    std::fprintf(stderr, "data file reader: %s\ninput (%zu bytes): ", was, input.size());
+    for (unsigned char c : input)
         std::fprintf(stderr, c >= 0x20 && c < 0x7f ? "%c" : "\\x%02x", c);
     std::fprintf(stderr, "\n");
     std::abort();
 }
 
-bool Leer(char c) {
+bool is_blank(char c) {
     return c == ' ' || c == '\t';
 }
 
 // One value of the reference reader: [blanks] [-] digits [blanks], the
 // digits possibly with leading zeros, the value within [-grenze, grenze]
 // (or the 32-bit range when zweiunddreissig is set).
-std::optional<std::int64_t> Referenzwert(std::string_view zeile, bool zweiunddreissig) {
+std::optional<std::int64_t> reference_value(std::string_view line, bool thirty_two_bit) {
     std::size_t i = 0;
-    while (i < zeile.size() && Leer(zeile[i]))
+    while (i < line.size() && is_blank(line[i]))
         ++i;
-    bool negativ = false;
-    if (i < zeile.size() && zeile[i] == '-') {
-        negativ = true;
+    bool negative = false;
+    if (i < line.size() && line[i] == '-') {
+        negative = true;
         ++i;
     }
-    const std::size_t ziffern_ab = i;
+    const std::size_t digits_from = i;
     // Big enough for any value of interest; beyond it the value is out of
     // range in any case.
-    __int128 betrag = 0;
-    while (i < zeile.size() && zeile[i] >= '0' && zeile[i] <= '9') {
-        betrag = betrag * 10 + (zeile[i] - '0');
-        if (betrag > (static_cast<__int128>(1) << 70))
-            betrag = static_cast<__int128>(1) << 70;
+    __int128 magnitude = 0;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
+        magnitude = magnitude * 10 + (line[i] - '0');
+        if (magnitude > (static_cast<__int128>(1) << 70))
+            magnitude = static_cast<__int128>(1) << 70;
         ++i;
     }
-    if (i == ziffern_ab)
+    if (i == digits_from)
         return std::nullopt;
-    while (i < zeile.size() && Leer(zeile[i]))
+    while (i < line.size() && is_blank(line[i]))
         ++i;
-    if (i != zeile.size())
+    if (i != line.size())
         return std::nullopt;
-    const __int128 wert = negativ ? -betrag : betrag;
-    const __int128 klein = zweiunddreissig ? INT32_MIN : -tamblor::Groesste_Partienzahl;
-    const __int128 gross = zweiunddreissig ? INT32_MAX : tamblor::Groesste_Partienzahl;
-    if (wert < klein || wert > gross)
+    const __int128 val = negative ? -magnitude : magnitude;
+    const __int128 low_limit = thirty_two_bit ? INT32_MIN : -tamblor::Largest_Game_Count;
+    const __int128 high_limit = thirty_two_bit ? INT32_MAX : tamblor::Largest_Game_Count;
+    if (val < low_limit || val > high_limit)
         return std::nullopt;
-    return static_cast<std::int64_t>(wert);
+    return static_cast<std::int64_t>(val);
 }
 
-std::optional<Datensatz> Referenz_Lesen(std::string_view bytes) {
-    if (bytes.size() > tamblor::Groesste_Dateigroesse)
+std::optional<StoredRecord> read_reference(std::string_view bytes) {
+    if (bytes.size() > tamblor::Largest_File_Size)
         return std::nullopt;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
     if (bytes.empty())
         return std::nullopt;
     // Lines end with CR LF, LF or CR alone.
-    std::vector<std::string_view> zeilen;
+    std::vector<std::string_view> lines;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        const std::size_t ende = bytes.find_first_of("\r\n", pos);
-        if (ende == std::string_view::npos) {
-            zeilen.push_back(bytes.substr(pos));
+        const std::size_t end = bytes.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) {
+            lines.push_back(bytes.substr(pos));
             break;
         }
-        zeilen.push_back(bytes.substr(pos, ende - pos));
-        pos = ende + (bytes.substr(ende, 2) == "\r\n" ? 2 : 1);
+        lines.push_back(bytes.substr(pos, end - pos));
+        pos = end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1);
     }
-    if (zeilen.size() < 7)
+    if (lines.size() < 7)
         return std::nullopt;
     // After the seventh value only blank lines may follow.
-    for (std::size_t i = 7; i < zeilen.size(); ++i)
-        for (char c : zeilen[i])
-            if (!Leer(c))
+    for (std::size_t i = 7; i < lines.size(); ++i)
+        for (char c : lines[i])
+            if (!is_blank(c))
                 return std::nullopt;
     std::int64_t w[7];
     for (int i = 0; i < 7; ++i) {
-        const auto wert = Referenzwert(zeilen[i], i >= 4);
-        if (!wert)
+        const auto val = reference_value(lines[i], i >= 4);
+        if (!val)
             return std::nullopt;
-        w[i] = *wert;
+        w[i] = *val;
     }
-    return Datensatz{w[0],
-                     w[1],
-                     w[2],
-                     w[3],
-                     static_cast<std::int32_t>(w[4]),
-                     static_cast<std::int32_t>(w[5]),
-                     static_cast<std::int32_t>(w[6])};
+    return StoredRecord{w[0],
+                        w[1],
+                        w[2],
+                        w[3],
+                        static_cast<std::int32_t>(w[4]),
+                        static_cast<std::int32_t>(w[5]),
+                        static_cast<std::int32_t>(w[6])};
 }
 
 // The writer's layout: each line "-"? (0 | [1-9][0-9]*) CR LF, no "-0".
-bool Kanonisch(std::string_view bytes) {
-    int zeilen = 0;
+bool is_canonical(std::string_view bytes) {
+    int lines = 0;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        const std::size_t ende = bytes.find("\r\n", pos);
-        if (ende == std::string_view::npos)
+        const std::size_t end = bytes.find("\r\n", pos);
+        if (end == std::string_view::npos)
             return false;
-        std::string_view zahl = bytes.substr(pos, ende - pos);
-        if (!zahl.empty() && zahl.front() == '-') {
-            zahl.remove_prefix(1);
-            if (zahl == "0")
+        std::string_view figure = bytes.substr(pos, end - pos);
+        if (!figure.empty() && figure.front() == '-') {
+            figure.remove_prefix(1);
+            if (figure == "0")
                 return false;
         }
-        if (zahl.empty() || (zahl.size() > 1 && zahl.front() == '0'))
+        if (figure.empty() || (figure.size() > 1 && figure.front() == '0'))
             return false;
-        for (char c : zahl)
+        for (char c : figure)
             if (c < '0' || c > '9')
                 return false;
-        ++zeilen;
-        pos = ende + 2;
+        ++lines;
+        pos = end + 2;
     }
-    return zeilen == 7;
+    return lines == 7;
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    const std::string_view eingabe(reinterpret_cast<const char*>(daten), groesse);
-    const tamblor::Leseergebnis ergebnis = tamblor::Dekodieren(eingabe);
-    const std::optional<Datensatz> referenz = Referenz_Lesen(eingabe);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t extent) {
+    const std::string_view input(reinterpret_cast<const char*>(data), extent);
+    const tamblor::DecodeResult result = tamblor::decode_record(input);
+    const std::optional<StoredRecord> reference = read_reference(input);
 
-    if (!ergebnis && ergebnis.fehler.empty())
-        Verletzt("a refusal without a reason", eingabe);
-    if (static_cast<bool>(ergebnis) != referenz.has_value())
-        Verletzt(ergebnis ? "accepts what the reference refuses" : "refuses a valid record",
-                 eingabe);
-    if (!ergebnis)
+    if (!result && result.error.empty())
+        report_violation("a refusal without a reason", input);
+    if (static_cast<bool>(result) != reference.has_value())
+        report_violation(result ? "accepts what the reference refuses" : "refuses a valid record",
+                         input);
+    if (!result)
         return 0;
-    if (*ergebnis.satz != *referenz)
-        Verletzt("reads other values than the reference", eingabe);
+    if (*result.record != *reference)
+        report_violation("reads other values than the reference", input);
 
-    const std::string geschrieben = tamblor::Kodieren(*ergebnis.satz);
-    if (!Kanonisch(geschrieben))
-        Verletzt("writes a record outside its own layout", eingabe);
-    const tamblor::Leseergebnis wieder = tamblor::Dekodieren(geschrieben);
-    if (!wieder || *wieder.satz != *ergebnis.satz)
-        Verletzt("a written record does not read back the same", eingabe);
-    if (Kanonisch(eingabe) && geschrieben != eingabe)
-        Verletzt("a record in the writer's layout is not written back byte for byte", eingabe);
+    const std::string written = tamblor::encode_record(*result.record);
+    if (!is_canonical(written))
+        report_violation("writes a record outside its own layout", input);
+    const tamblor::DecodeResult reread = tamblor::decode_record(written);
+    if (!reread || *reread.record != *result.record)
+        report_violation("a written record does not read back the same", input);
+    if (is_canonical(input) && written != input)
+        report_violation("a record in the writer's layout is not written back byte for byte",
+                         input);
     return 0;
 }

@@ -9,11 +9,11 @@
 namespace tamblor {
 
 // Indexed [die 1..3][face 1..6]; index 0 unused.
-using Wuerfeltabelle = std::array<std::array<std::int16_t, 7>, 4>;
+using DiceTable = std::array<std::array<std::int16_t, 7>, 4>;
 
 // Each die's faces add up to 30, and each number 1..9 stands on exactly two
 // of the three dice.
-inline constexpr Wuerfeltabelle Wuerfel_Flaechen = {{
+inline constexpr DiceTable Dice_Faces = {{
     {0, 0, 0, 0, 0, 0, 0},
     {0, 1, 2, 5, 6, 7, 9},
     {0, 1, 3, 4, 5, 8, 9},
@@ -21,8 +21,8 @@ inline constexpr Wuerfeltabelle Wuerfel_Flaechen = {{
 }};
 
 // The number on face 1..6 of die 1..3.
-constexpr int Augenzahl(int wuerfel, int flaeche) {
-    return Wuerfel_Flaechen[static_cast<std::size_t>(wuerfel)][static_cast<std::size_t>(flaeche)];
+constexpr int Augenzahl(int die, int surface) {
+    return Dice_Faces[static_cast<std::size_t>(die)][static_cast<std::size_t>(surface)];
 }
 
 // What the three dice show: A on die 1, B on die 2, C on die 3.
@@ -37,9 +37,9 @@ struct Throw {
     // Two dice show the same number (three never can).
     constexpr bool is_double() const { return a == b || a == c || b == c; }
 
-    static constexpr bool on_die(int k, int wert) {
+    static constexpr bool on_die(int k, int val) {
         for (int f = 1; f <= 6; ++f)
-            if (Augenzahl(k, f) == wert)
+            if (Augenzahl(k, f) == val)
                 return true;
         return false;
     }
@@ -53,17 +53,17 @@ struct Throw {
 
 // A uniform source in [0, 1); the game draws three numbers per throw, one per
 // die in die order. Tests script it.
-class Zufall {
+class RandomSource {
 public:
-    virtual ~Zufall() = default;
+    virtual ~RandomSource() = default;
     virtual double Rnd() = 0;
 };
 
 // The real source: seeded once, from the clock unless a seed is given.
-class Uhrzufall final : public Zufall {
+class ClockRandom final : public RandomSource {
 public:
-    Uhrzufall();
-    explicit Uhrzufall(std::uint64_t seed);
+    ClockRandom();
+    explicit ClockRandom(std::uint64_t seed);
     double Rnd() override;
 
 private:
@@ -72,6 +72,6 @@ private:
 
 // Throws the dice: three draws, one per die in die order, each picking one
 // of six faces.
-Throw Wurf_Neu(Zufall& zufall);
+Throw Wurf_Neu(RandomSource& random_source);
 
 } // namespace tamblor

@@ -78,7 +78,7 @@ Features features(const Position& p) {
     const Sides free(empty);
     const BoardMask frontier = empty & mask::neighbours(red);
     const BoardMask reach = reachable(red, empty);
-    const double points = p.counts().punkte;
+    const double points = p.counts().points;
     const double reach_n = mask::count(reach);
     const double frontier_n = mask::count(frontier);
     // A blue stone whose only side that is not red is empty falls to the

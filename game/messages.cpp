@@ -5,12 +5,12 @@
 namespace tamblor {
 
 namespace {
-struct Textpaar {
-    std::string_view deutsch;
-    std::string_view englisch;
+struct TextPair {
+    std::string_view in_german;
+    std::string_view in_english;
 };
 
-constexpr std::array<Textpaar, 8> Texte = {{
+constexpr std::array<TextPair, 8> Texts = {{
     {"Würfeln Sie endlich", "Play dice"},
     {"Sie müssen ziehen", "Move your stones"},
     {"Erster Zug", "first draw"},
@@ -22,9 +22,9 @@ constexpr std::array<Textpaar, 8> Texte = {{
 }};
 } // namespace
 
-std::string_view Meldungstext(Meldung meldung, bool tysk) {
-    const Textpaar& paar = Texte[static_cast<std::size_t>(meldung)];
-    return tysk ? paar.deutsch : paar.englisch;
+std::string_view message_text(Message message, bool german) {
+    const TextPair& pair = Texts[static_cast<std::size_t>(message)];
+    return german ? pair.in_german : pair.in_english;
 }
 
 } // namespace tamblor

@@ -5,20 +5,20 @@
 
 namespace tamblor {
 
-enum class Meldung {
-    Wuerfeln, // the dice are to be thrown
-    Ziehen,   // the player is to place stones
-    Erster_Zug,
+enum class Message {
+    throw_dice, // the dice are to be thrown
+    MoveStones, // the player is to place stones
+    FirstDraw,
     Zweiter_Zug,
     Gewonnen,
     Verloren,
     Remis,
     // Beyond the design's messages: a hint asked for while the dice are to
     // throw.
-    Tipp_Erst_Wuerfeln,
+    HintThrowFirst,
 };
 
 // German when tysk is true, else English.
-std::string_view Meldungstext(Meldung meldung, bool tysk);
+std::string_view message_text(Message message, bool german);
 
 } // namespace tamblor

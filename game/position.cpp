@@ -14,9 +14,9 @@ constexpr BoardMask Corners =
 constexpr int Pairs[6][2] = {{1, 2}, {1, 3}, {2, 1}, {2, 3}, {3, 1}, {3, 2}};
 
 Outcome judge(const Counts& c) {
-    if (c.rot_anz > c.stein_anz)
+    if (c.red_score > c.blue_stones)
         return Outcome::Won;
-    if (c.rot_anz < c.stein_anz)
+    if (c.red_score < c.blue_stones)
         return Outcome::Lost;
     return Outcome::Drawn;
 }
@@ -39,22 +39,22 @@ CellList capture_order(BoardMask captured) {
     return list;
 }
 
-std::optional<Position> Position::set_up(BoardMask red, BoardMask blue, Turn turn, int gefangen) {
+std::optional<Position> Position::set_up(BoardMask red, BoardMask blue, Turn turn, int captured) {
     Position p;
     p.m_red = red;
     p.m_blue = blue;
     p.m_turn = turn;
-    p.m_gefangen = static_cast<std::int16_t>(gefangen);
-    if (gefangen < 0 || gefangen > 81 || !p.is_ok())
+    p.m_Gefangen = static_cast<std::int16_t>(captured);
+    if (captured < 0 || captured > 81 || !p.is_ok())
         return std::nullopt;
     return p;
 }
 
 Counts Position::counts() const {
     Counts c;
-    c.rot_anz = mask::count(m_red) + m_gefangen;
-    c.stein_anz = mask::count(m_blue);
-    c.punkte = c.rot_anz - c.stein_anz;
+    c.red_score = mask::count(m_red) + m_Gefangen;
+    c.blue_stones = mask::count(m_blue);
+    c.points = c.red_score - c.blue_stones;
     return c;
 }
 
@@ -75,7 +75,7 @@ BoardMask Position::Fangen() {
     const BoardMask captured = m_blue & ~mask::neighbours(not_red);
     if (captured != 0) {
         m_blue &= ~captured;
-        m_gefangen = static_cast<std::int16_t>(m_gefangen + mask::count(captured));
+        m_Gefangen = static_cast<std::int16_t>(m_Gefangen + mask::count(captured));
     }
     return captured;
 }
@@ -87,20 +87,20 @@ Counts Position::Spielende_Pruefen() {
     return c;
 }
 
-ThrowResult Position::throw_dice(Throw wurf) {
+ThrowResult Position::throw_dice(Throw dice_throw) {
     ThrowResult r;
-    r.wurf = wurf;
+    r.dice_throw = dice_throw;
     if (over())
         r.refusal = Refusal::GameOver;
     else if (Spieler())
         r.refusal = Refusal::NotDiceTurn;
-    else if (!wurf.is_ok())
+    else if (!dice_throw.is_ok())
         r.refusal = Refusal::InvalidThrow;
     if (!r.ok())
         return r;
-    m_last_throw = wurf;
+    m_last_throw = dice_throw;
     for (const auto& pair : Pairs) {
-        const Cell c(wurf.die(pair[0]), wurf.die(pair[1]));
+        const Cell c(dice_throw.die(pair[0]), dice_throw.die(pair[1]));
         const BoardMask bit = mask::of(c);
         if (((m_red | m_blue) & bit) == 0) {
             m_blue |= bit;
@@ -109,7 +109,7 @@ ThrowResult Position::throw_dice(Throw wurf) {
     }
     r.counted = counts();
     r.counts = r.counted;
-    if (r.counted.rot_anz > 0) {
+    if (r.counted.red_score > 0) {
         r.checked = true;
         r.captured = Fangen();
         r.counts = Spielende_Pruefen();
@@ -150,12 +150,12 @@ std::string Position::why_not_ok() const {
         return "a cell holds both colours";
     if (((m_red | m_blue) & ~mask::Board) != 0)
         return "a stone stands off the board";
-    if (m_gefangen < 0)
+    if (m_Gefangen < 0)
         return "negative captures";
     if (static_cast<int>(m_turn) > static_cast<int>(Turn::SecondDraw))
         return "unknown turn state";
     const bool first = m_turn == Turn::FirstThrow || m_turn == Turn::FreeDraw;
-    if (first && (m_red != 0 || m_gefangen != 0))
+    if (first && (m_red != 0 || m_Gefangen != 0))
         return "the first stone is still free although red has stones or captures";
     if (!first && m_red == 0)
         return "no red stone after the first stone";
@@ -167,8 +167,8 @@ std::string Position::why_not_ok() const {
 }
 
 std::optional<Cell> cell_at(double x, double y) {
-    const double column = std::floor(x / Feldgroesse) + 1;
-    const double row = std::floor(y / Feldgroesse) + 1;
+    const double column = std::floor(x / Cell_Size) + 1;
+    const double row = std::floor(y / Cell_Size) + 1;
     if (!(column >= 1 && column <= 9 && row >= 1 && row <= 9))
         return std::nullopt;
     return Cell(static_cast<int>(column), static_cast<int>(row));

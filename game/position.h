@@ -42,9 +42,9 @@ enum class Refusal : std::uint8_t {
 // Red score (stones on the board plus captures), blue stones on the board,
 // and the points, red score minus blue stones.
 struct Counts {
-    int rot_anz = 0;
-    int stein_anz = 0;
-    int punkte = 0;
+    int red_score = 0;
+    int blue_stones = 0;
+    int points = 0;
     bool operator==(const Counts&) const = default;
 };
 
@@ -67,7 +67,7 @@ CellList capture_order(BoardMask captured);
 
 struct ThrowResult {
     Refusal refusal = Refusal::None;
-    Throw wurf;
+    Throw dice_throw;
     // The blue stones placed, in the order AB, AC, BA, BC, CA, CB; a cell
     // already taken is skipped.
     std::array<Cell, 6> blue;
@@ -104,10 +104,10 @@ public:
     // A position set up stone by stone (tests, puzzles); empty when the
     // stones and the turn do not make a position a game can reach.
     static std::optional<Position> set_up(BoardMask red, BoardMask blue, Turn turn,
-                                          int gefangen = 0);
+                                          int captured = 0);
 
-    // The throw command once the stake check passed: the dice show `wurf`.
-    ThrowResult throw_dice(Throw wurf);
+    // The throw command once the stake check passed: the dice show `dice_throw`.
+    ThrowResult throw_dice(Throw dice_throw);
     // A red stone on `cell`, by the player's placement rule.
     PlaceResult place(Cell cell);
 
@@ -124,7 +124,7 @@ public:
     BoardMask red() const { return m_red; }
     BoardMask blue() const { return m_blue; }
     BoardMask empty_cells() const { return mask::Board & ~(m_red | m_blue); }
-    int Gefangen() const { return m_gefangen; }
+    int Gefangen() const { return m_Gefangen; }
     Counts counts() const;
     // The last throw of this game; all zero before the first.
     Throw last_throw() const { return m_last_throw; }
@@ -150,19 +150,19 @@ private:
 
     BoardMask m_red = 0;
     BoardMask m_blue = 0;
-    std::int16_t m_gefangen = 0;
+    std::int16_t m_Gefangen = 0;
     Turn m_turn = Turn::FirstThrow;
     Outcome m_outcome = Outcome::None;
     Throw m_last_throw;
 };
 
 // Side of one cell, and of the whole board, in board units.
-inline constexpr int Feldgroesse = 500;
-inline constexpr int Brettgroesse = 9 * Feldgroesse;
+inline constexpr int Cell_Size = 500;
+inline constexpr int Board_Size = 9 * Cell_Size;
 
 // The centre of cell 1..9 along one axis, in board units.
-constexpr double Feldmitte(int zelle) {
-    return zelle * Feldgroesse - Feldgroesse / 2.0;
+constexpr double cell_centre(int board_cell) {
+    return board_cell * Cell_Size - Cell_Size / 2.0;
 }
 
 // The cell under a point in board units: a point on a boundary belongs to

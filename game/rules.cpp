@@ -10,48 +10,48 @@ Step Make(Step::Kind kind) {
     return s;
 }
 
-Step Stein(Cell zelle, Steinart art) {
+Step stone_step(Cell board_cell, StoneKind type) {
     Step s = Make(Step::Kind::Stone);
-    s.cell = zelle;
-    s.art = art;
+    s.cell = board_cell;
+    s.type = type;
     return s;
 }
 
-Meldung Ergebnismeldung(Outcome o) {
+Message result_message(Outcome o) {
     switch (o) {
     case Outcome::Won:
-        return Meldung::Gewonnen;
+        return Message::Gewonnen;
     case Outcome::Lost:
-        return Meldung::Verloren;
+        return Message::Verloren;
     default:
-        return Meldung::Remis;
+        return Message::Remis;
     }
 }
 
 } // namespace
 
-void Regeln::Text(Script& s, Label l, std::string text) {
+void Rules::Text(Script& s, Label l, std::string text) {
     Step step = Make(Step::Kind::Caption);
     step.label = l;
     step.text = std::move(text);
     s.push_back(std::move(step));
 }
 
-Script Regeln::Start_Meldung() {
+Script Rules::opening_message() {
     Script s;
-    m_zug_text = std::string(Meldungstext(Meldung::Wuerfeln, Tysk));
-    Text(s, Label::Meldungen, m_zug_text);
+    m_Zug_Text = std::string(message_text(Message::throw_dice, Tysk));
+    Text(s, Label::Messages, m_Zug_Text);
     return s;
 }
 
-Script Regeln::Neues_Spiel() {
-    m_partie = Position();
+Script Rules::Neues_Spiel() {
+    m_game = Position();
     Script s;
     s.push_back(Make(Step::Kind::Cls));
     s.push_back(Make(Step::Kind::RepaintBoard));
-    for (Label l : {Label::Meldungen, Label::Zug, Label::Punkte, Label::Tamblor, Label::Stein_Anz})
+    for (Label l : {Label::Messages, Label::Draw, Label::Punkte, Label::Tamblor, Label::Stein_Anz})
         Text(s, l, "");
-    Meldung(s);
+    Message(s);
     s.push_back(Make(Step::Kind::ResetFaces));
     s.push_back(Make(Step::Kind::Logo));
     Step menu = Make(Step::Kind::MoneyMenu);
@@ -60,134 +60,134 @@ Script Regeln::Neues_Spiel() {
     return s;
 }
 
-Script Regeln::Meldung_Zeigen() {
+Script Rules::Meldung_Zeigen() {
     Script s;
-    Meldung(s);
+    Message(s);
     return s;
 }
 
-void Regeln::Meldung(Script& s) {
-    if (m_partie.Spieler()) {
-        m_zug_text = std::string(Meldungstext(
-            m_partie.Zweiter_Zug() ? Meldung::Zweiter_Zug : Meldung::Erster_Zug, Tysk));
-        Text(s, Label::Meldungen, std::string(Meldungstext(Meldung::Ziehen, Tysk)));
-        Text(s, Label::Zug, m_zug_text);
+void Rules::Message(Script& s) {
+    if (m_game.Spieler()) {
+        m_Zug_Text = std::string(
+            message_text(m_game.Zweiter_Zug() ? Message::Zweiter_Zug : Message::FirstDraw, Tysk));
+        Text(s, Label::Messages, std::string(message_text(Message::MoveStones, Tysk)));
+        Text(s, Label::Draw, m_Zug_Text);
     } else {
-        m_zug_text = std::string(Meldungstext(Meldung::Wuerfeln, Tysk));
-        Text(s, Label::Meldungen, m_zug_text);
-        Text(s, Label::Zug, "");
+        m_Zug_Text = std::string(message_text(Message::throw_dice, Tysk));
+        Text(s, Label::Messages, m_Zug_Text);
+        Text(s, Label::Draw, "");
     }
 }
 
-void Regeln::Zaehlen_Zeigen(Script& s, const Counts& c, bool erst_punkte) {
-    Step punkte = Make(Step::Kind::Points);
-    punkte.value = c.punkte;
-    s.push_back(punkte);
+void Rules::show_counts(Script& s, const Counts& c, bool points_first) {
+    Step points = Make(Step::Kind::Points);
+    points.value = c.points;
+    s.push_back(points);
     // The throw shows red, blue, points; the end check points, red, blue.
-    if (erst_punkte)
-        Text(s, Label::Punkte, std::to_string(c.punkte));
-    Text(s, Label::Tamblor, std::to_string(c.rot_anz));
-    Text(s, Label::Stein_Anz, std::to_string(c.stein_anz));
-    if (!erst_punkte)
-        Text(s, Label::Punkte, std::to_string(c.punkte));
+    if (points_first)
+        Text(s, Label::Punkte, std::to_string(c.points));
+    Text(s, Label::Tamblor, std::to_string(c.red_score));
+    Text(s, Label::Stein_Anz, std::to_string(c.blue_stones));
+    if (!points_first)
+        Text(s, Label::Punkte, std::to_string(c.points));
 }
 
-void Regeln::Fangen_Zeigen(Script& s, BoardMask gefangen) {
-    for (Cell c : capture_order(gefangen))
-        s.push_back(Stein(c, Steinart::Entfernen));
+void Rules::show_captures(Script& s, BoardMask captured) {
+    for (Cell c : capture_order(captured))
+        s.push_back(stone_step(c, StoneKind::Erase));
 }
 
-void Regeln::Spiel_Auswerten(Script& s, Outcome ergebnis) {
-    Step buchen = Make(Step::Kind::Book);
-    buchen.outcome = ergebnis;
-    s.push_back(buchen);
-    m_zug_text = std::string(Meldungstext(Ergebnismeldung(ergebnis), Tysk));
-    Text(s, Label::Meldungen, m_zug_text);
-    Text(s, Label::Zug, "");
+void Rules::Spiel_Auswerten(Script& s, Outcome result) {
+    Step booking = Make(Step::Kind::Book);
+    booking.outcome = result;
+    s.push_back(booking);
+    m_Zug_Text = std::string(message_text(result_message(result), Tysk));
+    Text(s, Label::Messages, m_Zug_Text);
+    Text(s, Label::Draw, "");
     s.push_back(Make(Step::Kind::Statistics));
     s.push_back(Make(Step::Kind::Settle));
     s.push_back(Make(Step::Kind::NewGame));
 }
 
-void Regeln::Zug_Abschliessen(Script& s, Outcome ergebnis) {
-    if (ergebnis != Outcome::None)
-        Spiel_Auswerten(s, ergebnis);
+void Rules::finish_move(Script& s, Outcome result) {
+    if (result != Outcome::None)
+        Spiel_Auswerten(s, result);
     else
-        Meldung(s);
+        Message(s);
 }
 
-Script Regeln::Wuerfeln(Throw wurf) {
-    const ThrowResult r = m_partie.throw_dice(wurf);
+Script Rules::throw_dice(Throw dice_throw) {
+    const ThrowResult r = m_game.throw_dice(dice_throw);
     Script s;
     if (!r.ok())
         return s;
-    Step zeigen = Make(Step::Kind::ShowThrow);
-    zeigen.wurf = wurf;
-    s.push_back(zeigen);
+    Step showing = Make(Step::Kind::ShowThrow);
+    showing.dice_throw = dice_throw;
+    s.push_back(showing);
     for (int i = 0; i < r.blue_count; ++i)
-        s.push_back(Stein(r.blue[static_cast<std::size_t>(i)], Steinart::Blau));
-    Zaehlen_Zeigen(s, r.counted, false);
+        s.push_back(stone_step(r.blue[static_cast<std::size_t>(i)], StoneKind::Blau));
+    show_counts(s, r.counted, false);
     if (r.checked) {
-        Fangen_Zeigen(s, r.captured);
-        Zaehlen_Zeigen(s, r.counts, true);
+        show_captures(s, r.captured);
+        show_counts(s, r.counts, true);
     }
-    Zug_Abschliessen(s, r.outcome);
+    finish_move(s, r.outcome);
     return s;
 }
 
-Script Regeln::Bild_Druecken(double x, double y) {
+Script Rules::press_Bild(double x, double y) {
     const auto cell = cell_at(x, y);
-    return cell ? Setzen(*cell) : Script{};
+    return cell ? place_stone(*cell) : Script{};
 }
 
-Script Regeln::Setzen(Cell cell) {
-    const PlaceResult r = m_partie.place(cell);
+Script Rules::place_stone(Cell cell) {
+    const PlaceResult r = m_game.place(cell);
     Script s;
     if (!r.ok())
         return s;
-    s.push_back(Stein(cell, Steinart::Rot));
-    Fangen_Zeigen(s, r.captured);
-    Zaehlen_Zeigen(s, r.counts, true);
-    Zug_Abschliessen(s, r.outcome);
+    s.push_back(stone_step(cell, StoneKind::Rot));
+    show_captures(s, r.captured);
+    show_counts(s, r.counts, true);
+    finish_move(s, r.outcome);
     return s;
 }
 
-void Schritt_Zeigen(const Step& step, Anzeige& a) {
+void show_step(const Step& step, Screen& a) {
     switch (step.kind) {
     case Step::Kind::Caption:
-        a.Beschriftung(step.label, step.text);
+        a.caption(step.label, step.text);
         break;
     case Step::Kind::MoneyMenu:
-        a.Geld_Menue_Freigeben(step.enabled);
+        a.enable_money_menu(step.enabled);
         break;
     case Step::Kind::Stone:
-        a.Stein_Zeichnen(step.cell.column, step.cell.row, step.art);
+        a.Stein_Zeichnen(step.cell.column, step.cell.row, step.type);
         break;
     case Step::Kind::RepaintBoard:
-        a.Bild_Neu_Zeichnen();
+        a.repaint_Bild();
         break;
     case Step::Kind::Cls:
         a.Cls();
         break;
     case Step::Kind::ShowThrow:
-        a.Wurf_Anzeigen(step.wurf);
+        a.Wurf_Anzeigen(step.dice_throw);
         break;
     case Step::Kind::ResetFaces:
-        a.Wurf_Alt_Zuruecksetzen();
+        a.reset_Wurf_Alt();
         break;
     case Step::Kind::Logo: {
-        const Emblem& e = Kleines_Emblem;
-        a.Logo_Zeichnen(e.x, e.y, e.r, e.rot, e.gruen, e.blau);
+        const Emblem& e = Small_Emblem;
+        a.Logo_Zeichnen(e.x, e.y, e.r, e.red, e.green, e.blue);
         break;
     }
     case Step::Kind::Points:
-        a.Punkte_Setzen(step.value);
+        a.set_points(step.value);
         break;
     case Step::Kind::Book:
-        a.Ergebnis_Buchen(step.outcome);
+        a.book_result(step.outcome);
         break;
     case Step::Kind::Statistics:
-        a.Statistik_Zeigen();
+        a.show_statistics();
         break;
     case Step::Kind::Settle:
         a.Einsatz_Abrechnen();
@@ -197,12 +197,12 @@ void Schritt_Zeigen(const Step& step, Anzeige& a) {
     }
 }
 
-void Abspielen(const Script& script, Anzeige& anzeige, Regeln& regeln) {
+void play_at_once(const Script& script, Screen& screen, Rules& rules) {
     for (const Step& step : script) {
         if (step.kind == Step::Kind::NewGame)
-            Abspielen(regeln.Neues_Spiel(), anzeige, regeln);
+            play_at_once(rules.Neues_Spiel(), screen, rules);
         else
-            Schritt_Zeigen(step, anzeige);
+            show_step(step, screen);
     }
 }
 

@@ -12,46 +12,46 @@
 
 namespace tamblor {
 
-class Regeln {
+class Rules {
 public:
     // German when tysk is true, else English.
     bool Tysk = true;
 
-    const Position& Partie() const { return m_partie; }
+    const Position& game() const { return m_game; }
     // The text last chosen for the message line or the draw label.
-    const std::string& Zug_Text() const { return m_zug_text; }
+    const std::string& Zug_Text() const { return m_Zug_Text; }
 
     // The opening message of the start-up, before the window is placed.
-    Script Start_Meldung();
+    Script opening_message();
     Script Neues_Spiel();
     Script Meldung_Zeigen();
     // The throw command once the stake check passed and the dice are to
-    // throw; the dice show `wurf`. Empty when the throw is refused.
-    Script Wuerfeln(Throw wurf);
+    // throw; the dice show `dice_throw`. Empty when the throw is refused.
+    Script throw_dice(Throw dice_throw);
     // A press on the board at (x, y) in board units. Empty when refused.
-    Script Bild_Druecken(double x, double y);
+    Script press_Bild(double x, double y);
     // A red stone on `cell`, as a press on its centre would place it.
-    Script Setzen(Cell cell);
+    Script place_stone(Cell cell);
 
     // Replaces the game in progress (tests, set-up puzzles).
-    void Stellung(const Position& p) { m_partie = p; }
+    void set_position(const Position& p) { m_game = p; }
 
 private:
-    void Meldung(Script& s);
-    void Zaehlen_Zeigen(Script& s, const Counts& c, bool erst_punkte);
-    void Fangen_Zeigen(Script& s, BoardMask gefangen);
+    void Message(Script& s);
+    void show_counts(Script& s, const Counts& c, bool points_first);
+    void show_captures(Script& s, BoardMask captured);
     // The end of a move: the result of a finished game, else the next turn.
-    void Zug_Abschliessen(Script& s, Outcome ergebnis);
-    void Spiel_Auswerten(Script& s, Outcome ergebnis);
+    void finish_move(Script& s, Outcome result);
+    void Spiel_Auswerten(Script& s, Outcome result);
     void Text(Script& s, Label l, std::string text);
 
-    Position m_partie;
-    std::string m_zug_text;
+    Position m_game;
+    std::string m_Zug_Text;
 };
 
 // Plays a script at once onto a screen; a new game at its end is started on
-// `regeln` and its steps are shown too. For tests and tools that have no
+// `rules` and its steps are shown too. For tests and tools that have no
 // need to wait for animations.
-void Abspielen(const Script& script, Anzeige& anzeige, Regeln& regeln);
+void play_at_once(const Script& script, Screen& screen, Rules& rules);
 
 } // namespace tamblor

@@ -14,10 +14,10 @@
 namespace tamblor {
 
 // The five labels of the main window that the rules write.
-enum class Label { Meldungen, Zug, Punkte, Tamblor, Stein_Anz };
+enum class Label { Messages, Draw, Punkte, Tamblor, Stein_Anz };
 
 // What Stein_Zeichnen does with a cell.
-enum class Steinart { Rot = 1, Blau = 2, Entfernen = 3 };
+enum class StoneKind { Rot = 1, Blau = 2, Erase = 3 };
 
 struct Step {
     enum class Kind {
@@ -36,11 +36,11 @@ struct Step {
         NewGame,      // the rules start a new game; its steps follow
     };
     Kind kind;
-    Label label = Label::Meldungen;
+    Label label = Label::Messages;
     std::string text;
     Cell cell;
-    Steinart art = Steinart::Rot;
-    Throw wurf;
+    StoneKind type = StoneKind::Rot;
+    Throw dice_throw;
     Outcome outcome = Outcome::None;
     int value = 0;
     bool enabled = false;
@@ -49,21 +49,21 @@ struct Step {
 using Script = std::vector<Step>;
 
 // The screen's side of each step.
-class Anzeige {
+class Screen {
 public:
-    virtual ~Anzeige() = default;
+    virtual ~Screen() = default;
 
-    virtual void Beschriftung(Label label, const std::string& text) = 0;
-    virtual void Geld_Menue_Freigeben(bool frei) = 0;
-    virtual void Stein_Zeichnen(int spalte, int reihe, Steinart art) = 0;
-    virtual void Bild_Neu_Zeichnen() = 0;
+    virtual void caption(Label label, const std::string& text) = 0;
+    virtual void enable_money_menu(bool usable) = 0;
+    virtual void Stein_Zeichnen(int column, int row, StoneKind type) = 0;
+    virtual void repaint_Bild() = 0;
     virtual void Cls() = 0;
-    virtual void Wurf_Anzeigen(Throw wurf) = 0;
-    virtual void Wurf_Alt_Zuruecksetzen() {}
-    virtual void Logo_Zeichnen(float x, float y, float r, int rot, int gruen, int blau) = 0;
-    virtual void Punkte_Setzen(int /*punkte*/) {}
-    virtual void Ergebnis_Buchen(Outcome /*ergebnis*/) {}
-    virtual void Statistik_Zeigen() = 0;
+    virtual void Wurf_Anzeigen(Throw dice_throw) = 0;
+    virtual void reset_Wurf_Alt() {}
+    virtual void Logo_Zeichnen(float x, float y, float r, int red, int green, int blue) = 0;
+    virtual void set_points(int /*punkte*/) {}
+    virtual void book_result(Outcome /*ergebnis*/) {}
+    virtual void show_statistics() = 0;
     // Settles the stake; does nothing when no stake is set.
     virtual void Einsatz_Abrechnen() = 0;
 };
@@ -71,12 +71,12 @@ public:
 // Where the small emblem stands, how large and in which colour.
 struct Emblem {
     float x, y, r;
-    int rot, gruen, blau;
+    int red, green, blue;
 };
-inline constexpr Emblem Kleines_Emblem = {450, 370, 9, 255, 0, 0};
-inline constexpr Emblem Grosses_Emblem = {90, 209, 20, 255, 0, 0};
+inline constexpr Emblem Small_Emblem = {450, 370, 9, 255, 0, 0};
+inline constexpr Emblem Large_Emblem = {90, 209, 20, 255, 0, 0};
 
 // Runs one step that takes no time on the screen. NewGame is the caller's.
-void Schritt_Zeigen(const Step& step, Anzeige& anzeige);
+void show_step(const Step& step, Screen& screen);
 
 } // namespace tamblor

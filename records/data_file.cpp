@@ -12,143 +12,143 @@ namespace {
 
 // Candidates for keeping an unreadable file: "Tamblor_.dat.bad", then
 // "Tamblor_.dat.bad.2", "Tamblor_.dat.bad.3" and so on.
-constexpr int Hoechste_Sicherungsnummer = 999;
+constexpr int Highest_Backup_Number = 999;
 
-QString Sicherungsname(int nummer) {
-    const QString name = Datendatei::Dateiname + QStringLiteral(".bad");
-    return nummer == 1 ? name : name + QLatin1Char('.') + QString::number(nummer);
+QString backup_name(int num) {
+    const QString name = DataFile::File_Name + QStringLiteral(".bad");
+    return num == 1 ? name : name + QLatin1Char('.') + QString::number(num);
 }
 
 } // namespace
 
-Datendatei::Datendatei(QString verzeichnis, Melder melden)
-    : m_folder(std::make_unique<RecordFolder>(verzeichnis)), m_melden(std::move(melden)) {}
+DataFile::DataFile(QString folder, NoticeSink notice_sink)
+    : m_folder(std::make_unique<RecordFolder>(folder)), m_notice_sink(std::move(notice_sink)) {}
 
-Datendatei::~Datendatei() = default;
-Datendatei::Datendatei(Datendatei&&) noexcept = default;
+DataFile::~DataFile() = default;
+DataFile::DataFile(DataFile&&) noexcept = default;
 
-QString Datendatei::Pfad() const {
-    return QDir(m_folder->Path()).filePath(Dateiname);
+QString DataFile::file_path() const {
+    return QDir(m_folder->Path()).filePath(File_Name);
 }
 
-void Datendatei::Auf_Stderr(const RecordNotice& notice) {
+void DataFile::print_to_stderr(const RecordNotice& notice) {
     std::fprintf(stderr, "%s\n", notice.Line().toLocal8Bit().constData());
     std::fflush(stderr);
 }
 
-void Datendatei::Melden(RecordNotice::Kind kind, const QString& reason, const QString& backup) {
-    const RecordNotice notice{kind, Pfad(), reason, backup};
-    if (notice.Saving_Stops())
+void DataFile::report_notice(RecordNotice::Kind kind, const QString& reason,
+                             const QString& backup) {
+    const RecordNotice notice{kind, file_path(), reason, backup};
+    if (notice.saving_stops())
         m_saving = false;
-    if (kind == RecordNotice::Kind::Save_Failed)
+    if (kind == RecordNotice::Kind::SaveFailed)
         m_last_failure = notice;
-    if (m_melden)
-        m_melden(notice);
+    if (m_notice_sink)
+        m_notice_sink(notice);
 }
 
-QString Datendatei::Speichern(const Datensatz& satz) {
-    const std::string inhalt = Kodieren(satz);
-    return m_folder->Write(Dateiname,
-                           QByteArray(inhalt.data(), static_cast<qsizetype>(inhalt.size())));
+QString DataFile::save_record(const StoredRecord& record) {
+    const std::string content = encode_record(record);
+    return m_folder->Write(File_Name,
+                           QByteArray(content.data(), static_cast<qsizetype>(content.size())));
 }
 
-bool Datendatei::Save_And_Report(const Datensatz& satz) {
+bool DataFile::save_and_report(const StoredRecord& record) {
     if (!m_saving)
         return true;
-    const QString fehler = Speichern(satz);
-    if (fehler.isEmpty())
+    const QString error = save_record(record);
+    if (error.isEmpty())
         return true;
-    Melden(RecordNotice::Kind::Save_Failed, fehler);
+    report_notice(RecordNotice::Kind::SaveFailed, error);
     return false;
 }
 
-bool Datendatei::Datei_Schreiben(const Datensatz& satz) {
-    return Save_And_Report(satz);
+bool DataFile::Datei_Schreiben(const StoredRecord& record) {
+    return save_and_report(record);
 }
 
-bool Datendatei::Datei_Schreiben(const Spielstand& s) {
-    return Datei_Schreiben(Aus_Zustand(s));
+bool DataFile::Datei_Schreiben(const Record& s) {
+    return Datei_Schreiben(to_stored_record(s));
 }
 
-bool Datendatei::Datei_Zuruecksetzen(Spielstand& s) {
-    In_Zustand(Reset_Datensatz(), s);
-    return Save_And_Report(Reset_Datensatz());
+bool DataFile::Datei_Zuruecksetzen(Record& s) {
+    copy_into_record(fresh_stored_record(), s);
+    return save_and_report(fresh_stored_record());
 }
 
-void Datendatei::Datei_Laden(Spielstand& s) {
-    In_Zustand(Datei_Laden(), s);
+void DataFile::Datei_Laden(Record& s) {
+    copy_into_record(Datei_Laden(), s);
 }
 
-Datensatz Datendatei::Datei_Laden() {
+StoredRecord DataFile::Datei_Laden() {
     const LockState lock = m_folder->Lock();
-    if (lock == LockState::In_Use)
-        Melden(RecordNotice::Kind::In_Use);
+    if (lock == LockState::InUse)
+        report_notice(RecordNotice::Kind::InUse);
     else
-        m_folder->Remove_Leftover_Temporaries(Dateiname);
+        m_folder->remove_leftover_temporaries(File_Name);
 
-    const Entry entry = m_folder->Inspect(Dateiname);
+    const Entry entry = m_folder->Inspect(File_Name);
     switch (entry.kind) {
     case EntryKind::Missing:
-        Save_And_Report(Reset_Datensatz());
-        return Reset_Datensatz();
-    case EntryKind::Dangling_Link:
-        Melden(RecordNotice::Kind::Unusable_Name,
-               QStringLiteral("a symbolic link to the missing %1").arg(entry.detail));
-        return Reset_Datensatz();
+        save_and_report(fresh_stored_record());
+        return fresh_stored_record();
+    case EntryKind::DanglingLink:
+        report_notice(RecordNotice::Kind::UnusableName,
+                      QStringLiteral("a symbolic link to the missing %1").arg(entry.detail));
+        return fresh_stored_record();
     case EntryKind::Other:
-        Melden(RecordNotice::Kind::Unusable_Name, entry.detail);
-        return Reset_Datensatz();
+        report_notice(RecordNotice::Kind::UnusableName, entry.detail);
+        return fresh_stored_record();
     case EntryKind::Unreachable:
-        Melden(RecordNotice::Kind::Not_Readable, entry.detail);
-        return Reset_Datensatz();
+        report_notice(RecordNotice::Kind::NotReadable, entry.detail);
+        return fresh_stored_record();
     case EntryKind::Regular:
         break;
     }
     // A record is a few dozen bytes; one byte past the limit is enough to
     // know that a file is too large.
-    const ReadResult read =
-        m_folder->Read(Dateiname, static_cast<qint64>(Groesste_Dateigroesse) + 1);
+    const ReadResult read = m_folder->Read(File_Name, static_cast<qint64>(Largest_File_Size) + 1);
     if (!read.ok)
-        return Unreadable(read, Error_Text(read.error));
-    const Leseergebnis satz = Dekodieren(
+        return Unreadable(read, error_text(read.error));
+    const DecodeResult record = decode_record(
         std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size())));
-    if (!satz)
-        return Unreadable(read, QString::fromStdString(satz.fehler));
-    if (m_saving && !m_folder->Writable(Dateiname))
-        Melden(RecordNotice::Kind::Read_Only);
-    return *satz.satz;
+    if (!record)
+        return Unreadable(read, QString::fromStdString(record.error));
+    if (m_saving && !m_folder->Writable(File_Name))
+        report_notice(RecordNotice::Kind::WriteProtected);
+    return *record.record;
 }
 
-Datensatz Datendatei::Unreadable(const ReadResult& read, const QString& reason) {
+StoredRecord DataFile::Unreadable(const ReadResult& read, const QString& reason) {
     // A file that could not be opened or read may still hold a good record:
     // it stays where it is, and nothing is written over it.
     if (!read.ok) {
-        Melden(RecordNotice::Kind::Not_Readable, reason);
-        return Reset_Datensatz();
+        report_notice(RecordNotice::Kind::NotReadable, reason);
+        return fresh_stored_record();
     }
     // Another running game holds the record; what becomes of it is for that
     // one to decide.
     if (!m_saving)
-        return Reset_Datensatz();
-    const QString backup = Beiseite_Legen();
+        return fresh_stored_record();
+    const QString backup = set_aside();
     if (backup.isEmpty()) {
-        Melden(RecordNotice::Kind::Left_Untouched, reason);
-        return Reset_Datensatz();
+        report_notice(RecordNotice::Kind::LeftUntouched, reason);
+        return fresh_stored_record();
     }
-    Melden(RecordNotice::Kind::Kept_Aside, reason, backup);
-    Save_And_Report(Reset_Datensatz());
-    return Reset_Datensatz();
+    report_notice(RecordNotice::Kind::KeptAside, reason, backup);
+    save_and_report(fresh_stored_record());
+    return fresh_stored_record();
 }
 
-QString Datendatei::Beiseite_Legen() {
-    for (int nummer = 1; nummer <= Hoechste_Sicherungsnummer; ++nummer) {
-        const QString ziel = Sicherungsname(nummer);
-        const int fehler = m_folder->Rename_Without_Replacing(Dateiname, ziel);
-        if (fehler == 0)
-            return ziel;
+QString DataFile::set_aside() {
+    for (int num = 1; num <= Highest_Backup_Number; ++num) {
+        const QString target = backup_name(num);
+        const int error = m_folder->rename_without_replacing(File_Name, target);
+        if (error == 0)
+            return target;
         // A name already taken: try the next one. Anything else will not get
         // better with another name.
-        if (fehler != EEXIST && fehler != ENOTEMPTY)
+        if (error != EEXIST && error != ENOTEMPTY)
             return {};
     }
     return {};

@@ -25,55 +25,57 @@
 
 namespace tamblor {
 
-class Datendatei {
+class DataFile {
 public:
     // Receives every notice; the default writes its line on standard error.
-    using Melder = std::function<void(const RecordNotice&)>;
+    using NoticeSink = std::function<void(const RecordNotice&)>;
 
-    static inline const QString Dateiname = QStringLiteral("Tamblor_.dat");
+    static inline const QString File_Name = QStringLiteral("Tamblor_.dat");
 
     // verzeichnis: the working directory as it was when the game started.
     // The folder is held from here on and followed when it is renamed.
-    explicit Datendatei(QString verzeichnis = QDir::currentPath(), Melder melden = Auf_Stderr);
-    ~Datendatei();
-    Datendatei(Datendatei&&) noexcept;
+    explicit DataFile(QString folder = QDir::currentPath(),
+                      NoticeSink notice_sink = print_to_stderr);
+    ~DataFile();
+    DataFile(DataFile&&) noexcept;
 
     // Where the data file is now.
-    QString Pfad() const;
+    QString file_path() const;
 
     // Loads the seven stored fields; a missing file is the normal first
     // start and gets the reset content.
-    Datensatz Datei_Laden();
-    void Datei_Laden(Spielstand& s);
+    StoredRecord Datei_Laden();
+    void Datei_Laden(Record& s);
     // Writes the seven fields as they stand. False (and reported) when the
     // file could not be written; the old file then stays as it was. True
     // without writing while the game plays without saving.
-    bool Datei_Schreiben(const Datensatz& satz);
-    bool Datei_Schreiben(const Spielstand& s);
+    bool Datei_Schreiben(const StoredRecord& record);
+    bool Datei_Schreiben(const Record& s);
     // Writes the reset content and sets the seven fields to it; the fields
     // are set even when the write fails.
-    bool Datei_Zuruecksetzen(Spielstand& s);
+    bool Datei_Zuruecksetzen(Record& s);
 
     // False once the game plays without saving (the player has been told).
     bool Saving() const { return m_saving; }
     // The notice of the last failed save.
-    const RecordNotice& Last_Failure() const { return m_last_failure; }
+    const RecordNotice& last_failure() const { return m_last_failure; }
 
-    static void Auf_Stderr(const RecordNotice& notice);
+    static void print_to_stderr(const RecordNotice& notice);
 
 private:
     // Writes the bytes; the reason, or an empty text on success.
-    QString Speichern(const Datensatz& satz);
-    bool Save_And_Report(const Datensatz& satz);
+    QString save_record(const StoredRecord& record);
+    bool save_and_report(const StoredRecord& record);
     // After a read that gave no record.
-    Datensatz Unreadable(const ReadResult& read, const QString& reason);
+    StoredRecord Unreadable(const ReadResult& read, const QString& reason);
     // Moves the unreadable file out of the way; the backup name, or an empty
     // text when no name was free or the rename failed.
-    QString Beiseite_Legen();
-    void Melden(RecordNotice::Kind kind, const QString& reason = {}, const QString& backup = {});
+    QString set_aside();
+    void report_notice(RecordNotice::Kind kind, const QString& reason = {},
+                       const QString& backup = {});
 
     std::unique_ptr<RecordFolder> m_folder;
-    Melder m_melden;
+    NoticeSink m_notice_sink;
     bool m_saving = true;
     RecordNotice m_last_failure;
 };

@@ -8,30 +8,30 @@
 
 namespace tamblor {
 
-class Beenden_Ablauf {
+class ExitRoutine {
 public:
-    // datei_schreiben saves the record, false when that failed;
-    // fenster_schliessen closes every window, the one created last first;
-    // prozess_beenden ends the process with the given exit code;
+    // write_file saves the record, false when that failed;
+    // close_windows closes every window, the one created last first;
+    // end_process ends the process with the given exit code;
     // try_again asks the player, after a failed save, whether to try once
     // more (true) or to leave without saving (false). Without it a failed
     // save is not tried again.
-    Beenden_Ablauf(std::function<bool()> datei_schreiben, std::function<void()> fenster_schliessen,
-                   std::function<void(int)> prozess_beenden, std::function<bool()> try_again = {});
+    ExitRoutine(std::function<bool()> write_file, std::function<void()> close_windows,
+                std::function<void(int)> end_process, std::function<bool()> try_again = {});
 
     // Runs once per process. Closing the main window raises its close
     // event, which runs the exit again: that nested call, and any later one,
     // returns at once, so the file is written once and the process ended
     // once.
-    void Ausfuehren();
+    void execute();
     // The same exit without asking anything: for a request to quit from
     // outside (a signal, the end of the desktop session). During an exit
     // that is waiting for the player it ends the process at once.
-    void Run_Without_Asking();
+    void run_without_asking();
 
     // True from the start of the exit on; the main window's close event
     // then lets the window close instead of starting the exit again.
-    bool Laeuft() const { return m_laeuft; }
+    bool is_running() const { return m_running; }
 
     static constexpr int Exit_Saved = 0;
     static constexpr int Exit_Not_Saved = 1;
@@ -39,11 +39,11 @@ public:
 private:
     void Run(bool may_ask);
 
-    std::function<bool()> m_datei_schreiben;
-    std::function<void()> m_fenster_schliessen;
-    std::function<void(int)> m_prozess_beenden;
+    std::function<bool()> m_write_file;
+    std::function<void()> m_close_windows;
+    std::function<void(int)> m_end_process;
     std::function<bool()> m_try_again;
-    bool m_laeuft = false;
+    bool m_running = false;
 };
 
 } // namespace tamblor

@@ -10,10 +10,10 @@ NoticeRouter::NoticeRouter(RecordReporter* reporter, std::function<bool()> germa
     : m_reporter(reporter), m_german(std::move(german)) {}
 
 void NoticeRouter::Receive(const RecordNotice& notice) {
-    Datendatei::Auf_Stderr(notice);
+    DataFile::print_to_stderr(notice);
     if (!m_reporter || m_exiting)
         return;
-    if (notice.kind == RecordNotice::Kind::Save_Failed) {
+    if (notice.kind == RecordNotice::Kind::SaveFailed) {
         // A save that keeps failing for the same reason is told once.
         if (notice.reason == m_failure_shown)
             return;
@@ -26,7 +26,7 @@ void NoticeRouter::Receive(const RecordNotice& notice) {
     m_reporter->Tell(notice, m_german());
 }
 
-void NoticeRouter::Show_Pending() {
+void NoticeRouter::show_pending() {
     m_started = true;
     const QList<RecordNotice> pending = std::exchange(m_pending, {});
     for (const RecordNotice& notice : pending)
@@ -34,8 +34,8 @@ void NoticeRouter::Show_Pending() {
             m_reporter->Tell(notice, m_german());
 }
 
-bool NoticeRouter::Retry_Save(const RecordNotice& notice) {
-    return m_reporter && m_reporter->Retry_Save(notice, m_german());
+bool NoticeRouter::retry_save(const RecordNotice& notice) {
+    return m_reporter && m_reporter->retry_save(notice, m_german());
 }
 
 } // namespace tamblor

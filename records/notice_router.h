@@ -20,11 +20,11 @@ public:
 
     void Receive(const RecordNotice& notice);
     // The main window is on screen: shows what start-up found.
-    void Show_Pending();
+    void show_pending();
     // The exit has begun.
     void Exiting() { m_exiting = true; }
     // The exit's question after a failed final save.
-    bool Retry_Save(const RecordNotice& notice);
+    bool retry_save(const RecordNotice& notice);
 
 private:
     RecordReporter* m_reporter;

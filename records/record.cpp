@@ -2,16 +2,16 @@
 
 namespace tamblor {
 
-void Ergebnis_Buchen(Spielstand& s, Outcome ergebnis) {
-    switch (ergebnis) {
+void book_result(Record& s, Outcome result) {
+    switch (result) {
     case Outcome::Won:
-        s.gewonnene_partien = Add_Game(s.gewonnene_partien);
+        s.gewonnene_partien = add_game(s.gewonnene_partien);
         break;
     case Outcome::Lost:
-        s.verlorene_partien = Add_Game(s.verlorene_partien);
+        s.verlorene_partien = add_game(s.verlorene_partien);
         break;
     case Outcome::Drawn:
-        s.remis_partien = Add_Game(s.remis_partien);
+        s.remis_partien = add_game(s.remis_partien);
         break;
     case Outcome::None:
         break;

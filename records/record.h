@@ -12,47 +12,47 @@ namespace tamblor {
 
 // The game counters are whole numbers kept wide, so that adding one or
 // summing three never overflows, whatever the data file held.
-using Partienzahl = std::int64_t;
+using GameCount = std::int64_t;
 
 // A game counter may be at most this far from zero: the reader refuses
 // anything beyond, so the game never counts past it either, and whatever it
 // counts it can read back at its next start.
-inline constexpr Partienzahl Groesste_Partienzahl = Partienzahl{1} << 53;
+inline constexpr GameCount Largest_Game_Count = GameCount{1} << 53;
 
-constexpr Partienzahl Clamp_Game_Count(Partienzahl count) {
-    return std::clamp(count, -Groesste_Partienzahl, Groesste_Partienzahl);
+constexpr GameCount clamp_game_count(GameCount count) {
+    return std::clamp(count, -Largest_Game_Count, Largest_Game_Count);
 }
 
 // One more game on a counter; a counter at the upper edge stays there.
-constexpr Partienzahl Add_Game(Partienzahl count) {
-    return Clamp_Game_Count(count < Groesste_Partienzahl ? count + 1 : count);
+constexpr GameCount add_game(GameCount count) {
+    return clamp_game_count(count < Largest_Game_Count ? count + 1 : count);
 }
 
 // The total of the three counters. Each is within the range, so the sum
 // itself cannot overflow before it is clamped.
-constexpr Partienzahl Sum_Of_Games(Partienzahl won, Partienzahl lost, Partienzahl drawn) {
-    return Clamp_Game_Count(Clamp_Game_Count(won) + Clamp_Game_Count(lost) +
-                            Clamp_Game_Count(drawn));
+constexpr GameCount sum_of_games(GameCount won, GameCount lost, GameCount drawn) {
+    return clamp_game_count(clamp_game_count(won) + clamp_game_count(lost) +
+                            clamp_game_count(drawn));
 }
 
 // The credit of a fresh record: the one a first start writes, and the one
 // the record is reset to.
-inline constexpr std::int32_t Startkredit = 5000;
+inline constexpr std::int32_t Start_Credit = 5000;
 
-struct Spielstand {
-    Partienzahl gewonnene_partien = 0;
-    Partienzahl verlorene_partien = 0;
-    Partienzahl remis_partien = 0;
-    Partienzahl gesamte_partien = 0;
+struct Record {
+    GameCount gewonnene_partien = 0;
+    GameCount verlorene_partien = 0;
+    GameCount remis_partien = 0;
+    GameCount gesamte_partien = 0;
     std::int32_t Einsatz = 0;
     std::int32_t Kredit = 0;
     // The red score minus the blue stones, as last counted.
     std::int32_t Punkte = 0;
 
-    bool operator==(const Spielstand&) const = default;
+    bool operator==(const Record&) const = default;
 };
 
 // One more game won, lost or drawn; a counter at its limit stays there.
-void Ergebnis_Buchen(Spielstand& s, Outcome ergebnis);
+void book_result(Record& s, Outcome result);
 
 } // namespace tamblor

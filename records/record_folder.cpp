@@ -54,7 +54,7 @@ QByteArray Encoded(const QString& name) {
     return QFile::encodeName(name);
 }
 
-QString Kind_Text(mode_t mode) {
+QString kind_text(mode_t mode) {
     if (S_ISDIR(mode))
         return QStringLiteral("a directory");
     if (S_ISFIFO(mode))
@@ -66,7 +66,7 @@ QString Kind_Text(mode_t mode) {
     return QStringLiteral("not a regular file");
 }
 
-Fd Open_Directory(int at, const QByteArray& path) {
+Fd open_directory(int at, const QByteArray& path) {
     int fd = ::openat(at, path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // A folder the player may enter but not list is still a place to write.
     if (fd < 0 && errno == EACCES)
@@ -111,7 +111,7 @@ Target Resolve(int folder, const QByteArray& name) {
         const qsizetype slash = link.lastIndexOf('/');
         const QByteArray folder_part =
             slash < 0 ? QByteArray(".") : (slash == 0 ? QByteArray("/") : link.left(slash));
-        Fd next = Open_Directory(t.dir, folder_part);
+        Fd next = open_directory(t.dir, folder_part);
         if (next.Get() < 0) {
             t.dangling = errno == ENOENT || errno == ENOTDIR;
             t.error = t.dangling ? 0 : errno;
@@ -127,17 +127,17 @@ Target Resolve(int folder, const QByteArray& name) {
     return t;
 }
 
-bool Write_Bit_Set(const struct stat& st) {
+bool write_bit_set(const struct stat& st) {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
-bool May_Write(const Target& t) {
+bool may_write(const Target& t) {
     // Root passes every permission check; a file without any write bit is
     // still meant to stay as it is.
-    return Write_Bit_Set(t.st) && ::faccessat(t.dir, t.base.constData(), W_OK, AT_EACCESS) == 0;
+    return write_bit_set(t.st) && ::faccessat(t.dir, t.base.constData(), W_OK, AT_EACCESS) == 0;
 }
 
-int Write_All(int fd, const QByteArray& bytes) {
+int write_all(int fd, const QByteArray& bytes) {
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t n =
@@ -151,7 +151,7 @@ int Write_All(int fd, const QByteArray& bytes) {
     return 0;
 }
 
-QByteArray Random_Suffix() {
+QByteArray random_suffix() {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     static std::mt19937 engine{std::random_device{}()};
     std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof letters) - 2);
@@ -161,7 +161,7 @@ QByteArray Random_Suffix() {
     return suffix;
 }
 
-enum class Outcome { Written, Try_In_Place, Failed };
+enum class Outcome { Written, TryInPlace, Failed };
 
 struct Attempt {
     Outcome outcome = Outcome::Written;
@@ -170,19 +170,19 @@ struct Attempt {
 
 // A temporary file beside the target, renamed over it: a save cut short
 // leaves the old file whole.
-Attempt Write_Atomically(const Target& t, const QByteArray& bytes) {
+Attempt write_atomically(const Target& t, const QByteArray& bytes) {
     Fd fd;
     QByteArray temporary;
     for (int i = 0; i < Temporary_Name_Attempts && fd.Get() < 0; ++i) {
-        temporary = t.base + '.' + Random_Suffix();
+        temporary = t.base + '.' + random_suffix();
         fd = Fd(::openat(t.dir, temporary.constData(),
                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                          t.exists ? 0600 : 0666));
         if (fd.Get() < 0 && errno != EEXIST)
-            return {Outcome::Try_In_Place, errno};
+            return {Outcome::TryInPlace, errno};
     }
     if (fd.Get() < 0)
-        return {Outcome::Try_In_Place, EEXIST};
+        return {Outcome::TryInPlace, EEXIST};
     auto give_up = [&](Outcome outcome, int error) {
         fd.Reset();
         ::unlinkat(t.dir, temporary.constData(), 0);
@@ -195,7 +195,7 @@ Attempt Write_Atomically(const Target& t, const QByteArray& bytes) {
         if (::fchown(fd.Get(), t.st.st_uid, t.st.st_gid) != 0)
             errno = 0;
     }
-    if (const int error = Write_All(fd.Get(), bytes))
+    if (const int error = write_all(fd.Get(), bytes))
         return give_up(Outcome::Failed, error);
     if (::fsync(fd.Get()) != 0)
         return give_up(Outcome::Failed, errno);
@@ -206,13 +206,13 @@ Attempt Write_Atomically(const Target& t, const QByteArray& bytes) {
         !S_ISREG(now.st_mode))
         return give_up(Outcome::Failed, EEXIST);
     if (::renameat(t.dir, temporary.constData(), t.dir, t.base.constData()) != 0)
-        return give_up(Outcome::Try_In_Place, errno);
+        return give_up(Outcome::TryInPlace, errno);
     return {};
 }
 
 // Where no temporary file can be made or renamed (a folder the player may
 // not write, a data file mounted on its own), the file itself is rewritten.
-int Write_In_Place(const Target& t, const QByteArray& bytes) {
+int write_in_place(const Target& t, const QByteArray& bytes) {
     const int create = t.exists ? 0 : O_CREAT | O_EXCL;
     Fd fd(::openat(t.dir, t.base.constData(),
                    O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | create, 0666));
@@ -223,7 +223,7 @@ int Write_In_Place(const Target& t, const QByteArray& bytes) {
         return errno;
     if (!S_ISREG(st.st_mode))
         return EINVAL;
-    if (const int error = Write_All(fd.Get(), bytes))
+    if (const int error = write_all(fd.Get(), bytes))
         return error;
     if (::ftruncate(fd.Get(), bytes.size()) != 0 || ::fsync(fd.Get()) != 0)
         return errno;
@@ -232,12 +232,12 @@ int Write_In_Place(const Target& t, const QByteArray& bytes) {
 
 } // namespace
 
-QString Error_Text(int error) {
+QString error_text(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
 RecordFolder::RecordFolder(const QString& path)
-    : m_opened_path(path), m_fd(Open_Directory(AT_FDCWD, Encoded(path)).Release()) {}
+    : m_opened_path(path), m_fd(open_directory(AT_FDCWD, Encoded(path)).Release()) {}
 
 RecordFolder::~RecordFolder() {
     if (m_fd >= 0)
@@ -261,22 +261,22 @@ Entry RecordFolder::Inspect(const QString& name) const {
     if (::fstatat(m_fd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT)
             return {EntryKind::Missing, {}};
-        return {EntryKind::Unreachable, Error_Text(errno)};
+        return {EntryKind::Unreachable, error_text(errno)};
     }
     if (S_ISLNK(st.st_mode)) {
         if (::fstatat(m_fd, n.constData(), &st, 0) != 0) {
             if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) {
                 char buffer[PATH_MAX];
                 const ssize_t length = ::readlinkat(m_fd, n.constData(), buffer, sizeof buffer);
-                return {EntryKind::Dangling_Link,
+                return {EntryKind::DanglingLink,
                         length > 0 ? QFile::decodeName(QByteArray(buffer, length)) : QString()};
             }
-            return {EntryKind::Unreachable, Error_Text(errno)};
+            return {EntryKind::Unreachable, error_text(errno)};
         }
     }
     if (S_ISREG(st.st_mode))
         return {EntryKind::Regular, {}};
-    return {EntryKind::Other, Kind_Text(st.st_mode)};
+    return {EntryKind::Other, kind_text(st.st_mode)};
 }
 
 ReadResult RecordFolder::Read(const QString& name, qint64 limit) const {
@@ -306,30 +306,30 @@ ReadResult RecordFolder::Read(const QString& name, qint64 limit) const {
 
 bool RecordFolder::Writable(const QString& name) const {
     const Target t = Resolve(m_fd, Encoded(name));
-    return t.exists && S_ISREG(t.st.st_mode) && May_Write(t);
+    return t.exists && S_ISREG(t.st.st_mode) && may_write(t);
 }
 
 QString RecordFolder::Write(const QString& name, const QByteArray& bytes) const {
     const Target t = Resolve(m_fd, Encoded(name));
     if (t.error)
-        return Error_Text(t.error);
+        return error_text(t.error);
     if (t.dangling)
         return QStringLiteral("it is a symbolic link that leads nowhere");
     if (t.exists && !S_ISREG(t.st.st_mode))
-        return QStringLiteral("it is %1").arg(Kind_Text(t.st.st_mode));
-    if (t.exists && !May_Write(t))
+        return QStringLiteral("it is %1").arg(kind_text(t.st.st_mode));
+    if (t.exists && !may_write(t))
         return QStringLiteral("the file may not be written");
-    const Attempt atomic = Write_Atomically(t, bytes);
+    const Attempt atomic = write_atomically(t, bytes);
     if (atomic.outcome == Outcome::Written)
         return {};
     if (atomic.outcome == Outcome::Failed)
-        return Error_Text(atomic.error);
-    if (const int error = Write_In_Place(t, bytes))
-        return Error_Text(error);
+        return error_text(atomic.error);
+    if (const int error = write_in_place(t, bytes))
+        return error_text(error);
     return {};
 }
 
-int RecordFolder::Rename_Without_Replacing(const QString& from, const QString& to) const {
+int RecordFolder::rename_without_replacing(const QString& from, const QString& to) const {
     const QByteArray f = Encoded(from);
     const QByteArray t = Encoded(to);
     if (::renameat2(m_fd, f.constData(), m_fd, t.constData(), RENAME_NOREPLACE) == 0)
@@ -343,7 +343,7 @@ int RecordFolder::Rename_Without_Replacing(const QString& from, const QString& t
     return ::renameat(m_fd, f.constData(), m_fd, t.constData()) == 0 ? 0 : errno;
 }
 
-bool RecordFolder::Is_Temporary_Name(const QString& name, const QString& entry) {
+bool RecordFolder::is_temporary_name(const QString& name, const QString& entry) {
     if (entry.size() != name.size() + 1 + Temporary_Suffix_Length ||
         !entry.startsWith(name + QLatin1Char('.')))
         return false;
@@ -353,7 +353,7 @@ bool RecordFolder::Is_Temporary_Name(const QString& name, const QString& entry) 
     return true;
 }
 
-void RecordFolder::Remove_Leftover_Temporaries(const QString& name) const {
+void RecordFolder::remove_leftover_temporaries(const QString& name) const {
     const int copy = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
     if (copy < 0)
         return;
@@ -365,7 +365,7 @@ void RecordFolder::Remove_Leftover_Temporaries(const QString& name) const {
     // The copy shares its position with the folder's own descriptor.
     ::rewinddir(listing);
     while (const dirent* e = ::readdir(listing)) {
-        if (!Is_Temporary_Name(name, QFile::decodeName(e->d_name)))
+        if (!is_temporary_name(name, QFile::decodeName(e->d_name)))
             continue;
         struct stat st {};
         if (::fstatat(m_fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
@@ -378,7 +378,7 @@ void RecordFolder::Remove_Leftover_Temporaries(const QString& name) const {
 LockState RecordFolder::Lock() const {
     if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
         return LockState::Held;
-    return errno == EWOULDBLOCK ? LockState::In_Use : LockState::Unavailable;
+    return errno == EWOULDBLOCK ? LockState::InUse : LockState::Unavailable;
 }
 
 } // namespace tamblor

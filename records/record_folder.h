@@ -13,16 +13,16 @@ namespace tamblor {
 
 // What stands at a name in the folder.
 enum class EntryKind {
-    Missing,       // nothing: the name is free
-    Regular,       // a regular file, or a symbolic link that leads to one
-    Dangling_Link, // a symbolic link that leads nowhere
-    Other,         // a directory, named pipe, socket or device
-    Unreachable,   // the folder cannot be searched
+    Missing,      // nothing: the name is free
+    Regular,      // a regular file, or a symbolic link that leads to one
+    DanglingLink, // a symbolic link that leads nowhere
+    Other,        // a directory, named pipe, socket or device
+    Unreachable,  // the folder cannot be searched
 };
 
 struct Entry {
     EntryKind kind = EntryKind::Missing;
-    // For Other: what it is ("a directory"); for Dangling_Link: where it
+    // For Other: what it is ("a directory"); for DanglingLink: where it
     // points; for Unreachable: the system's reason.
     QString detail;
 };
@@ -33,7 +33,7 @@ struct ReadResult {
     int error = 0; // errno when not ok
 };
 
-enum class LockState { Held, In_Use, Unavailable };
+enum class LockState { Held, InUse, Unavailable };
 
 class RecordFolder {
 public:
@@ -58,15 +58,15 @@ public:
     QString Write(const QString& name, const QByteArray& bytes) const;
     // Renames `from` to `to` without replacing anything at `to`. The errno,
     // or 0 on success.
-    int Rename_Without_Replacing(const QString& from, const QString& to) const;
+    int rename_without_replacing(const QString& from, const QString& to) const;
     // Removes the temporary files "<name>.XXXXXX" an interrupted save left.
-    void Remove_Leftover_Temporaries(const QString& name) const;
+    void remove_leftover_temporaries(const QString& name) const;
     // One writer per record: the folder is locked for this run. A lock that
     // a crashed run held is gone with its process.
     LockState Lock() const;
 
     // The temporary file beside `name` that a save writes first.
-    static bool Is_Temporary_Name(const QString& name, const QString& entry);
+    static bool is_temporary_name(const QString& name, const QString& entry);
 
 private:
     QString m_opened_path;
@@ -74,6 +74,6 @@ private:
 };
 
 // The system's text for an errno.
-QString Error_Text(int error);
+QString error_text(int error);
 
 } // namespace tamblor

@@ -9,30 +9,30 @@ namespace tamblor {
 
 namespace {
 
-constexpr int Zeilenzahl = 7;
+constexpr int Line_Count = 7;
 
-struct Bereich {
-    std::int64_t kleinster;
-    std::int64_t groesster;
+struct ValueRange {
+    std::int64_t smallest;
+    std::int64_t largest;
 };
 
-constexpr Bereich Zaehlerbereich{-Groesste_Partienzahl, Groesste_Partienzahl};
-constexpr Bereich Betragsbereich{std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max()};
+constexpr ValueRange Counter_Range{-Largest_Game_Count, Largest_Game_Count};
+constexpr ValueRange Amount_Range{std::numeric_limits<std::int32_t>::min(),
+                                  std::numeric_limits<std::int32_t>::max()};
 
 // Lines 1 to 4 are game counters, 5 to 7 the 32-bit amounts.
-constexpr std::array<Bereich, Zeilenzahl> Bereiche{Zaehlerbereich, Zaehlerbereich, Zaehlerbereich,
-                                                   Zaehlerbereich, Betragsbereich, Betragsbereich,
-                                                   Betragsbereich};
+constexpr std::array<ValueRange, Line_Count> Line_Ranges{
+    Counter_Range, Counter_Range, Counter_Range, Counter_Range,
+    Amount_Range,  Amount_Range,  Amount_Range};
 
-bool Ist_Leerraum(char c) {
+bool is_blank(char c) {
     return c == ' ' || c == '\t';
 }
 
-std::string_view Ohne_Leerraum(std::string_view text) {
-    while (!text.empty() && Ist_Leerraum(text.front()))
+std::string_view strip_blanks(std::string_view text) {
+    while (!text.empty() && is_blank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && Ist_Leerraum(text.back()))
+    while (!text.empty() && is_blank(text.back()))
         text.remove_suffix(1);
     return text;
 }
@@ -41,134 +41,133 @@ std::string_view Ohne_Leerraum(std::string_view text) {
 constexpr std::string_view Byte_Order_Mark = "\xEF\xBB\xBF";
 
 // Where the next line starts: a line ends with CR LF, LF or CR alone.
-std::size_t Next_Line_Start(std::string_view bytes, std::size_t ende) {
-    if (bytes[ende] == '\r' && ende + 1 < bytes.size() && bytes[ende + 1] == '\n')
-        return ende + 2;
-    return ende + 1;
+std::size_t next_line_start(std::string_view bytes, std::size_t end) {
+    if (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
+        return end + 2;
+    return end + 1;
 }
 
-std::string Zeile(int nummer) {
-    return "line " + std::to_string(nummer);
+std::string text_line(int num) {
+    return "line " + std::to_string(num);
 }
 
-Leseergebnis Fehler(std::string grund) {
-    return Leseergebnis{std::nullopt, std::move(grund)};
+DecodeResult fault(std::string ground) {
+    return DecodeResult{std::nullopt, std::move(ground)};
 }
 
 // One value: an optional minus sign and decimal digits, within its range.
-std::optional<std::int64_t> Wert_Lesen(std::string_view zeile, const Bereich& bereich, int nummer,
-                                       std::string& fehler) {
-    const std::string_view text = Ohne_Leerraum(zeile);
+std::optional<std::int64_t> read_value(std::string_view line, const ValueRange& bounds, int num,
+                                       std::string& error) {
+    const std::string_view text = strip_blanks(line);
     if (text.empty()) {
-        fehler = Zeile(nummer) + " is empty";
+        error = text_line(num) + " is empty";
         return std::nullopt;
     }
-    std::int64_t wert = 0;
-    const auto [ende, ec] = std::from_chars(text.data(), text.data() + text.size(), wert, 10);
+    std::int64_t val = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), val, 10);
     if (ec == std::errc::result_out_of_range) {
-        fehler = Zeile(nummer) + " is out of range";
+        error = text_line(num) + " is out of range";
         return std::nullopt;
     }
-    if (ec != std::errc() || ende != text.data() + text.size()) {
-        fehler = Zeile(nummer) + " is not a whole number";
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        error = text_line(num) + " is not a whole number";
         return std::nullopt;
     }
-    if (wert < bereich.kleinster || wert > bereich.groesster) {
-        fehler = Zeile(nummer) + " is out of range";
+    if (val < bounds.smallest || val > bounds.largest) {
+        error = text_line(num) + " is out of range";
         return std::nullopt;
     }
-    return wert;
+    return val;
 }
 
 } // namespace
 
-Datensatz Reset_Datensatz() {
-    return Datensatz{0, 0, 0, 0, 0, Startkredit, 0};
+StoredRecord fresh_stored_record() {
+    return StoredRecord{0, 0, 0, 0, 0, Start_Credit, 0};
 }
 
-std::string Kodieren(const Datensatz& satz) {
+std::string encode_record(const StoredRecord& record) {
     std::string text;
-    auto zeile = [&text](std::int64_t wert) {
-        text += std::to_string(wert);
+    auto line = [&text](std::int64_t val) {
+        text += std::to_string(val);
         text += "\r\n";
     };
-    zeile(satz.gewonnen);
-    zeile(satz.verloren);
-    zeile(satz.remis);
-    zeile(satz.gesamt);
-    zeile(satz.einsatz);
-    zeile(satz.kredit);
-    zeile(satz.punkte);
+    line(record.won);
+    line(record.lost);
+    line(record.drawn);
+    line(record.total);
+    line(record.stake);
+    line(record.credit);
+    line(record.points);
     return text;
 }
 
-Leseergebnis Dekodieren(std::string_view bytes) {
-    if (bytes.size() > Groesste_Dateigroesse)
-        return Fehler("the file is larger than " + std::to_string(Groesste_Dateigroesse) +
-                      " bytes");
+DecodeResult decode_record(std::string_view bytes) {
+    if (bytes.size() > Largest_File_Size)
+        return fault("the file is larger than " + std::to_string(Largest_File_Size) + " bytes");
     // An editor may put a byte-order mark in front; it is no part of a value.
     if (bytes.starts_with(Byte_Order_Mark))
         bytes.remove_prefix(Byte_Order_Mark.size());
     if (bytes.empty())
-        return Fehler("the file is empty");
+        return fault("the file is empty");
 
-    std::array<std::int64_t, Zeilenzahl> werte{};
+    std::array<std::int64_t, Line_Count> values{};
     std::size_t pos = 0;
-    for (int i = 0; i < Zeilenzahl; ++i) {
-        const int nummer = i + 1;
+    for (int i = 0; i < Line_Count; ++i) {
+        const int num = i + 1;
         if (pos >= bytes.size())
-            return Fehler("the file ends after " + std::to_string(i) + " lines");
-        const std::size_t ende = bytes.find_first_of("\r\n", pos);
-        std::string_view zeile;
-        if (ende == std::string_view::npos) {
+            return fault("the file ends after " + std::to_string(i) + " lines");
+        const std::size_t end = bytes.find_first_of("\r\n", pos);
+        std::string_view line;
+        if (end == std::string_view::npos) {
             // Only the last value may go without its line end.
-            if (nummer != Zeilenzahl)
-                return Fehler("the file ends after " + std::to_string(i) + " lines");
-            zeile = bytes.substr(pos);
+            if (num != Line_Count)
+                return fault("the file ends after " + std::to_string(i) + " lines");
+            line = bytes.substr(pos);
             pos = bytes.size();
         } else {
-            zeile = bytes.substr(pos, ende - pos);
-            pos = Next_Line_Start(bytes, ende);
+            line = bytes.substr(pos, end - pos);
+            pos = next_line_start(bytes, end);
         }
-        std::string fehler;
-        const auto wert = Wert_Lesen(zeile, Bereiche[i], nummer, fehler);
-        if (!wert)
-            return Fehler(std::move(fehler));
-        werte[i] = *wert;
+        std::string error;
+        const auto val = read_value(line, Line_Ranges[i], num, error);
+        if (!val)
+            return fault(std::move(error));
+        values[i] = *val;
     }
     // Blank lines and blanks after the last value hold nothing.
     if (bytes.find_first_not_of(" \t\r\n", pos) != std::string_view::npos)
-        return Fehler("more follows line " + std::to_string(Zeilenzahl));
+        return fault("more follows line " + std::to_string(Line_Count));
 
-    Datensatz satz;
-    satz.gewonnen = werte[0];
-    satz.verloren = werte[1];
-    satz.remis = werte[2];
-    satz.gesamt = werte[3];
-    satz.einsatz = static_cast<std::int32_t>(werte[4]);
-    satz.kredit = static_cast<std::int32_t>(werte[5]);
-    satz.punkte = static_cast<std::int32_t>(werte[6]);
-    return Leseergebnis{satz, {}};
+    StoredRecord record;
+    record.won = values[0];
+    record.lost = values[1];
+    record.drawn = values[2];
+    record.total = values[3];
+    record.stake = static_cast<std::int32_t>(values[4]);
+    record.credit = static_cast<std::int32_t>(values[5]);
+    record.points = static_cast<std::int32_t>(values[6]);
+    return DecodeResult{record, {}};
 }
 
-Datensatz Aus_Zustand(const Spielstand& s) {
-    return Datensatz{s.gewonnene_partien,
-                     s.verlorene_partien,
-                     s.remis_partien,
-                     s.gesamte_partien,
-                     s.Einsatz,
-                     s.Kredit,
-                     s.Punkte};
+StoredRecord to_stored_record(const Record& s) {
+    return StoredRecord{s.gewonnene_partien,
+                        s.verlorene_partien,
+                        s.remis_partien,
+                        s.gesamte_partien,
+                        s.Einsatz,
+                        s.Kredit,
+                        s.Punkte};
 }
 
-void In_Zustand(const Datensatz& satz, Spielstand& s) {
-    s.gewonnene_partien = satz.gewonnen;
-    s.verlorene_partien = satz.verloren;
-    s.remis_partien = satz.remis;
-    s.gesamte_partien = satz.gesamt;
-    s.Einsatz = satz.einsatz;
-    s.Kredit = satz.kredit;
-    s.Punkte = satz.punkte;
+void copy_into_record(const StoredRecord& record, Record& s) {
+    s.gewonnene_partien = record.won;
+    s.verlorene_partien = record.lost;
+    s.remis_partien = record.drawn;
+    s.gesamte_partien = record.total;
+    s.Einsatz = record.stake;
+    s.Kredit = record.credit;
+    s.Punkte = record.points;
 }
 
 } // namespace tamblor

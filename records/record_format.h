@@ -13,44 +13,44 @@
 
 namespace tamblor {
 
-struct Datensatz {
-    Partienzahl gewonnen = 0;
-    Partienzahl verloren = 0;
-    Partienzahl remis = 0;
-    Partienzahl gesamt = 0;
-    std::int32_t einsatz = 0;
-    std::int32_t kredit = 0;
-    std::int32_t punkte = 0;
+struct StoredRecord {
+    GameCount won = 0;
+    GameCount lost = 0;
+    GameCount drawn = 0;
+    GameCount total = 0;
+    std::int32_t stake = 0;
+    std::int32_t credit = 0;
+    std::int32_t points = 0;
 
-    bool operator==(const Datensatz&) const = default;
+    bool operator==(const StoredRecord&) const = default;
 };
 
 // A record is 7 short lines; anything larger is refused before it is parsed.
-inline constexpr std::size_t Groesste_Dateigroesse = 4096;
+inline constexpr std::size_t Largest_File_Size = 4096;
 
 // What a first start writes: no games, no stake, the starting credit, no
 // points.
-Datensatz Reset_Datensatz();
+StoredRecord fresh_stored_record();
 
 // The seven values as decimal lines, each ended by CR LF.
-std::string Kodieren(const Datensatz& satz);
+std::string encode_record(const StoredRecord& record);
 
 // Either the record, or why the bytes are not one.
-struct Leseergebnis {
-    std::optional<Datensatz> satz;
-    std::string fehler;
+struct DecodeResult {
+    std::optional<StoredRecord> record;
+    std::string error;
 
-    explicit operator bool() const { return satz.has_value(); }
+    explicit operator bool() const { return record.has_value(); }
 };
 
 // Reads exactly seven numbers that fit their fields. Also takes what no
 // writer produces but a hand edit might: a UTF-8 byte-order mark, blanks or
 // tabs around a value, LF or CR alone as line end, no line end after the
 // last value, blank lines and blanks after it. Refuses everything else.
-Leseergebnis Dekodieren(std::string_view bytes);
+DecodeResult decode_record(std::string_view bytes);
 
 // The seven fields of the game state that the record keeps.
-Datensatz Aus_Zustand(const Spielstand& s);
-void In_Zustand(const Datensatz& satz, Spielstand& s);
+StoredRecord to_stored_record(const Record& s);
+void copy_into_record(const StoredRecord& record, Record& s);
 
 } // namespace tamblor

@@ -7,8 +7,8 @@
 namespace tamblor {
 
 namespace {
-QString Choose(bool german, const char* deutsch, const char* english) {
-    return QString::fromUtf8(german ? deutsch : english);
+QString Choose(bool german, const char* in_german, const char* english) {
+    return QString::fromUtf8(german ? in_german : english);
 }
 } // namespace
 
@@ -21,13 +21,13 @@ QWidget* MessageWindowReporter::Parent() const {
 }
 
 void MessageWindowReporter::Tell(const RecordNotice& notice, bool german) {
-    QMessageBox box(notice.kind == RecordNotice::Kind::Kept_Aside ? QMessageBox::Information
-                                                                  : QMessageBox::Warning,
+    QMessageBox box(notice.kind == RecordNotice::Kind::KeptAside ? QMessageBox::Information
+                                                                 : QMessageBox::Warning,
                     Title, notice.Text(german), QMessageBox::Ok, Parent());
     box.exec();
 }
 
-bool MessageWindowReporter::Retry_Save(const RecordNotice& notice, bool german) {
+bool MessageWindowReporter::retry_save(const RecordNotice& notice, bool german) {
     QMessageBox box(QMessageBox::Critical, Title, notice.Text(german), QMessageBox::NoButton,
                     Parent());
     QPushButton* again =

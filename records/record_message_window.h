@@ -12,10 +12,10 @@ public:
     static inline const QString Title = QStringLiteral("Tamblor_.dat");
 
     // The window the messages stand over (the main window).
-    void Set_Parent(QWidget* parent) { m_parent = parent; }
+    void set_parent(QWidget* parent) { m_parent = parent; }
 
     void Tell(const RecordNotice& notice, bool german) override;
-    bool Retry_Save(const RecordNotice& notice, bool german) override;
+    bool retry_save(const RecordNotice& notice, bool german) override;
 
 private:
     QWidget* Parent() const;

@@ -4,7 +4,7 @@ namespace tamblor {
 
 namespace {
 
-QString Without_Line_Breaks(QString text) {
+QString without_line_breaks(QString text) {
     return text.replace(QLatin1Char('\r'), QLatin1Char(' '))
         .replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
@@ -12,27 +12,27 @@ QString Without_Line_Breaks(QString text) {
 QString English(const RecordNotice& n) {
     using Kind = RecordNotice::Kind;
     switch (n.kind) {
-    case Kind::In_Use:
+    case Kind::InUse:
         return QStringLiteral("%1 is in use by another copy of the game; this copy plays without "
                               "saving")
             .arg(n.path);
-    case Kind::Unusable_Name:
+    case Kind::UnusableName:
         return QStringLiteral("%1 is not a regular file (%2); the game plays without saving")
             .arg(n.path, n.reason);
-    case Kind::Not_Readable:
+    case Kind::NotReadable:
         return QStringLiteral("%1 cannot be read (%2); it is left where it is and the game plays "
                               "without saving")
             .arg(n.path, n.reason);
-    case Kind::Kept_Aside:
+    case Kind::KeptAside:
         return QStringLiteral("%1 cannot be read (%2); it is kept as %3 and a fresh record starts")
             .arg(n.path, n.reason, n.backup);
-    case Kind::Left_Untouched:
+    case Kind::LeftUntouched:
         return QStringLiteral("%1 cannot be read (%2) nor be set aside; it is left untouched and "
                               "the game plays without saving")
             .arg(n.path, n.reason);
-    case Kind::Read_Only:
+    case Kind::WriteProtected:
         return QStringLiteral("%1 may not be written; the game plays without saving").arg(n.path);
-    case Kind::Save_Failed:
+    case Kind::SaveFailed:
         return QStringLiteral("could not save %1 (%2)").arg(n.path, n.reason);
     }
     return {};
@@ -41,30 +41,30 @@ QString English(const RecordNotice& n) {
 QString German(const RecordNotice& n) {
     using Kind = RecordNotice::Kind;
     switch (n.kind) {
-    case Kind::In_Use:
+    case Kind::InUse:
         return QStringLiteral("%1 wird schon von einem anderen laufenden Spiel benutzt. Dieses "
                               "Spiel läuft ohne Speichern.")
             .arg(n.path);
-    case Kind::Unusable_Name:
+    case Kind::UnusableName:
         return QStringLiteral("%1 ist keine gewöhnliche Datei (%2). Das Spiel läuft ohne "
                               "Speichern.")
             .arg(n.path, n.reason);
-    case Kind::Not_Readable:
+    case Kind::NotReadable:
         return QStringLiteral("%1 kann nicht gelesen werden (%2). Die Datei bleibt, wie sie ist; "
                               "das Spiel läuft ohne Speichern.")
             .arg(n.path, n.reason);
-    case Kind::Kept_Aside:
+    case Kind::KeptAside:
         return QStringLiteral("%1 ist unlesbar (%2). Sie wird als %3 aufbewahrt; die Statistik "
                               "beginnt neu.")
             .arg(n.path, n.reason, n.backup);
-    case Kind::Left_Untouched:
+    case Kind::LeftUntouched:
         return QStringLiteral("%1 ist unlesbar (%2) und kann nicht beiseitegelegt werden. Sie "
                               "bleibt unverändert; das Spiel läuft ohne Speichern.")
             .arg(n.path, n.reason);
-    case Kind::Read_Only:
+    case Kind::WriteProtected:
         return QStringLiteral("%1 darf nicht geschrieben werden. Das Spiel läuft ohne Speichern.")
             .arg(n.path);
-    case Kind::Save_Failed:
+    case Kind::SaveFailed:
         return QStringLiteral("%1 konnte nicht gespeichert werden (%2).").arg(n.path, n.reason);
     }
     return {};
@@ -72,12 +72,12 @@ QString German(const RecordNotice& n) {
 
 } // namespace
 
-bool RecordNotice::Saving_Stops() const {
-    return kind != Kind::Kept_Aside && kind != Kind::Save_Failed;
+bool RecordNotice::saving_stops() const {
+    return kind != Kind::KeptAside && kind != Kind::SaveFailed;
 }
 
 QString RecordNotice::Line() const {
-    return QStringLiteral("Tamblor: ") + Without_Line_Breaks(English(*this));
+    return QStringLiteral("Tamblor: ") + without_line_breaks(English(*this));
 }
 
 QString RecordNotice::Text(bool german) const {

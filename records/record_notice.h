@@ -8,22 +8,22 @@ namespace tamblor {
 
 struct RecordNotice {
     enum class Kind {
-        In_Use,         // another copy of the game holds the record
-        Unusable_Name,  // the name holds no regular file
-        Not_Readable,   // the file may not be read; left where it is
-        Kept_Aside,     // unreadable as a record; kept under `backup`
-        Left_Untouched, // unreadable and cannot be set aside
-        Read_Only,      // the file may not be written
-        Save_Failed,    // a save failed
+        InUse,          // another copy of the game holds the record
+        UnusableName,   // the name holds no regular file
+        NotReadable,    // the file may not be read; left where it is
+        KeptAside,      // unreadable as a record; kept under `backup`
+        LeftUntouched,  // unreadable and cannot be set aside
+        WriteProtected, // the file may not be written
+        SaveFailed,     // a save failed
     };
 
-    Kind kind = Kind::Save_Failed;
+    Kind kind = Kind::SaveFailed;
     QString path;   // the data file
     QString reason; // the system's or the reader's reason
-    QString backup; // Kept_Aside: the name the old file is kept under
+    QString backup; // KeptAside: the name the old file is kept under
 
     // Whether the game goes on without saving after this notice.
-    bool Saving_Stops() const;
+    bool saving_stops() const;
 
     // One line, in English, starting with "Tamblor: ".
     QString Line() const;

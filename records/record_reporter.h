@@ -14,7 +14,7 @@ public:
     virtual void Tell(const RecordNotice& notice, bool german) = 0;
     // The final save failed: true to try again, false to leave without
     // saving.
-    virtual bool Retry_Save(const RecordNotice& notice, bool german) = 0;
+    virtual bool retry_save(const RecordNotice& notice, bool german) = 0;
 };
 
 } // namespace tamblor

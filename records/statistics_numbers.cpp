@@ -4,25 +4,25 @@
 
 namespace tamblor {
 
-QString Mit_Vorzeichenstelle(Partienzahl zahl) {
-    return (zahl < 0 ? QString() : QStringLiteral(" ")) + QString::number(zahl);
+QString signed_count_text(GameCount figure) {
+    return (figure < 0 ? QString() : QStringLiteral(" ")) + QString::number(figure);
 }
 
-float Erfolgsprozent(Partienzahl gewonnen, Partienzahl remis, Partienzahl gesamt) {
-    if (gesamt <= 0)
+float success_percent(GameCount won, GameCount drawn, GameCount total) {
+    if (total <= 0)
         return 0.0f;
-    const float w = static_cast<float>(gewonnen) + static_cast<float>(remis) / 2.0f;
-    const float t = static_cast<float>(gesamt);
+    const float w = static_cast<float>(won) + static_cast<float>(drawn) / 2.0f;
+    const float t = static_cast<float>(total);
     return (100.0f * w) / t;
 }
 
-QString Prozent_Text(float prozent, const QLocale& ort) {
-    const double gerundet = std::round(static_cast<double>(prozent) * 100.0) / 100.0;
-    QString text = QString::number(std::abs(gerundet), 'f', 2);
+QString percent_text(float percent, const QLocale& location) {
+    const double rounded = std::round(static_cast<double>(percent) * 100.0) / 100.0;
+    QString text = QString::number(std::abs(rounded), 'f', 2);
     if (text.startsWith(QLatin1String("0.")))
         text.remove(0, 1);
-    text.replace(QLatin1Char('.'), ort.decimalPoint());
-    if (gerundet < 0)
+    text.replace(QLatin1Char('.'), location.decimalPoint());
+    if (rounded < 0)
         text.prepend(QLatin1Char('-'));
     return text;
 }

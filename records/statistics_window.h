@@ -19,53 +19,53 @@
 
 namespace tamblor {
 
-class StatistikFenster : public SecondaryWindow {
+class StatisticsWindow : public SecondaryWindow {
     Q_OBJECT
 public:
-    // datei_schreiben saves the game state (run by the clear command). The
+    // write_file saves the game state (run by the clear command). The
     // caller places the window.
-    StatistikFenster(QWidget* haupt, Spielstand& s, std::function<void()> datei_schreiben);
+    StatisticsWindow(QWidget* main_window, Record& s, std::function<void()> write_file);
 
-    QLabel* lbl_Spiele(int i) { return m_spiele.at(i - 1); } // 1..5
-    QLabel* lbl_Anzahl(int i) { return m_anzahl.at(i); }     // 0..4
+    QLabel* lbl_Spiele(int i) { return m_lbl_Spiele.at(i - 1); } // 1..5
+    QLabel* lbl_Anzahl(int i) { return m_lbl_Anzahl.at(i); }     // 0..4
     QFrame* Line1() { return m_line1; }
     QPushButton* cmd_OK() { return m_ok; }
-    QPushButton* cmd_loeschen() { return m_loeschen; }
-    draw::SurfaceWidget* Bild() { return m_bild; }
+    QPushButton* cmd_loeschen() { return m_cmd_loeschen; }
+    draw::SurfaceWidget* Bild() { return m_Bild; }
 
     // The window paint: stores the total as the sum of the three counts and
     // fills the five value labels.
-    void Werte_Zeigen();
+    void show_values();
     // The clear command: counts and points to zero, saved, shown at once.
-    void Loeschen();
+    void clear_values();
     // The window's caption, the five row captions and the clear button, in
     // this order, from one column of the caption table.
-    void Beschriften(Fassung fassung);
+    void set_captions(Wording wording);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Beschriftungen_Anlegen();
-    void Knoepfe_Anlegen();
-    void Diagramm_Anlegen();
-    void Gesamt_Berechnen();
-    std::array<Partienzahl, 3> Zaehlerstand() const;
-    void Diagramm_Zeichnen();
-    void Skala_Zeichnen();
+    void create_labels();
+    void create_buttons();
+    void create_chart();
+    void compute_total();
+    std::array<GameCount, 3> current_counts() const;
+    void draw_chart();
+    void draw_scale();
 
-    Spielstand& m_s;
-    std::function<void()> m_datei_schreiben;
-    std::array<QLabel*, 5> m_spiele{};
-    std::array<QLabel*, 5> m_anzahl{};
+    Record& m_s;
+    std::function<void()> m_write_file;
+    std::array<QLabel*, 5> m_lbl_Spiele{};
+    std::array<QLabel*, 5> m_lbl_Anzahl{};
     QFrame* m_line1 = nullptr;
     QPushButton* m_ok = nullptr;
-    QPushButton* m_loeschen = nullptr;
-    draw::SurfaceWidget* m_bild = nullptr;
+    QPushButton* m_cmd_loeschen = nullptr;
+    draw::SurfaceWidget* m_Bild = nullptr;
     // The counts the chart was last drawn from; the chart keeps its picture
     // between paints, so it is drawn anew when the counts have changed.
-    std::optional<std::array<Partienzahl, 3>> m_gezeichnet;
+    std::optional<std::array<GameCount, 3>> m_drawn_counts;
 };
 
 } // namespace tamblor

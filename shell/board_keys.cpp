@@ -7,63 +7,61 @@
 
 namespace tamblor {
 
-BoardKeys::BoardKeys(draw::SurfaceWidget* bild, Wege wege)
-    : QObject(bild), m_bild(bild), m_wege(std::move(wege)) {
-    m_bild->on_key = [this](QKeyEvent* event) { return Taste(event); };
-    m_bild->on_overlay = [this](QPainter& p) {
-        draw::Cursor_Zeichnen(p, m_bild->flaeche(), m_cursor);
-    };
-    m_bild->installEventFilter(this);
+BoardKeys::BoardKeys(draw::SurfaceWidget* picture, Hooks hooks)
+    : QObject(picture), m_Bild(picture), m_hooks(std::move(hooks)) {
+    m_Bild->on_key = [this](QKeyEvent* event) { return handle_key(event); };
+    m_Bild->on_overlay = [this](QPainter& p) { draw::draw_cursor(p, m_Bild->surface(), m_cursor); };
+    m_Bild->installEventFilter(this);
 }
 
-bool BoardKeys::eventFilter(QObject* objekt, QEvent* event) {
-    if (objekt == m_bild && event->type() == QEvent::MouseButtonPress)
-        Anzeigen(m_cursor.Verbergen());
-    return QObject::eventFilter(objekt, event);
+bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_Bild && event->type() == QEvent::MouseButtonPress)
+        repaint_if_changed(m_cursor.conceal());
+    return QObject::eventFilter(watched, event);
 }
 
-bool BoardKeys::Taste(QKeyEvent* event) {
+bool BoardKeys::handle_key(QKeyEvent* event) {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     switch (event->key()) {
     case Qt::Key_Left:
-        Anzeigen(m_cursor.Bewegen(-1, 0));
+        repaint_if_changed(m_cursor.move_by(-1, 0));
         return true;
     case Qt::Key_Right:
-        Anzeigen(m_cursor.Bewegen(1, 0));
+        repaint_if_changed(m_cursor.move_by(1, 0));
         return true;
     case Qt::Key_Up:
-        Anzeigen(m_cursor.Bewegen(0, -1));
+        repaint_if_changed(m_cursor.move_by(0, -1));
         return true;
     case Qt::Key_Down:
-        Anzeigen(m_cursor.Bewegen(0, 1));
+        repaint_if_changed(m_cursor.move_by(0, 1));
         return true;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // A held key would go on placing stones once the move is over.
         if (!event->isAutoRepeat())
-            Ausloesen();
+            fire();
         return true;
     default:
         return false;
     }
 }
 
-void BoardKeys::Ausloesen() {
-    Anzeigen(m_cursor.Zeigen());
-    if (m_wege.wuerfeln_dran && m_wege.wuerfeln_dran()) {
-        if (m_wege.wuerfeln)
-            m_wege.wuerfeln();
+void BoardKeys::fire() {
+    repaint_if_changed(m_cursor.reveal());
+    if (m_hooks.dice_to_throw && m_hooks.dice_to_throw()) {
+        if (m_hooks.click_throw)
+            m_hooks.click_throw();
         return;
     }
-    if (m_wege.druecken)
-        m_wege.druecken(m_cursor.Mitte());
+    if (m_hooks.press_at)
+        m_hooks.press_at(m_cursor.centre_of());
 }
 
-void BoardKeys::Anzeigen(bool geaendert) {
-    if (geaendert)
-        m_bild->update();
+void BoardKeys::repaint_if_changed(bool changed) {
+    if (changed)
+        m_Bild->update();
 }
 
 } // namespace tamblor

@@ -21,27 +21,27 @@ class SurfaceWidget;
 
 class BoardKeys : public QObject {
 public:
-    struct Wege {
-        std::function<bool()> wuerfeln_dran;   // the dice are to throw
-        std::function<void()> wuerfeln;        // the throw button's click
-        std::function<void(QPointF)> druecken; // a press at a point in board units
+    struct Hooks {
+        std::function<bool()> dice_to_throw;   // the dice are to throw
+        std::function<void()> click_throw;     // the throw button's click
+        std::function<void(QPointF)> press_at; // a press at a point in board units
     };
 
     // Hooks itself into the board; the board owns it.
-    BoardKeys(draw::SurfaceWidget* bild, Wege wege);
+    BoardKeys(draw::SurfaceWidget* picture, Hooks hooks);
 
     const draw::BoardCursor& Cursor() const { return m_cursor; }
 
 protected:
-    bool eventFilter(QObject* objekt, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool Taste(QKeyEvent* event);
-    void Ausloesen();
-    void Anzeigen(bool geaendert);
+    bool handle_key(QKeyEvent* event);
+    void fire();
+    void repaint_if_changed(bool changed);
 
-    draw::SurfaceWidget* m_bild;
-    Wege m_wege;
+    draw::SurfaceWidget* m_Bild;
+    Hooks m_hooks;
     draw::BoardCursor m_cursor;
 };
 

@@ -28,7 +28,7 @@ public:
     void set_pace(int ms) { m_beat.setInterval(ms); }
 
 protected:
-    bool eventFilter(QObject* objekt, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTimer m_beat;

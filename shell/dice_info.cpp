@@ -3,8 +3,8 @@
 namespace tamblor {
 
 namespace {
-const std::array<const char*, Anzahl_Wuerfelinfo_Zeilen>& Deutsch() {
-    static const std::array<const char*, Anzahl_Wuerfelinfo_Zeilen> zeilen{
+const std::array<const char*, Dice_Info_Line_Count>& German() {
+    static const std::array<const char*, Dice_Info_Line_Count> lines{
         "",                                                                                // 1
         "Die Nerik'schen Würfel:                                              25.9.1998",  // 2
         "",                                                                                // 3
@@ -33,11 +33,11 @@ const std::array<const char*, Anzahl_Wuerfelinfo_Zeilen>& Deutsch() {
         "Viel Spaß beim Spielen und viel Glück gegen die Würfel!",                        // 26
         "",                                                                               // 27
     };
-    return zeilen;
+    return lines;
 }
 
-const std::array<const char*, Anzahl_Wuerfelinfo_Zeilen>& Englisch() {
-    static const std::array<const char*, Anzahl_Wuerfelinfo_Zeilen> zeilen{
+const std::array<const char*, Dice_Info_Line_Count>& English() {
+    static const std::array<const char*, Dice_Info_Line_Count> lines{
         "",                                                                                   // 1
         "",                                                                                   // 2
         "Nerik Dice",                                                                         // 3
@@ -66,19 +66,19 @@ const std::array<const char*, Anzahl_Wuerfelinfo_Zeilen>& Englisch() {
         "",                                                                                  // 26
         "Enjoy the game and good luck against the dice!",                                    // 27
     };
-    return zeilen;
+    return lines;
 }
 } // namespace
 
-const std::array<const char*, Anzahl_Wuerfelinfo_Zeilen>& Wuerfelinfo(bool tysk) {
-    return tysk ? Deutsch() : Englisch();
+const std::array<const char*, Dice_Info_Line_Count>& dice_info_lines(bool german) {
+    return german ? German() : English();
 }
 
-std::vector<QString> Wuerfelinfo_Texte(bool tysk) {
-    std::vector<QString> texte;
-    for (const char* zeile : Wuerfelinfo(tysk))
-        texte.push_back(QString::fromUtf8(zeile));
-    return texte;
+std::vector<QString> dice_info_texts(bool german) {
+    std::vector<QString> texts;
+    for (const char* line : dice_info_lines(german))
+        texts.push_back(QString::fromUtf8(line));
+    return texts;
 }
 
 } // namespace tamblor

@@ -10,12 +10,12 @@
 
 namespace tamblor {
 
-inline constexpr std::size_t Anzahl_Wuerfelinfo_Zeilen = 27;
+inline constexpr std::size_t Dice_Info_Line_Count = 27;
 
 // The printed lines in the language chosen by tysk (true: German), UTF-8;
 // a blank line is an empty string.
-const std::array<const char*, Anzahl_Wuerfelinfo_Zeilen>& Wuerfelinfo(bool tysk);
+const std::array<const char*, Dice_Info_Line_Count>& dice_info_lines(bool german);
 // The same lines as text.
-std::vector<QString> Wuerfelinfo_Texte(bool tysk);
+std::vector<QString> dice_info_texts(bool german);
 
 } // namespace tamblor

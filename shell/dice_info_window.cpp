@@ -14,52 +14,52 @@
 namespace tamblor {
 
 namespace {
-constexpr int Client_Breite = 6555;
-constexpr int Client_Hoehe = 5550;
+constexpr int Client_Width = 6555;
+constexpr int Client_Height = 5550;
 } // namespace
 
-WuerfelinfoFenster::WuerfelinfoFenster(QWidget* haupt, const bool& tysk)
-    : SecondaryWindow(haupt, Client_Breite, Client_Hoehe), m_tysk(tysk),
-      m_flaeche(new draw::SurfaceWidget(this)) {
+DiceInfoWindow::DiceInfoWindow(QWidget* main_window, const bool& german)
+    : SecondaryWindow(main_window, Client_Width, Client_Height), m_Tysk(german),
+      m_surface(new draw::SurfaceWidget(this)) {
     setObjectName(QStringLiteral("frm_KDX"));
-    Beschriften(Fassung::Entwurf);
+    set_captions(Wording::Designed);
     // The window keeps the platform's default position: nothing moves it.
 
-    m_flaeche->setGeometry(QRect(QPoint(0, 0), draw::Twips_Groesse(Client_Breite, Client_Hoehe)));
-    m_flaeche->on_paint = [this] { Info_Drucken(); };
-    m_flaeche->installEventFilter(this);
+    m_surface->setGeometry(QRect(QPoint(0, 0), draw::twips_size(Client_Width, Client_Height)));
+    m_surface->on_paint = [this] { print_info(); };
+    m_surface->installEventFilter(this);
 }
 
-void WuerfelinfoFenster::Beschriften(Fassung fassung) {
-    setWindowTitle(Beschriftungstext(Ziel::frm_KDX, fassung));
+void DiceInfoWindow::set_captions(Wording wording) {
+    setWindowTitle(caption_text(CaptionTarget::frm_KDX, wording));
 }
 
-void WuerfelinfoFenster::Info_Drucken() {
-    draw::Flaeche& f = m_flaeche->flaeche();
+void DiceInfoWindow::print_info() {
+    draw::Surface& f = m_surface->surface();
     f.BackColor = palette().color(QPalette::Window);
-    f.ForeColor = farbe::Text;
-    const double einzug = draw::Texteinzug_Pixel / f.Pixel_Pro_Einheit_X();
-    draw::Schrift_Einpassen(f, draw::Dialogschrift(), Wuerfelinfo_Texte(m_tysk), einzug);
+    f.ForeColor = colour::Text;
+    const double indent = draw::Text_Indent_px / f.pixels_per_unit_x();
+    draw::fit_font(f, draw::dialog_font(), dice_info_texts(m_Tysk), indent);
     f.Cls();
-    for (const char* zeile : Wuerfelinfo(m_tysk)) {
-        if (*zeile == '\0') {
+    for (const char* line : dice_info_lines(m_Tysk)) {
+        if (*line == '\0') {
             f.Print();
             continue;
         }
-        f.CurrentX = f.ScaleLeft() + einzug;
-        f.Print(QString::fromUtf8(zeile));
+        f.CurrentX = f.ScaleLeft() + indent;
+        f.Print(QString::fromUtf8(line));
     }
-    m_gedruckt_tysk = m_tysk;
-    m_gedruckt = true;
+    m_printed_Tysk = m_Tysk;
+    m_printed = true;
 }
 
-bool WuerfelinfoFenster::eventFilter(QObject* objekt, QEvent* event) {
+bool DiceInfoWindow::eventFilter(QObject* watched, QEvent* event) {
     // The surface paints from its kept picture; when the language has changed
     // since the text was printed, it is printed anew before it is shown.
-    if (objekt == m_flaeche && event->type() == QEvent::Paint && m_gedruckt &&
-        m_gedruckt_tysk != m_tysk)
-        m_flaeche->Refresh();
-    return SecondaryWindow::eventFilter(objekt, event);
+    if (watched == m_surface && event->type() == QEvent::Paint && m_printed &&
+        m_printed_Tysk != m_Tysk)
+        m_surface->Refresh();
+    return SecondaryWindow::eventFilter(watched, event);
 }
 
 } // namespace tamblor

@@ -12,29 +12,29 @@ namespace draw {
 class SurfaceWidget;
 }
 
-class WuerfelinfoFenster : public SecondaryWindow {
+class DiceInfoWindow : public SecondaryWindow {
     Q_OBJECT
 public:
     // tysk: the language flag of the main window, read at every paint.
-    WuerfelinfoFenster(QWidget* haupt, const bool& tysk);
+    DiceInfoWindow(QWidget* main_window, const bool& german);
 
     // The window's caption from one column of the caption table.
-    void Beschriften(Fassung fassung);
+    void set_captions(Wording wording);
 
     // The window's own drawing area, covering its client area.
-    draw::SurfaceWidget* Zeichenflaeche() const { return m_flaeche; }
+    draw::SurfaceWidget* drawing_surface() const { return m_surface; }
 
 protected:
-    bool eventFilter(QObject* objekt, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Info_Drucken();
+    void print_info();
 
-    const bool& m_tysk;
-    draw::SurfaceWidget* m_flaeche;
+    const bool& m_Tysk;
+    draw::SurfaceWidget* m_surface;
     // The language of the text on the surface, to print anew after a switch.
-    bool m_gedruckt_tysk = false;
-    bool m_gedruckt = false;
+    bool m_printed_Tysk = false;
+    bool m_printed = false;
 };
 
 } // namespace tamblor

@@ -19,41 +19,45 @@
 
 namespace tamblor {
 
-void HauptFenster::Sprache_Wechseln() {
-    if (m_wiedergabe->running())
+void MainWindow::switch_language() {
+    if (m_playback->running())
         return;
-    m_regeln.Tysk = !m_regeln.Tysk;
-    const Fassung fassung = Sprachfassung(m_regeln.Tysk);
-    Menues_Beschriften(fassung);
-    frm_Statistik().Beschriften(fassung);
-    frm_Regeln().Beschriften(fassung);
-    frm_KDX().Beschriften(fassung);
-    frm_Geld().Beschriften(fassung);
-    Steuerelemente_Beschriften(fassung);
-    Zusatzmenues_Beschriften(fassung);
-    m_wiedergabe->play(Neues_Spiel());
+    m_rules.Tysk = !m_rules.Tysk;
+    const Wording wording = language_wording(m_rules.Tysk);
+    set_menu_captions(wording);
+    frm_Statistik().set_captions(wording);
+    frm_Regeln().set_captions(wording);
+    frm_KDX().set_captions(wording);
+    frm_Geld().set_captions(wording);
+    set_control_captions(wording);
+    set_extra_menu_captions(wording);
+    m_playback->play(Neues_Spiel());
 }
 
-void HauptFenster::Menues_Beschriften(Fassung fassung) {
-    const std::pair<QAction*, Ziel> menues[] = {
-        {mnu_Spiel(), Ziel::mnu_Spiel},         {m_mnu_neu, Ziel::mnu_neu},
-        {m_mnu_exit, Ziel::mnu_exit},           {mnu_Optionen(), Ziel::mnu_Optionen},
-        {m_mnu_statistik, Ziel::mnu_Statistik}, {m_mnu_regeln, Ziel::mnu_Regeln},
-        {m_mnu_nerik, Ziel::mnu_NerikWuerfel},  {m_mnu_sprache, Ziel::mnu_Sprache},
-        {m_mnu_geld, Ziel::mnu_Geld},
+void MainWindow::set_menu_captions(Wording wording) {
+    const std::pair<QAction*, CaptionTarget> menu_entries[] = {
+        {mnu_Spiel(), CaptionTarget::mnu_Spiel},
+        {m_mnu_neu, CaptionTarget::mnu_neu},
+        {m_mnu_exit, CaptionTarget::mnu_exit},
+        {mnu_Optionen(), CaptionTarget::mnu_Optionen},
+        {m_mnu_Statistik, CaptionTarget::mnu_Statistik},
+        {m_mnu_Regeln, CaptionTarget::mnu_Regeln},
+        {m_mnu_NerikWuerfel, CaptionTarget::mnu_NerikWuerfel},
+        {m_mnu_Sprache, CaptionTarget::mnu_Sprache},
+        {m_mnu_Geld, CaptionTarget::mnu_Geld},
     };
-    for (const auto& [menue, ziel] : menues)
-        menue->setText(Beschriftungstext(ziel, fassung));
+    for (const auto& [menu_action, target] : menu_entries)
+        menu_action->setText(caption_text(target, wording));
 }
 
-void HauptFenster::Steuerelemente_Beschriften(Fassung fassung) {
-    m_cmd_wuerfeln->setText(Beschriftungstext(Ziel::cmd_Wuerfeln, fassung));
-    m_lbl_meldungen->setText(Beschriftungstext(Ziel::lbl_Meldungen, fassung));
+void MainWindow::set_control_captions(Wording wording) {
+    m_cmd_Wuerfeln->setText(caption_text(CaptionTarget::cmd_Wuerfeln, wording));
+    m_lbl_Meldungen->setText(caption_text(CaptionTarget::lbl_Meldungen, wording));
 }
 
-void HauptFenster::Zusatzmenues_Beschriften(Fassung fassung) {
-    m_mnu_tipp->setText(Beschriftungstext(Ziel::mnu_Tipp, fassung));
-    m_mnu_vorfuehren->setText(Beschriftungstext(Ziel::mnu_Vorfuehren, fassung));
+void MainWindow::set_extra_menu_captions(Wording wording) {
+    m_mnu_hint->setText(caption_text(CaptionTarget::mnu_hint, wording));
+    m_mnu_demo->setText(caption_text(CaptionTarget::mnu_demo, wording));
 }
 
 } // namespace tamblor

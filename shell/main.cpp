@@ -17,27 +17,27 @@
 namespace {
 // The exit routine has saved the record and closed every window. No event
 // loop runs nested inside a handler, so leaving the main loop ends the run.
-void Prozess_Beenden(int code) {
+void quit_event_loop(int code) {
     QCoreApplication::exit(code);
 }
 
 constexpr int Exit_No_Display = 1;
 
-bool Display_Named() {
+bool display_named() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         if (!qEnvironmentVariableIsEmpty(name))
             return true;
     return false;
 }
 
-void No_Display() {
+void no_display() {
     std::fprintf(stderr, "tamblor: no display to show the game on; start it on a desktop\n");
     std::exit(Exit_No_Display);
 }
 
 // While the application connects to the display, the toolkit's complaints
 // about a display it cannot reach end in one line, not in a core.
-void Start_Up_Messages(QtMsgType type, const QMessageLogContext&, const QString&) {
+void start_up_messages(QtMsgType type, const QMessageLogContext&, const QString&) {
     if (type != QtFatalMsg)
         return;
     std::fprintf(stderr, "tamblor: cannot open a window on the display \"%s\"\n",
@@ -47,45 +47,45 @@ void Start_Up_Messages(QtMsgType type, const QMessageLogContext&, const QString&
 
 // When the connection to the display breaks (the desktop session ends), the
 // toolkit leaves through exit(): the record is saved on the way out.
-tamblor::HauptFenster* g_fenster = nullptr;
+tamblor::MainWindow* g_main_window = nullptr;
 
-void Save_On_Exit() {
-    if (g_fenster)
-        g_fenster->Save_Unless_Exited();
+void save_on_exit() {
+    if (g_main_window)
+        g_main_window->save_unless_exited();
 }
 } // namespace
 
 int main(int argc, char** argv) {
-    QString datenverzeichnis;
-    if (const auto ende = tamblor::run_command_line(argc, argv, datenverzeichnis))
-        return *ende;
-    if (!Display_Named())
-        No_Display();
-    const QtMessageHandler previous = qInstallMessageHandler(Start_Up_Messages);
+    QString data_folder;
+    if (const auto end = tamblor::run_command_line(argc, argv, data_folder))
+        return *end;
+    if (!display_named())
+        no_display();
+    const QtMessageHandler previous = qInstallMessageHandler(start_up_messages);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
     QApplication::setApplicationName(QStringLiteral("Tamblor"));
     QApplication::setDesktopFileName(QStringLiteral("org.tamblor.Tamblor"));
     QApplication::setQuitOnLastWindowClosed(false);
     // Windows and controls without a font of their own use the dialog font.
-    QApplication::setFont(tamblor::draw::Dialogschrift());
+    QApplication::setFont(tamblor::draw::dialog_font());
 
     tamblor::MessageWindowReporter reporter;
-    tamblor::HauptFenster fenster({nullptr, datenverzeichnis, Prozess_Beenden, &reporter});
-    reporter.Set_Parent(&fenster);
+    tamblor::MainWindow window({nullptr, data_folder, quit_event_loop, &reporter});
+    reporter.set_parent(&window);
     // SIGTERM, SIGINT and SIGHUP save and leave as the exit command does.
-    tamblor::SignalWatch signal_watch([&fenster](int) { fenster.Quit_On_Request(); });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &fenster,
-                     [&fenster] { fenster.Save_Unless_Exited(); });
-    g_fenster = &fenster;
-    std::atexit(Save_On_Exit);
+    tamblor::SignalWatch signal_watch([&window](int) { window.quit_on_request(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window] { window.save_unless_exited(); });
+    g_main_window = &window;
+    std::atexit(save_on_exit);
 
-    fenster.Laden();
-    fenster.show();
+    window.on_load();
+    window.show();
     // Every window shows the program's icon; it is drawn once the main
     // window is on its way to the screen, so that it does not delay it.
-    QTimer::singleShot(0, [] { QApplication::setWindowIcon(tamblor::Fenstersymbol_Satz()); });
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(tamblor::window_icon_set()); });
     const int code = QApplication::exec();
-    g_fenster = nullptr;
+    g_main_window = nullptr;
     return code;
 }

@@ -39,375 +39,377 @@ namespace tamblor {
 namespace {
 // How long the strongest player may think for a hint or a demo stone: the
 // mark is on the board within a tenth of a second.
-constexpr std::chrono::microseconds Tipp_Bedenkzeit{80000};
+constexpr std::chrono::microseconds Hint_Think_Time{80000};
 
-constexpr Qt::WindowFlags Fensterart = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                                       Qt::MSWindowsFixedSizeDialogHint;
+constexpr Qt::WindowFlags Main_Window_Flags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-void Faerben(QWidget* w, const QColor& schrift, const QColor& hintergrund) {
-    draw::Farbe_Setzen(w, QPalette::WindowText, schrift);
-    draw::Farbe_Setzen(w, QPalette::Window, hintergrund);
+void set_colours(QWidget* w, const QColor& lettering, const QColor& background) {
+    draw::set_colour(w, QPalette::WindowText, lettering);
+    draw::set_colour(w, QPalette::Window, background);
     w->setAutoFillBackground(true);
 }
 
 constexpr int Wait_For_Window_Steps = 40;
 constexpr int Wait_For_Window_Step_ms = 50;
 
-QString Datenverzeichnis(const QString& gewuenscht) {
-    return gewuenscht.isEmpty() ? QDir::currentPath() : gewuenscht;
+QString resolve_data_folder(const QString& requested) {
+    return requested.isEmpty() ? QDir::currentPath() : requested;
 }
 } // namespace
 
-HauptFenster::HauptFenster(Optionen optionen)
-    : QMainWindow(nullptr, Fensterart),
-      m_notices(optionen.reporter, [this] { return m_regeln.Tysk; }),
-      m_datei(Datenverzeichnis(optionen.datenverzeichnis),
-              [this](const RecordNotice& notice) { m_notices.Receive(notice); }),
-      m_statistik([this] {
-          return Nebenfenster_Anlegen(
-              new StatistikFenster(this, m_stand, [this] { m_datei.Datei_Schreiben(m_stand); }),
+MainWindow::MainWindow(Setup setup)
+    : QMainWindow(nullptr, Main_Window_Flags),
+      m_notices(setup.reporter, [this] { return m_rules.Tysk; }),
+      m_data_file(resolve_data_folder(setup.data_folder),
+                  [this](const RecordNotice& notice) { m_notices.Receive(notice); }),
+      m_frm_Statistik([this] {
+          return create_secondary_window(
+              new StatisticsWindow(this, m_record,
+                                   [this] { m_data_file.Datei_Schreiben(m_record); }),
               true);
       }),
-      m_geld([this] {
-          return Nebenfenster_Anlegen(new GeldFenster(this, m_stand, [this] { Zur_Geldregel(); }),
-                                      true);
+      m_frm_Geld([this] {
+          return create_secondary_window(
+              new MoneyWindow(this, m_record, [this] { to_money_rules(); }), true);
       }),
-      m_geld_regeln([this] {
-          return Nebenfenster_Anlegen(
-              new GeldRegelnFenster(this, m_regeln.Tysk, [this] { Zurueck_Zum_Geld(); }), true);
+      m_frm_GeldRegeln([this] {
+          return create_secondary_window(
+              new MoneyRulesWindow(this, m_rules.Tysk, [this] { back_to_money(); }), true);
       }),
-      m_regeln_fenster([this] { return Nebenfenster_Anlegen(new RegelnFenster(this), false); }),
-      m_kdx([this] {
-          return Nebenfenster_Anlegen(new WuerfelinfoFenster(this, m_regeln.Tysk), false);
+      m_frm_Regeln([this] { return create_secondary_window(new RulesWindow(this), false); }),
+      m_frm_KDX([this] {
+          return create_secondary_window(new DiceInfoWindow(this, m_rules.Tysk), false);
       }) {
-    if (!optionen.zufall) {
-        m_eigener_zufall = std::make_unique<Uhrzufall>();
-        optionen.zufall = m_eigener_zufall.get();
+    if (!setup.random_source) {
+        m_own_random = std::make_unique<ClockRandom>();
+        setup.random_source = m_own_random.get();
     }
-    m_zufall = optionen.zufall;
-    m_fensterliste.created(this);
-    m_beenden = std::make_unique<Beenden_Ablauf>(
+    m_random_source = setup.random_source;
+    m_window_list.created(this);
+    m_exit_routine = std::make_unique<ExitRoutine>(
         [this] {
             // Nothing of a move still being shown runs after the exit.
             m_demo->stop();
-            m_wiedergabe->stop();
+            m_playback->stop();
             m_blinker->cancel();
             m_notices.Exiting();
-            return m_datei.Datei_Schreiben(m_stand);
+            return m_data_file.Datei_Schreiben(m_record);
         },
-        [this] { m_fensterliste.close_all(); }, std::move(optionen.prozess_beenden),
-        [this] { return m_notices.Retry_Save(m_datei.Last_Failure()); });
+        [this] { m_window_list.close_all(); }, std::move(setup.end_process),
+        [this] { return m_notices.retry_save(m_data_file.last_failure()); });
     setObjectName(QStringLiteral("frm_Tamblor"));
-    setWindowTitle(QString::fromUtf8(entwurf::frm_Tamblor));
-    Steuerelemente_Anlegen();
-    Menues_Anlegen();
-    m_blinker = std::make_unique<draw::Blinker>(m_bild->flaeche());
-    m_wiedergabe = std::make_unique<Playback>(static_cast<Anzeige&>(*this),
-                                              static_cast<Playback::Stage&>(*this));
-    m_demo = std::make_unique<Demo>([this] { Vorfuehrschritt(); });
+    setWindowTitle(QString::fromUtf8(designed::frm_Tamblor));
+    create_controls();
+    create_menus();
+    m_blinker = std::make_unique<draw::Blinker>(m_Bild->surface());
+    m_playback = std::make_unique<Playback>(static_cast<Screen&>(*this),
+                                            static_cast<Playback::Stage&>(*this));
+    m_demo = std::make_unique<Demo>([this] { demo_step(); });
 }
 
-HauptFenster::~HauptFenster() = default;
+MainWindow::~MainWindow() = default;
 
-template <class F> F* HauptFenster::Nebenfenster_Anlegen(F* fenster, bool neben_hauptfenster) {
-    m_fensterliste.created(fenster);
-    if (neben_hauptfenster)
-        place_left_of_main_window(fenster, this);
-    return fenster;
+template <class F> F* MainWindow::create_secondary_window(F* window, bool beside_main_window) {
+    m_window_list.created(window);
+    if (beside_main_window)
+        place_left_of_main_window(window, this);
+    return window;
 }
 
-QLabel* HauptFenster::Label_Anlegen(const char* name, int l, int t, int w, int h) {
-    auto* label = new QLabel(m_flaeche);
+QLabel* MainWindow::create_label(const char* name, int l, int t, int w, int h) {
+    auto* label = new QLabel(m_surface);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(draw::Twips_Rechteck(l, t, w, h));
+    label->setGeometry(draw::twips_rect(l, t, w, h));
     // A click on a label is the label's own, not one on the window's area.
     label->setAttribute(Qt::WA_NoMousePropagation);
     return label;
 }
 
-void HauptFenster::Steuerelemente_Anlegen() {
-    m_flaeche = new draw::SurfaceWidget(this);
-    m_flaeche->setObjectName(QStringLiteral("frm_Tamblor_Flaeche"));
-    m_flaeche->setFixedSize(draw::Twips_Groesse(7395, 6345));
-    auto& f = m_flaeche->flaeche();
-    f.BackColor = farbe::Fenster_Gruen;
-    f.ForeColor = farbe::Text;
-    f.Schrift_Setzen(draw::Schrift(8.25, true));
-    m_flaeche->on_paint = [this] { draw::Hauptfenster_Zeichnen(m_flaeche->flaeche()); };
+void MainWindow::create_controls() {
+    m_surface = new draw::SurfaceWidget(this);
+    m_surface->setObjectName(QStringLiteral("frm_Tamblor_Flaeche"));
+    m_surface->setFixedSize(draw::twips_size(7395, 6345));
+    auto& f = m_surface->surface();
+    f.BackColor = colour::Window_Green;
+    f.ForeColor = colour::Text;
+    f.set_font(draw::typeface(8.25, true));
+    m_surface->on_paint = [this] { draw::paint_main_window(m_surface->surface()); };
     // What the window's own paint draws is kept from then on, with all that
     // the game draws on it later.
-    m_flaeche->AutoRedraw_Nach_Erstem_Zeichnen();
-    m_flaeche->on_click = [this] { Titelbild_Zeigen(); };
-    setCentralWidget(m_flaeche);
+    m_surface->AutoRedraw_after_first_paint();
+    m_surface->on_click = [this] { show_title_screen(); };
+    setCentralWidget(m_surface);
 
-    m_bild = new draw::SurfaceWidget(m_flaeche);
-    m_bild->setObjectName(QStringLiteral("Bild"));
-    m_bild->setGeometry(draw::Twips_Rechteck(2520, 480, 4455, 4455));
-    m_bild->setFocusPolicy(Qt::StrongFocus);
-    m_bild->flaeche().BackColor = farbe::Brett_Grund;
-    m_bild->flaeche().ForeColor = farbe::Text;
-    m_bild->on_paint = [this] {
-        const Position& p = m_regeln.Partie();
-        draw::Bild_Zeichnen(m_bild->flaeche(), p.red(), p.blue(), m_bildmass);
-        if (m_tipp)
-            draw::Tipp_Zeichnen(m_bild->flaeche(), *m_tipp);
+    m_Bild = new draw::SurfaceWidget(m_surface);
+    m_Bild->setObjectName(QStringLiteral("Bild"));
+    m_Bild->setGeometry(draw::twips_rect(2520, 480, 4455, 4455));
+    m_Bild->setFocusPolicy(Qt::StrongFocus);
+    m_Bild->surface().BackColor = colour::Board_Ground;
+    m_Bild->surface().ForeColor = colour::Text;
+    m_Bild->on_paint = [this] {
+        const Position& p = m_rules.game();
+        draw::paint_board_picture(m_Bild->surface(), p.red(), p.blue(), m_board_scale);
+        if (m_hint)
+            draw::draw_hint(m_Bild->surface(), *m_hint);
     };
-    m_bild->on_mouse_press = [this](Qt::MouseButton, QPointF punkt) {
-        Bild_Druecken(punkt.x(), punkt.y());
+    m_Bild->on_mouse_press = [this](Qt::MouseButton, QPointF point) {
+        press_Bild(point.x(), point.y());
     };
-    m_tastatur =
-        new BoardKeys(m_bild, {[this] { return !m_regeln.Partie().Spieler(); },
-                               [this] { m_cmd_wuerfeln->click(); },
-                               [this](QPointF punkt) { Bild_Druecken(punkt.x(), punkt.y()); }});
+    m_board_keys = new BoardKeys(
+        m_Bild, {[this] { return !m_rules.game().Spieler(); }, [this] { m_cmd_Wuerfeln->click(); },
+                 [this](QPointF point) { press_Bild(point.x(), point.y()); }});
 
-    m_cmd_wuerfeln = new QPushButton(m_flaeche);
-    m_cmd_wuerfeln->setObjectName(QStringLiteral("cmd_Wuerfeln"));
-    m_cmd_wuerfeln->setGeometry(draw::Twips_Rechteck(240, 4320, 1815, 735));
-    m_cmd_wuerfeln->setFont(draw::Schrift(8.25));
-    return_key_clicks(m_cmd_wuerfeln);
-    connect(m_cmd_wuerfeln, &QPushButton::clicked, this, [this] { Wuerfeln_Befehl(); });
+    m_cmd_Wuerfeln = new QPushButton(m_surface);
+    m_cmd_Wuerfeln->setObjectName(QStringLiteral("cmd_Wuerfeln"));
+    m_cmd_Wuerfeln->setGeometry(draw::twips_rect(240, 4320, 1815, 735));
+    m_cmd_Wuerfeln->setFont(draw::typeface(8.25));
+    return_key_clicks(m_cmd_Wuerfeln);
+    connect(m_cmd_Wuerfeln, &QPushButton::clicked, this, [this] { throw_dice_command(); });
 
-    m_lbl_meldungen = Label_Anlegen("lbl_Meldungen", 240, 5160, 1815, 255);
-    m_lbl_meldungen->installEventFilter(this);
-    m_lbl_zug = Label_Anlegen("lbl_Zug", 240, 5400, 1815, 255);
-    m_lbl_zug->setText(QString::fromUtf8(entwurf::lbl_Zug));
-    for (QLabel* l : {m_lbl_meldungen, m_lbl_zug}) {
-        l->setFont(draw::Schrift(8.25));
-        Faerben(l, farbe::Text, farbe::Fenster_Gruen);
+    m_lbl_Meldungen = create_label("lbl_Meldungen", 240, 5160, 1815, 255);
+    m_lbl_Meldungen->installEventFilter(this);
+    m_lbl_Zug = create_label("lbl_Zug", 240, 5400, 1815, 255);
+    m_lbl_Zug->setText(QString::fromUtf8(designed::lbl_Zug));
+    for (QLabel* l : {m_lbl_Meldungen, m_lbl_Zug}) {
+        l->setFont(draw::typeface(8.25));
+        set_colours(l, colour::Text, colour::Window_Green);
     }
-    m_lbl_punkte = Label_Anlegen("lbl_Punkte", 240, 5640, 1815, 375);
-    m_lbl_punkte->setFont(draw::Schrift(12, true));
-    m_lbl_punkte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Faerben(m_lbl_punkte, farbe::Punkte_Schrift, farbe::Punkte_Hintergrund);
-    m_lbl_tamblor = Label_Anlegen("lbl_Tamblor", 2520, 5160, 375, 375);
-    Faerben(m_lbl_tamblor, farbe::Rotzahl_Schrift, farbe::Rotzahl_Hintergrund);
-    m_lbl_stein_anz = Label_Anlegen("lbl_Stein_Anz", 2520, 5640, 375, 375);
-    Faerben(m_lbl_stein_anz, farbe::Blauzahl_Schrift, farbe::Blauzahl_Hintergrund);
-    for (QLabel* l : {m_lbl_tamblor, m_lbl_stein_anz}) {
-        l->setFont(draw::Schrift(12));
+    m_lbl_Punkte = create_label("lbl_Punkte", 240, 5640, 1815, 375);
+    m_lbl_Punkte->setFont(draw::typeface(12, true));
+    m_lbl_Punkte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    set_colours(m_lbl_Punkte, colour::Points_Text, colour::Points_Background);
+    m_lbl_tamblor = create_label("lbl_Tamblor", 2520, 5160, 375, 375);
+    set_colours(m_lbl_tamblor, colour::Red_Count_Text, colour::Red_Count_Background);
+    m_lbl_Stein_Anz = create_label("lbl_Stein_Anz", 2520, 5640, 375, 375);
+    set_colours(m_lbl_Stein_Anz, colour::Blue_Count_Text, colour::Blue_Count_Background);
+    for (QLabel* l : {m_lbl_tamblor, m_lbl_Stein_Anz}) {
+        l->setFont(draw::typeface(12));
         l->setAlignment(Qt::AlignCenter);
     }
-    for (QLabel* l : {m_lbl_punkte, m_lbl_tamblor, m_lbl_stein_anz}) {
+    for (QLabel* l : {m_lbl_Punkte, m_lbl_tamblor, m_lbl_Stein_Anz}) {
         l->setFrameShape(QFrame::Box);
         l->setLineWidth(1);
     }
-    setTabOrder(m_bild, m_cmd_wuerfeln);
-    Steuerelemente_Beschriften(Fassung::Entwurf);
+    setTabOrder(m_Bild, m_cmd_Wuerfeln);
+    set_control_captions(Wording::Designed);
 }
 
-void HauptFenster::Menues_Anlegen() {
-    QMenuBar* leiste = menuBar();
-    m_menu_spiel = leiste->addMenu(QString());
-    m_menu_spiel->setObjectName(QStringLiteral("mnu_Spiel"));
-    m_mnu_neu = m_menu_spiel->addAction(QString(), this, [this] { Neu(); });
-    m_mnu_tipp = m_menu_spiel->addAction(QString(), this, [this] { Tipp_Befehl(); });
-    m_mnu_vorfuehren = m_menu_spiel->addAction(QString(), this, [this] { Vorfuehren_Befehl(); });
-    m_mnu_exit = m_menu_spiel->addAction(QString(), this, [this] { Beenden(); });
-    m_menu_optionen = leiste->addMenu(QString());
-    m_menu_optionen->setObjectName(QStringLiteral("mnu_Optionen"));
-    m_mnu_statistik = m_menu_optionen->addAction(QString(), this, [this] { Statistik_Befehl(); });
-    m_mnu_regeln = leiste->addAction(QString(), this, [this] { Regeln_Befehl(); });
-    m_mnu_nerik = leiste->addAction(QString(), this, [this] { NerikWuerfel_Befehl(); });
-    m_mnu_geld = leiste->addAction(QString(), this, [this] { Geld_Befehl(); });
-    m_mnu_sprache = leiste->addAction(QString(), this, [this] { Sprache_Wechseln(); });
+void MainWindow::create_menus() {
+    QMenuBar* bar = menuBar();
+    m_mnu_Spiel = bar->addMenu(QString());
+    m_mnu_Spiel->setObjectName(QStringLiteral("mnu_Spiel"));
+    m_mnu_neu = m_mnu_Spiel->addAction(QString(), this, [this] { new_game_command(); });
+    m_mnu_hint = m_mnu_Spiel->addAction(QString(), this, [this] { hint_command(); });
+    m_mnu_demo = m_mnu_Spiel->addAction(QString(), this, [this] { demo_command(); });
+    m_mnu_exit = m_mnu_Spiel->addAction(QString(), this, [this] { Beenden(); });
+    m_mnu_Optionen = bar->addMenu(QString());
+    m_mnu_Optionen->setObjectName(QStringLiteral("mnu_Optionen"));
+    m_mnu_Statistik = m_mnu_Optionen->addAction(QString(), this, [this] { statistics_command(); });
+    m_mnu_Regeln = bar->addAction(QString(), this, [this] { rules_command(); });
+    m_mnu_NerikWuerfel = bar->addAction(QString(), this, [this] { dice_info_command(); });
+    m_mnu_Geld = bar->addAction(QString(), this, [this] { money_command(); });
+    m_mnu_Sprache = bar->addAction(QString(), this, [this] { switch_language(); });
     m_mnu_neu->setObjectName(QStringLiteral("mnu_neu"));
     m_mnu_exit->setObjectName(QStringLiteral("mnu_exit"));
-    m_mnu_tipp->setObjectName(QStringLiteral("mnu_Tipp"));
-    m_mnu_vorfuehren->setObjectName(QStringLiteral("mnu_Vorfuehren"));
-    m_mnu_statistik->setObjectName(QStringLiteral("mnu_Statistik"));
-    m_mnu_regeln->setObjectName(QStringLiteral("mnu_Regeln"));
-    m_mnu_nerik->setObjectName(QStringLiteral("mnu_NerikWuerfel"));
-    m_mnu_geld->setObjectName(QStringLiteral("mnu_Geld"));
-    m_mnu_sprache->setObjectName(QStringLiteral("mnu_Sprache"));
-    Menues_Beschriften(Fassung::Entwurf);
-    Zusatzmenues_Beschriften(Fassung::Entwurf);
+    m_mnu_hint->setObjectName(QStringLiteral("mnu_hint"));
+    m_mnu_demo->setObjectName(QStringLiteral("mnu_demo"));
+    m_mnu_Statistik->setObjectName(QStringLiteral("mnu_Statistik"));
+    m_mnu_Regeln->setObjectName(QStringLiteral("mnu_Regeln"));
+    m_mnu_NerikWuerfel->setObjectName(QStringLiteral("mnu_NerikWuerfel"));
+    m_mnu_Geld->setObjectName(QStringLiteral("mnu_Geld"));
+    m_mnu_Sprache->setObjectName(QStringLiteral("mnu_Sprache"));
+    set_menu_captions(Wording::Designed);
+    set_extra_menu_captions(Wording::Designed);
 }
 
-QAction* HauptFenster::mnu_Spiel() const {
-    return m_menu_spiel->menuAction();
+QAction* MainWindow::mnu_Spiel() const {
+    return m_mnu_Spiel->menuAction();
 }
-QAction* HauptFenster::mnu_Optionen() const {
-    return m_menu_optionen->menuAction();
+QAction* MainWindow::mnu_Optionen() const {
+    return m_mnu_Optionen->menuAction();
 }
 
-void HauptFenster::Laden() {
-    m_datei.Datei_Laden(m_stand);
-    m_regeln.Tysk = true;
-    m_wiedergabe->play(m_regeln.Start_Meldung());
-    Fenster_Einrichten();
-    m_wiedergabe->play(Neues_Spiel());
+void MainWindow::on_load() {
+    m_data_file.Datei_Laden(m_record);
+    m_rules.Tysk = true;
+    m_playback->play(m_rules.opening_message());
+    set_up_window();
+    m_playback->play(Neues_Spiel());
     // The board is first in the focus order, before the throw button.
-    m_bild->setFocus();
-    QTimer::singleShot(0, this, [this] { Notices_When_Shown(Wait_For_Window_Steps); });
+    m_Bild->setFocus();
+    QTimer::singleShot(0, this, [this] { notices_when_shown(Wait_For_Window_Steps); });
 }
 
-void HauptFenster::Notices_When_Shown(int steps_left) {
+void MainWindow::notices_when_shown(int steps_left) {
     // What start-up found about the record is told once the window is on
     // screen and has the focus, so that the message stands over it and
     // takes the focus from it; a desktop that never gives the focus gets
     // the message after a while all the same.
     const bool ready = windowHandle() && windowHandle()->isExposed() && isActiveWindow();
     if (ready || steps_left <= 0) {
-        m_notices.Show_Pending();
+        m_notices.show_pending();
         return;
     }
     QTimer::singleShot(Wait_For_Window_Step_ms, this,
-                       [this, steps_left] { Notices_When_Shown(steps_left - 1); });
+                       [this, steps_left] { notices_when_shown(steps_left - 1); });
 }
 
-void HauptFenster::Fenster_Einrichten() {
-    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
-        const QRect g = schirm->geometry();
-        Rahmen_Platzieren(this, QPoint(g.x() + static_cast<int>(g.width() / 4.4),
-                                       g.y() + static_cast<int>(g.height() / 5)));
+void MainWindow::set_up_window() {
+    if (const QScreen* monitor = QGuiApplication::primaryScreen()) {
+        const QRect g = monitor->geometry();
+        place_frame(this, QPoint(g.x() + static_cast<int>(g.width() / 4.4),
+                                 g.y() + static_cast<int>(g.height() / 5)));
     }
-    m_flaeche->flaeche().Scale(0, 0, 500, 420);
-    m_bildmass = draw::Bild_Einrichten(*m_bild, *m_flaeche);
+    m_surface->surface().Scale(0, 0, 500, 420);
+    m_board_scale = draw::set_up_board_picture(*m_Bild, *m_surface);
     // The client area keeps its designed size; the frame follows the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 // ---- What the rules ask of the screen ----
 
-void HauptFenster::Beschriftung(Label label, const std::string& text) {
-    QLabel* ziel = nullptr;
+void MainWindow::caption(Label label, const std::string& text) {
+    QLabel* target = nullptr;
     switch (label) {
-    case Label::Meldungen:
-        ziel = m_lbl_meldungen;
+    case Label::Messages:
+        target = m_lbl_Meldungen;
         break;
-    case Label::Zug:
-        ziel = m_lbl_zug;
+    case Label::Draw:
+        target = m_lbl_Zug;
         break;
     case Label::Punkte:
-        ziel = m_lbl_punkte;
+        target = m_lbl_Punkte;
         break;
     case Label::Tamblor:
-        ziel = m_lbl_tamblor;
+        target = m_lbl_tamblor;
         break;
     case Label::Stein_Anz:
-        ziel = m_lbl_stein_anz;
+        target = m_lbl_Stein_Anz;
         break;
     }
     // The labels of numbers show them whole; the message labels keep their
     // designed size.
-    if (label == Label::Meldungen || label == Label::Zug)
-        ziel->setText(Q(text));
+    if (label == Label::Messages || label == Label::Draw)
+        target->setText(Q(text));
     else
-        draw::Show_Whole(ziel, Q(text));
+        draw::show_whole(target, Q(text));
 }
 
-void HauptFenster::Geld_Menue_Freigeben(bool frei) {
-    m_mnu_geld->setEnabled(frei);
+void MainWindow::enable_money_menu(bool usable) {
+    m_mnu_Geld->setEnabled(usable);
 }
 
-void HauptFenster::Stein_Zeichnen(int spalte, int reihe, Steinart art) {
-    draw::Stein_Zeichnen(m_bild->flaeche(), spalte, reihe, art);
+void MainWindow::Stein_Zeichnen(int column, int row, StoneKind type) {
+    draw::Stein_Zeichnen(m_Bild->surface(), column, row, type);
 }
 
-void HauptFenster::Bild_Neu_Zeichnen() {
-    m_bild->Refresh();
+void MainWindow::repaint_Bild() {
+    m_Bild->Refresh();
 }
 
-void HauptFenster::Cls() {
-    m_flaeche->flaeche().Cls();
+void MainWindow::Cls() {
+    m_surface->surface().Cls();
 }
 
-void HauptFenster::Wurf_Anzeigen(Throw wurf) {
-    draw::Wurf_Anzeigen(m_flaeche->flaeche(), m_seitenleiste, wurf);
+void MainWindow::Wurf_Anzeigen(Throw dice_throw) {
+    draw::Wurf_Anzeigen(m_surface->surface(), m_side_panel, dice_throw);
 }
 
-void HauptFenster::Wurf_Alt_Zuruecksetzen() {
-    m_seitenleiste.Wurf_Alt_Zuruecksetzen();
+void MainWindow::reset_Wurf_Alt() {
+    m_side_panel.reset_Wurf_Alt();
 }
 
-void HauptFenster::Logo_Zeichnen(float x, float y, float r, int rot, int gruen, int blau) {
-    draw::Logo_Zeichnen(m_flaeche->flaeche(), x, y, r, rot, gruen, blau);
+void MainWindow::Logo_Zeichnen(float x, float y, float r, int red, int green, int blue) {
+    draw::Logo_Zeichnen(m_surface->surface(), x, y, r, red, green, blue);
 }
 
-void HauptFenster::Punkte_Setzen(int punkte) {
-    if (!m_vorgefuehrt)
-        m_stand.Punkte = punkte;
+void MainWindow::set_points(int points) {
+    if (!m_demo_played)
+        m_record.Punkte = points;
 }
 
-void HauptFenster::Ergebnis_Buchen(Outcome ergebnis) {
-    m_letztes_ergebnis = ergebnis;
-    if (!m_vorgefuehrt)
-        tamblor::Ergebnis_Buchen(m_stand, ergebnis);
+void MainWindow::book_result(Outcome result) {
+    m_last_result = result;
+    if (!m_demo_played)
+        tamblor::book_result(m_record, result);
 }
 
-void HauptFenster::Statistik_Zeigen() {
+void MainWindow::show_statistics() {
     show_modal(&frm_Statistik());
 }
 
-void HauptFenster::Einsatz_Abrechnen() {
-    Abrechnung_Modal({});
+void MainWindow::Einsatz_Abrechnen() {
+    settle_modal({});
 }
 
-void HauptFenster::Blinken(Cell zelle, std::function<void()> fertig) {
-    m_blinker->start(zelle, std::move(fertig));
+void MainWindow::Blinken(Cell board_cell, std::function<void()> done) {
+    m_blinker->start(board_cell, std::move(done));
 }
 
-void HauptFenster::Statistik_Modal(std::function<void()> fertig) {
+void MainWindow::statistics_modal(std::function<void()> done) {
     // A game the demo played in is not counted, so there is nothing new to
     // show; its result stays on the message line for a moment instead.
-    if (m_vorgefuehrt) {
-        QTimer::singleShot(Demo::Result_Pause_ms, this, std::move(fertig));
+    if (m_demo_played) {
+        QTimer::singleShot(Demo::Result_Pause_ms, this, std::move(done));
         return;
     }
-    show_modal(&frm_Statistik(), std::move(fertig));
+    show_modal(&frm_Statistik(), std::move(done));
 }
 
-void HauptFenster::Abrechnung_Modal(std::function<void()> fertig) {
+void MainWindow::settle_modal(std::function<void()> done) {
     // The game is counted, shown and settled: then it is saved.
-    auto gebucht = [this, fertig = std::move(fertig)] {
-        Partie_Gebucht();
-        if (fertig)
-            fertig();
+    auto booked = [this, done = std::move(done)] {
+        game_booked();
+        if (done)
+            done();
     };
     // Without a stake there is nothing to settle, and the money window is
     // not even referred to.
-    if (m_stand.Einsatz <= 0 || m_vorgefuehrt) {
-        gebucht();
+    if (m_record.Einsatz <= 0 || m_demo_played) {
+        booked();
         return;
     }
     stakes::Einsatz_Abrechnen(
-        m_stand, m_letztes_ergebnis, frm_Geld(),
-        [](GeldFenster& f, std::function<void()> danach) { show_modal(&f, std::move(danach)); },
-        [this] { m_datei.Datei_Zuruecksetzen(m_stand); }, std::move(gebucht));
+        m_record, m_last_result, frm_Geld(),
+        [](MoneyWindow& f, std::function<void()> afterwards) {
+            show_modal(&f, std::move(afterwards));
+        },
+        [this] { m_data_file.Datei_Zuruecksetzen(m_record); }, std::move(booked));
 }
 
-bool HauptFenster::Angehalten() const {
+bool MainWindow::halted() const {
     return QApplication::activeModalWidget() != nullptr;
 }
 
-Script HauptFenster::Neues_Spiel() {
-    m_vorgefuehrt = false;
-    m_tipp.reset();
-    return m_regeln.Neues_Spiel();
+Script MainWindow::Neues_Spiel() {
+    m_demo_played = false;
+    m_hint.reset();
+    return m_rules.Neues_Spiel();
 }
 
-bool HauptFenster::Einsatz_Pruefen() {
+bool MainWindow::Einsatz_Pruefen() {
     return stakes::Einsatz_Pruefen(
-        m_stand, [this] { Geld_Menue_Freigeben(false); },
-        [this]() -> GeldFenster& { return frm_Geld(); }, [](GeldFenster& f) { show_modeless(&f); });
+        m_record, [this] { enable_money_menu(false); },
+        [this]() -> MoneyWindow& { return frm_Geld(); }, [](MoneyWindow& f) { show_modeless(&f); });
 }
 
-void HauptFenster::Partie_Gebucht() {
+void MainWindow::game_booked() {
     // A finished game is on disk at once: whatever ends the run later, it
     // stays counted. A game the demo played in leaves the file alone.
-    if (!m_vorgefuehrt)
-        m_datei.Datei_Schreiben(m_stand);
+    if (!m_demo_played)
+        m_data_file.Datei_Schreiben(m_record);
 }
 
 // ---- Events ----
 
-void HauptFenster::closeEvent(QCloseEvent* event) {
-    if (m_beenden->Laeuft()) {
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_exit_routine->is_running()) {
         event->accept();
         return;
     }
@@ -415,127 +417,127 @@ void HauptFenster::closeEvent(QCloseEvent* event) {
     Beenden();
 }
 
-bool HauptFenster::eventFilter(QObject* objekt, QEvent* event) {
-    if (objekt == m_lbl_meldungen && event->type() == QEvent::MouseButtonRelease)
-        draw::Logo_Zeichnen(m_flaeche->flaeche(), Grosses_Emblem);
-    return QMainWindow::eventFilter(objekt, event);
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_lbl_Meldungen && event->type() == QEvent::MouseButtonRelease)
+        draw::Logo_Zeichnen(m_surface->surface(), Large_Emblem);
+    return QMainWindow::eventFilter(watched, event);
 }
 
-void HauptFenster::Titelbild_Zeigen() {
-    draw::Titelbild(m_flaeche->flaeche(), [this] {
-        Faerben(m_lbl_zug, farbe::Palette_3, farbe::Palette_1);
-        Faerben(m_lbl_meldungen, farbe::Palette_12, farbe::Palette_1);
+void MainWindow::show_title_screen() {
+    draw::title_screen(m_surface->surface(), [this] {
+        set_colours(m_lbl_Zug, colour::Palette_3, colour::Palette_1);
+        set_colours(m_lbl_Meldungen, colour::Palette_12, colour::Palette_1);
     });
 }
 
 // ---- Commands ----
 
-void HauptFenster::Wuerfeln_Befehl() {
-    if (m_wiedergabe->running())
+void MainWindow::throw_dice_command() {
+    if (m_playback->running())
         return;
-    Tipp_Loeschen();
+    clear_hint();
     if (!Einsatz_Pruefen())
         return;
     // The dice are thrown only when it is their turn.
-    if (m_regeln.Partie().Spieler())
+    if (m_rules.game().Spieler())
         return;
-    m_wiedergabe->play(m_regeln.Wuerfeln(Wurf_Neu(*m_zufall)));
+    m_playback->play(m_rules.throw_dice(Wurf_Neu(*m_random_source)));
 }
 
-void HauptFenster::Bild_Druecken(double x, double y) {
-    if (m_wiedergabe->running())
+void MainWindow::press_Bild(double x, double y) {
+    if (m_playback->running())
         return;
-    Tipp_Loeschen();
-    m_wiedergabe->play(m_regeln.Bild_Druecken(x, y));
+    clear_hint();
+    m_playback->play(m_rules.press_Bild(x, y));
 }
 
-void HauptFenster::Neu() {
-    if (m_wiedergabe->running())
+void MainWindow::new_game_command() {
+    if (m_playback->running())
         return;
-    m_wiedergabe->play(Neues_Spiel());
+    m_playback->play(Neues_Spiel());
 }
 
-void HauptFenster::Tipp_Befehl() {
-    if (m_wiedergabe->running())
+void MainWindow::hint_command() {
+    if (m_playback->running())
         return;
-    const Position& p = m_regeln.Partie();
+    const Position& p = m_rules.game();
     if (!p.Spieler()) {
-        m_lbl_meldungen->setText(
-            QString::fromUtf8(Meldungstext(Meldung::Tipp_Erst_Wuerfeln, m_regeln.Tysk).data()));
+        m_lbl_Meldungen->setText(
+            QString::fromUtf8(message_text(Message::HintThrowFirst, m_rules.Tysk).data()));
         return;
     }
-    m_tipp = best_cell(p, Tipp_Bedenkzeit, ++m_entscheidungen);
-    m_bild->Refresh();
+    m_hint = best_cell(p, Hint_Think_Time, ++m_decision_count);
+    m_Bild->Refresh();
 }
 
-void HauptFenster::Tipp_Loeschen() {
-    if (!m_tipp)
+void MainWindow::clear_hint() {
+    if (!m_hint)
         return;
-    m_tipp.reset();
-    m_bild->Refresh();
+    m_hint.reset();
+    m_Bild->Refresh();
 }
 
-void HauptFenster::Vorfuehren_Befehl() {
+void MainWindow::demo_command() {
     if (!m_demo->running())
         m_demo->start();
 }
 
-void HauptFenster::Vorfuehrschritt() {
-    if (m_wiedergabe->running() || QApplication::activeModalWidget())
+void MainWindow::demo_step() {
+    if (m_playback->running() || QApplication::activeModalWidget())
         return;
-    const Position& p = m_regeln.Partie();
-    Tipp_Loeschen();
+    const Position& p = m_rules.game();
+    clear_hint();
     // From its first action on, the game belongs to the demo.
-    m_vorgefuehrt = true;
+    m_demo_played = true;
     if (!p.Spieler()) {
-        Geld_Menue_Freigeben(false);
-        m_wiedergabe->play(m_regeln.Wuerfeln(Wurf_Neu(*m_zufall)));
+        enable_money_menu(false);
+        m_playback->play(m_rules.throw_dice(Wurf_Neu(*m_random_source)));
         return;
     }
-    m_wiedergabe->play(m_regeln.Setzen(best_cell(p, Tipp_Bedenkzeit, ++m_entscheidungen)));
+    m_playback->play(m_rules.place_stone(best_cell(p, Hint_Think_Time, ++m_decision_count)));
 }
 
-void HauptFenster::Beenden() {
-    m_beenden->Ausfuehren();
+void MainWindow::Beenden() {
+    m_exit_routine->execute();
 }
 
-void HauptFenster::Quit_On_Request() {
-    m_beenden->Run_Without_Asking();
+void MainWindow::quit_on_request() {
+    m_exit_routine->run_without_asking();
 }
 
-void HauptFenster::Save_Unless_Exited() {
-    if (!m_beenden->Laeuft())
-        m_datei.Datei_Schreiben(m_stand);
+void MainWindow::save_unless_exited() {
+    if (!m_exit_routine->is_running())
+        m_data_file.Datei_Schreiben(m_record);
 }
 
-void HauptFenster::Statistik_Befehl() {
-    Statistik_Zeigen();
+void MainWindow::statistics_command() {
+    show_statistics();
 }
 
-void HauptFenster::Meldung_Nach_Fenster() {
+void MainWindow::message_after_window() {
     // A move still being shown ends with the captions of its own turn.
-    if (!m_wiedergabe->running())
-        m_wiedergabe->play(m_regeln.Meldung_Zeigen());
+    if (!m_playback->running())
+        m_playback->play(m_rules.Meldung_Zeigen());
 }
 
-void HauptFenster::Regeln_Befehl() {
-    show_modal(&frm_Regeln(), [this] { Meldung_Nach_Fenster(); });
+void MainWindow::rules_command() {
+    show_modal(&frm_Regeln(), [this] { message_after_window(); });
 }
 
-void HauptFenster::NerikWuerfel_Befehl() {
-    show_modal(&frm_KDX(), [this] { Meldung_Nach_Fenster(); });
+void MainWindow::dice_info_command() {
+    show_modal(&frm_KDX(), [this] { message_after_window(); });
 }
 
-void HauptFenster::Geld_Befehl() {
-    show_modal(&frm_Geld(), [this] { Meldung_Nach_Fenster(); });
+void MainWindow::money_command() {
+    show_modal(&frm_Geld(), [this] { message_after_window(); });
 }
 
-void HauptFenster::Zur_Geldregel() {
+void MainWindow::to_money_rules() {
     frm_Geld().hide();
     show_modeless(&frm_GeldRegeln());
 }
 
-void HauptFenster::Zurueck_Zum_Geld() {
+void MainWindow::back_to_money() {
     frm_GeldRegeln().hide();
     show_modeless(&frm_Geld());
 }

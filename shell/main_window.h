@@ -39,196 +39,196 @@ namespace tamblor {
 
 class BoardKeys;
 
-class HauptFenster final : public QMainWindow, private Anzeige, private Playback::Stage {
+class MainWindow final : public QMainWindow, private Screen, private Playback::Stage {
     Q_OBJECT
 public:
-    struct Optionen {
-        Zufall* zufall = nullptr;                 // the dice; the clock-seeded source when null
-        QString datenverzeichnis;                 // where Tamblor_.dat lives
-        std::function<void(int)> prozess_beenden; // the end of the process
+    struct Setup {
+        RandomSource* random_source = nullptr; // the dice; the clock-seeded source when null
+        QString data_folder;                   // where Tamblor_.dat lives
+        std::function<void(int)> end_process;  // the end of the process
         // Shows the data file's notices; without it they go to standard
         // error only and a failed final save is not offered again.
         RecordReporter* reporter = nullptr;
     };
 
-    explicit HauptFenster(Optionen optionen);
-    ~HauptFenster() override;
+    explicit MainWindow(Setup setup);
+    ~MainWindow() override;
 
     // The start-up: the load event of the window.
-    void Laden();
+    void on_load();
 
     // The player's lasting record, the game in progress with its texts, and
     // what the side panel and the board picture keep between paints.
-    Spielstand& Stand() { return m_stand; }
-    const Regeln& Spiel() const { return m_regeln; }
-    Regeln& Spiel() { return m_regeln; }
-    const draw::Seitenleiste& Seitenleiste() const { return m_seitenleiste; }
-    const draw::BoardScale& board_scale() const { return m_bildmass; }
+    Record& player_record() { return m_record; }
+    const Rules& game_rules() const { return m_rules; }
+    Rules& game_rules() { return m_rules; }
+    const draw::SidePanel& SidePanel() const { return m_side_panel; }
+    const draw::BoardScale& board_scale() const { return m_board_scale; }
     // True while a move is being shown (a capture blinking, a result window
     // open at the end of a game); a throw, a press, a new game and the
     // language switch are refused meanwhile.
-    bool playback_running() const { return m_wiedergabe->running(); }
+    bool playback_running() const { return m_playback->running(); }
 
-    draw::SurfaceWidget* Zeichenflaeche() const { return m_flaeche; }
-    draw::SurfaceWidget* Bild() const { return m_bild; }
-    const BoardKeys* board_keys() const { return m_tastatur; }
-    QPushButton* cmd_Wuerfeln() const { return m_cmd_wuerfeln; }
-    QLabel* lbl_Meldungen() const { return m_lbl_meldungen; }
-    QLabel* lbl_Zug() const { return m_lbl_zug; }
-    QLabel* lbl_Punkte() const { return m_lbl_punkte; }
+    draw::SurfaceWidget* drawing_surface() const { return m_surface; }
+    draw::SurfaceWidget* Bild() const { return m_Bild; }
+    const BoardKeys* board_keys() const { return m_board_keys; }
+    QPushButton* cmd_Wuerfeln() const { return m_cmd_Wuerfeln; }
+    QLabel* lbl_Meldungen() const { return m_lbl_Meldungen; }
+    QLabel* lbl_Zug() const { return m_lbl_Zug; }
+    QLabel* lbl_Punkte() const { return m_lbl_Punkte; }
     QLabel* lbl_Tamblor() const { return m_lbl_tamblor; }
-    QLabel* lbl_Stein_Anz() const { return m_lbl_stein_anz; }
+    QLabel* lbl_Stein_Anz() const { return m_lbl_Stein_Anz; }
     QAction* mnu_Spiel() const;
     QAction* mnu_Optionen() const;
     QAction* mnu_neu() const { return m_mnu_neu; }
     QAction* mnu_exit() const { return m_mnu_exit; }
     // Beyond the design: a hint for the next stone, and a demo.
-    QAction* mnu_Tipp() const { return m_mnu_tipp; }
-    QAction* mnu_Vorfuehren() const { return m_mnu_vorfuehren; }
+    QAction* mnu_hint() const { return m_mnu_hint; }
+    QAction* mnu_demo() const { return m_mnu_demo; }
     // The cell the last hint marked, while it is shown.
-    std::optional<Cell> Tipp() const { return m_tipp; }
+    std::optional<Cell> Hint() const { return m_hint; }
     Demo& demo() { return *m_demo; }
     // True from the first action of the demo in a game to the next game: such
     // a game is counted nowhere and leaves the record alone.
-    bool Vorgefuehrt() const { return m_vorgefuehrt; }
-    QAction* mnu_Statistik() const { return m_mnu_statistik; }
-    QAction* mnu_Regeln() const { return m_mnu_regeln; }
-    QAction* mnu_NerikWuerfel() const { return m_mnu_nerik; }
-    QAction* mnu_Geld() const { return m_mnu_geld; }
-    QAction* mnu_Sprache() const { return m_mnu_sprache; }
+    bool demo_played() const { return m_demo_played; }
+    QAction* mnu_Statistik() const { return m_mnu_Statistik; }
+    QAction* mnu_Regeln() const { return m_mnu_Regeln; }
+    QAction* mnu_NerikWuerfel() const { return m_mnu_NerikWuerfel; }
+    QAction* mnu_Geld() const { return m_mnu_Geld; }
+    QAction* mnu_Sprache() const { return m_mnu_Sprache; }
 
     // The secondary windows, created on their first reference.
-    StatistikFenster& frm_Statistik() { return m_statistik(); }
-    GeldFenster& frm_Geld() { return m_geld(); }
-    GeldRegelnFenster& frm_GeldRegeln() { return m_geld_regeln(); }
-    RegelnFenster& frm_Regeln() { return m_regeln_fenster(); }
-    WuerfelinfoFenster& frm_KDX() { return m_kdx(); }
-    StatistikFenster* Statistik_Falls_Vorhanden() const { return m_statistik.existing(); }
-    GeldFenster* Geld_Falls_Vorhanden() const { return m_geld.existing(); }
-    GeldRegelnFenster* GeldRegeln_Falls_Vorhanden() const { return m_geld_regeln.existing(); }
-    RegelnFenster* Regeln_Falls_Vorhanden() const { return m_regeln_fenster.existing(); }
-    WuerfelinfoFenster* KDX_Falls_Vorhanden() const { return m_kdx.existing(); }
-    const WindowList& Fenster() const { return m_fensterliste; }
+    StatisticsWindow& frm_Statistik() { return m_frm_Statistik(); }
+    MoneyWindow& frm_Geld() { return m_frm_Geld(); }
+    MoneyRulesWindow& frm_GeldRegeln() { return m_frm_GeldRegeln(); }
+    RulesWindow& frm_Regeln() { return m_frm_Regeln(); }
+    DiceInfoWindow& frm_KDX() { return m_frm_KDX(); }
+    StatisticsWindow* frm_Statistik_if_created() const { return m_frm_Statistik.existing(); }
+    MoneyWindow* frm_Geld_if_created() const { return m_frm_Geld.existing(); }
+    MoneyRulesWindow* frm_GeldRegeln_if_created() const { return m_frm_GeldRegeln.existing(); }
+    RulesWindow* frm_Regeln_if_created() const { return m_frm_Regeln.existing(); }
+    DiceInfoWindow* frm_KDX_if_created() const { return m_frm_KDX.existing(); }
+    const WindowList& windows() const { return m_window_list; }
 
     // The throw button and a press on the board at (x, y) in board units.
-    void Wuerfeln_Befehl();
-    void Bild_Druecken(double x, double y);
+    void throw_dice_command();
+    void press_Bild(double x, double y);
 
     // The menu commands.
-    void Neu();
-    void Tipp_Befehl();
-    void Vorfuehren_Befehl();
+    void new_game_command();
+    void hint_command();
+    void demo_command();
     void Beenden();
-    void Statistik_Befehl();
-    void Regeln_Befehl();
-    void NerikWuerfel_Befehl();
-    void Geld_Befehl();
-    void Sprache_Wechseln();
+    void statistics_command();
+    void rules_command();
+    void dice_info_command();
+    void money_command();
+    void switch_language();
 
     // A request to quit from outside (a signal, the end of the desktop
     // session): saves and leaves in order, without asking anything.
-    void Quit_On_Request();
+    void quit_on_request();
     // Saves the record as it stands, unless the exit has already done so.
-    void Save_Unless_Exited();
+    void save_unless_exited();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* objekt, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Anzeige: the steps of a move that show at once.
-    void Beschriftung(Label label, const std::string& text) override;
-    void Geld_Menue_Freigeben(bool frei) override;
-    void Stein_Zeichnen(int spalte, int reihe, Steinart art) override;
-    void Bild_Neu_Zeichnen() override;
+    void caption(Label label, const std::string& text) override;
+    void enable_money_menu(bool usable) override;
+    void Stein_Zeichnen(int column, int row, StoneKind type) override;
+    void repaint_Bild() override;
     void Cls() override;
-    void Wurf_Anzeigen(Throw wurf) override;
-    void Wurf_Alt_Zuruecksetzen() override;
-    void Logo_Zeichnen(float x, float y, float r, int rot, int gruen, int blau) override;
-    void Punkte_Setzen(int punkte) override;
-    void Ergebnis_Buchen(Outcome ergebnis) override;
-    void Statistik_Zeigen() override;
+    void Wurf_Anzeigen(Throw dice_throw) override;
+    void reset_Wurf_Alt() override;
+    void Logo_Zeichnen(float x, float y, float r, int red, int green, int blue) override;
+    void set_points(int points) override;
+    void book_result(Outcome result) override;
+    void show_statistics() override;
     void Einsatz_Abrechnen() override;
     // A finished game, counted, shown and settled, is saved at once.
-    void Partie_Gebucht();
+    void game_booked();
 
     // Playback::Stage: the steps that take time.
-    void Blinken(Cell zelle, std::function<void()> fertig) override;
-    void Statistik_Modal(std::function<void()> fertig) override;
-    void Abrechnung_Modal(std::function<void()> fertig) override;
-    bool Angehalten() const override;
+    void Blinken(Cell board_cell, std::function<void()> done) override;
+    void statistics_modal(std::function<void()> done) override;
+    void settle_modal(std::function<void()> done) override;
+    bool halted() const override;
     Script Neues_Spiel() override;
 
     // The stake check at the head of every throw command; false refuses it.
     bool Einsatz_Pruefen();
     // After a window opened from the menu: the captions of the game's turn.
-    void Meldung_Nach_Fenster();
+    void message_after_window();
     // Takes the hint's mark off the board.
-    void Tipp_Loeschen();
+    void clear_hint();
     // One action of the demo, when one is due.
-    void Vorfuehrschritt();
+    void demo_step();
 
-    void Notices_When_Shown(int steps_left);
+    void notices_when_shown(int steps_left);
     // The main window's captions from one column of the caption table, in
     // three groups that the language switch sets apart from each other: the
     // designed menus, the throw button with the message line, and the menu
     // entries beyond the design.
-    void Menues_Beschriften(Fassung fassung);
-    void Steuerelemente_Beschriften(Fassung fassung);
-    void Zusatzmenues_Beschriften(Fassung fassung);
-    void Steuerelemente_Anlegen();
-    void Menues_Anlegen();
-    void Fenster_Einrichten();
-    void Titelbild_Zeigen();
-    void Zur_Geldregel();
-    void Zurueck_Zum_Geld();
-    QLabel* Label_Anlegen(const char* name, int l, int t, int w, int h);
-    template <class F> F* Nebenfenster_Anlegen(F* fenster, bool neben_hauptfenster);
+    void set_menu_captions(Wording wording);
+    void set_control_captions(Wording wording);
+    void set_extra_menu_captions(Wording wording);
+    void create_controls();
+    void create_menus();
+    void set_up_window();
+    void show_title_screen();
+    void to_money_rules();
+    void back_to_money();
+    QLabel* create_label(const char* name, int l, int t, int w, int h);
+    template <class F> F* create_secondary_window(F* window, bool beside_main_window);
 
-    Spielstand m_stand;
-    Regeln m_regeln;
-    Outcome m_letztes_ergebnis = Outcome::None;
-    draw::Seitenleiste m_seitenleiste;
-    draw::BoardScale m_bildmass;
-    std::unique_ptr<Zufall> m_eigener_zufall;
-    Zufall* m_zufall = nullptr;
+    Record m_record;
+    Rules m_rules;
+    Outcome m_last_result = Outcome::None;
+    draw::SidePanel m_side_panel;
+    draw::BoardScale m_board_scale;
+    std::unique_ptr<RandomSource> m_own_random;
+    RandomSource* m_random_source = nullptr;
     std::unique_ptr<draw::Blinker> m_blinker;
-    std::unique_ptr<Playback> m_wiedergabe;
-    std::optional<Cell> m_tipp;
+    std::unique_ptr<Playback> m_playback;
+    std::optional<Cell> m_hint;
     std::unique_ptr<Demo> m_demo;
-    bool m_vorgefuehrt = false;
-    std::uint64_t m_entscheidungen = 0;
+    bool m_demo_played = false;
+    std::uint64_t m_decision_count = 0;
     NoticeRouter m_notices;
-    Datendatei m_datei;
-    WindowList m_fensterliste;
-    std::unique_ptr<Beenden_Ablauf> m_beenden;
+    DataFile m_data_file;
+    WindowList m_window_list;
+    std::unique_ptr<ExitRoutine> m_exit_routine;
 
-    draw::SurfaceWidget* m_flaeche = nullptr;
-    draw::SurfaceWidget* m_bild = nullptr;
-    BoardKeys* m_tastatur = nullptr;
-    QPushButton* m_cmd_wuerfeln = nullptr;
-    QLabel* m_lbl_meldungen = nullptr;
-    QLabel* m_lbl_zug = nullptr;
-    QLabel* m_lbl_punkte = nullptr;
+    draw::SurfaceWidget* m_surface = nullptr;
+    draw::SurfaceWidget* m_Bild = nullptr;
+    BoardKeys* m_board_keys = nullptr;
+    QPushButton* m_cmd_Wuerfeln = nullptr;
+    QLabel* m_lbl_Meldungen = nullptr;
+    QLabel* m_lbl_Zug = nullptr;
+    QLabel* m_lbl_Punkte = nullptr;
     QLabel* m_lbl_tamblor = nullptr;
-    QLabel* m_lbl_stein_anz = nullptr;
-    QMenu* m_menu_spiel = nullptr;
-    QMenu* m_menu_optionen = nullptr;
+    QLabel* m_lbl_Stein_Anz = nullptr;
+    QMenu* m_mnu_Spiel = nullptr;
+    QMenu* m_mnu_Optionen = nullptr;
     QAction* m_mnu_neu = nullptr;
     QAction* m_mnu_exit = nullptr;
-    QAction* m_mnu_tipp = nullptr;
-    QAction* m_mnu_vorfuehren = nullptr;
-    QAction* m_mnu_statistik = nullptr;
-    QAction* m_mnu_regeln = nullptr;
-    QAction* m_mnu_nerik = nullptr;
-    QAction* m_mnu_geld = nullptr;
-    QAction* m_mnu_sprache = nullptr;
+    QAction* m_mnu_hint = nullptr;
+    QAction* m_mnu_demo = nullptr;
+    QAction* m_mnu_Statistik = nullptr;
+    QAction* m_mnu_Regeln = nullptr;
+    QAction* m_mnu_NerikWuerfel = nullptr;
+    QAction* m_mnu_Geld = nullptr;
+    QAction* m_mnu_Sprache = nullptr;
 
-    OnDemand<StatistikFenster> m_statistik;
-    OnDemand<GeldFenster> m_geld;
-    OnDemand<GeldRegelnFenster> m_geld_regeln;
-    OnDemand<RegelnFenster> m_regeln_fenster;
-    OnDemand<WuerfelinfoFenster> m_kdx;
+    OnDemand<StatisticsWindow> m_frm_Statistik;
+    OnDemand<MoneyWindow> m_frm_Geld;
+    OnDemand<MoneyRulesWindow> m_frm_GeldRegeln;
+    OnDemand<RulesWindow> m_frm_Regeln;
+    OnDemand<DiceInfoWindow> m_frm_KDX;
 };
 
 } // namespace tamblor

@@ -4,8 +4,8 @@
 
 namespace tamblor {
 
-Playback::Playback(Anzeige& anzeige, Stage& stage, QObject* eltern)
-    : QObject(eltern), m_anzeige(anzeige), m_stage(stage) {}
+Playback::Playback(Screen& screen, Stage& stage, QObject* parent)
+    : QObject(parent), m_screen(screen), m_stage(stage) {}
 
 void Playback::play(const Script& script) {
     if (m_stopped)
@@ -35,7 +35,7 @@ template <class Start> void Playback::wait(Start start) {
 void Playback::run() {
     m_in_run = true;
     while (!m_stopped && !m_waiting && !m_steps.empty()) {
-        if (m_stage.Angehalten()) {
+        if (m_stage.halted()) {
             m_waiting = true;
             QTimer::singleShot(Pause_ms, this, [this] { resume(); });
             break;
@@ -44,24 +44,24 @@ void Playback::run() {
         m_steps.pop_front();
         switch (step.kind) {
         case Step::Kind::Stone:
-            if (step.art == Steinart::Entfernen)
-                wait([&](auto weiter) { m_stage.Blinken(step.cell, weiter); });
+            if (step.type == StoneKind::Erase)
+                wait([&](auto go_on) { m_stage.Blinken(step.cell, go_on); });
             else
-                Schritt_Zeigen(step, m_anzeige);
+                show_step(step, m_screen);
             break;
         case Step::Kind::Statistics:
-            wait([&](auto weiter) { m_stage.Statistik_Modal(weiter); });
+            wait([&](auto go_on) { m_stage.statistics_modal(go_on); });
             break;
         case Step::Kind::Settle:
-            wait([&](auto weiter) { m_stage.Abrechnung_Modal(weiter); });
+            wait([&](auto go_on) { m_stage.settle_modal(go_on); });
             break;
         case Step::Kind::NewGame: {
-            const Script neu = m_stage.Neues_Spiel();
-            m_steps.insert(m_steps.begin(), neu.begin(), neu.end());
+            const Script fresh = m_stage.Neues_Spiel();
+            m_steps.insert(m_steps.begin(), fresh.begin(), fresh.end());
             break;
         }
         default:
-            Schritt_Zeigen(step, m_anzeige);
+            show_step(step, m_screen);
             break;
         }
     }

@@ -21,17 +21,17 @@ public:
     class Stage {
     public:
         virtual ~Stage() = default;
-        virtual void Blinken(Cell zelle, std::function<void()> fertig) = 0;
-        virtual void Statistik_Modal(std::function<void()> fertig) = 0;
-        virtual void Abrechnung_Modal(std::function<void()> fertig) = 0;
+        virtual void Blinken(Cell board_cell, std::function<void()> done) = 0;
+        virtual void statistics_modal(std::function<void()> done) = 0;
+        virtual void settle_modal(std::function<void()> done) = 0;
         // True while a window opened from the menu holds the game modally;
         // the next step waits for it.
-        virtual bool Angehalten() const = 0;
+        virtual bool halted() const = 0;
         // A finished game is followed by a new one: its steps.
         virtual Script Neues_Spiel() = 0;
     };
 
-    Playback(Anzeige& anzeige, Stage& stage, QObject* eltern = nullptr);
+    Playback(Screen& screen, Stage& stage, QObject* parent = nullptr);
 
     // Appends the steps and plays on.
     void play(const Script& script);
@@ -48,7 +48,7 @@ private:
     void resume();
     template <class Start> void wait(Start start);
 
-    Anzeige& m_anzeige;
+    Screen& m_screen;
     Stage& m_stage;
     std::deque<Step> m_steps;
     bool m_waiting = false;

@@ -7,8 +7,8 @@ namespace tamblor {
 namespace {
 // The lines of the rules text, the empty first one included. The runs of
 // spaces line the entries up in the text box and are part of the text.
-const std::array<const char*, Anzahl_Regelzeilen>& Regelzeilen() {
-    static const std::array<const char*, Anzahl_Regelzeilen> zeilen{
+const std::array<const char*, Rules_Line_Count>& rules_lines() {
+    static const std::array<const char*, Rules_Line_Count> lines{
         "",                                                                    // 1
         "Tamblor",                                                             // 2
         "Ihre Strategie gegen den Zufall",                                     // 3
@@ -67,17 +67,17 @@ const std::array<const char*, Anzahl_Regelzeilen>& Regelzeilen() {
         "Tamblor klingt nach Tambour: Wer hier den Takt(ik)stock schwingt, lässt die Würfel nach "
         "seiner Trommel tanzen.", // 45
     };
-    return zeilen;
+    return lines;
 }
 } // namespace
 
 QString Regeln_Text() {
-    static const QString Zeilenumbruch = QStringLiteral("\r\n");
-    const auto& zeilen = Regelzeilen();
+    static const QString Line_Break = QStringLiteral("\r\n");
+    const auto& lines = rules_lines();
     // Every line after the first is appended behind its own line break.
     QString text;
-    for (std::size_t i = 1; i < zeilen.size(); ++i)
-        text += Zeilenumbruch + QString::fromUtf8(zeilen[i]);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        text += Line_Break + QString::fromUtf8(lines[i]);
     return text;
 }
 

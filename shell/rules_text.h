@@ -6,7 +6,7 @@
 
 namespace tamblor {
 
-inline constexpr int Anzahl_Regelzeilen = 45;
+inline constexpr int Rules_Line_Count = 45;
 
 // The rules text: 45 lines separated by CR LF. It begins with the line break,
 // so its first line is empty, and it has no line break at the end.

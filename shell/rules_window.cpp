@@ -11,53 +11,54 @@
 namespace tamblor {
 
 namespace {
-constexpr int Client_Breite = 8805;
-constexpr int Client_Hoehe = 5565;
+constexpr int Client_Width = 8805;
+constexpr int Client_Height = 5565;
 } // namespace
 
-RegelnFenster::RegelnFenster(QWidget* haupt)
-    : SecondaryWindow(haupt, Client_Breite, Client_Hoehe), m_txt_regeln(new QPlainTextEdit(this)) {
+RulesWindow::RulesWindow(QWidget* main_window)
+    : SecondaryWindow(main_window, Client_Width, Client_Height),
+      m_txt_Regeln(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("frm_Regeln"));
-    Beschriften(Fassung::Entwurf);
+    set_captions(Wording::Designed);
     // The window keeps the platform's default position: nothing moves it.
 
-    m_txt_regeln->setObjectName(QStringLiteral("txt_Regeln"));
-    m_txt_regeln->setGeometry(draw::Twips_Rechteck(120, 120, 8535, 5295));
-    m_txt_regeln->setFont(draw::Dialogschrift());
-    m_txt_regeln->setReadOnly(true);
+    m_txt_Regeln->setObjectName(QStringLiteral("txt_Regeln"));
+    m_txt_Regeln->setGeometry(draw::twips_rect(120, 120, 8535, 5295));
+    m_txt_Regeln->setFont(draw::dialog_font());
+    m_txt_Regeln->setReadOnly(true);
     // Read-only still lets the reader scroll and select, by mouse and keys.
-    m_txt_regeln->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_txt_regeln->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_txt_regeln->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_txt_regeln->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_txt_regeln->setWordWrapMode(QTextOption::WordWrap);
+    m_txt_Regeln->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_txt_Regeln->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txt_Regeln->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_txt_Regeln->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_txt_Regeln->setWordWrapMode(QTextOption::WordWrap);
 }
 
-void RegelnFenster::Beschriften(Fassung fassung) {
-    setWindowTitle(Beschriftungstext(Ziel::frm_Regeln, fassung));
+void RulesWindow::set_captions(Wording wording) {
+    setWindowTitle(caption_text(CaptionTarget::frm_Regeln, wording));
 }
 
-void RegelnFenster::Text_Einsetzen() {
+void RulesWindow::fill_text_box() {
     // The text is built on every paint, but put into the box only when it
     // differs from what the box holds: setting it anew would throw away the
     // reader's scroll position and selection each time the window repaints.
     // The box keeps the lines as paragraphs and gives them back separated by
     // LF alone.
     const QString text = Regeln_Text();
-    QString wie_im_feld = text;
-    wie_im_feld.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (m_txt_regeln->toPlainText() != wie_im_feld)
-        m_txt_regeln->setPlainText(text);
+    QString as_in_box = text;
+    as_in_box.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (m_txt_Regeln->toPlainText() != as_in_box)
+        m_txt_Regeln->setPlainText(text);
 }
 
-void RegelnFenster::showEvent(QShowEvent* event) {
+void RulesWindow::showEvent(QShowEvent* event) {
     // Filled before the box is first painted, so it never shows empty.
-    Text_Einsetzen();
+    fill_text_box();
     SecondaryWindow::showEvent(event);
 }
 
-void RegelnFenster::paintEvent(QPaintEvent* event) {
-    Text_Einsetzen();
+void RulesWindow::paintEvent(QPaintEvent* event) {
+    fill_text_box();
     SecondaryWindow::paintEvent(event);
 }
 

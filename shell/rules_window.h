@@ -9,23 +9,23 @@ class QPlainTextEdit;
 
 namespace tamblor {
 
-class RegelnFenster : public SecondaryWindow {
+class RulesWindow : public SecondaryWindow {
     Q_OBJECT
 public:
-    explicit RegelnFenster(QWidget* haupt);
+    explicit RulesWindow(QWidget* main_window);
 
-    QPlainTextEdit* txt_Regeln() const { return m_txt_regeln; }
+    QPlainTextEdit* txt_Regeln() const { return m_txt_Regeln; }
     // The window's caption from one column of the caption table.
-    void Beschriften(Fassung fassung);
+    void set_captions(Wording wording);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Text_Einsetzen();
+    void fill_text_box();
 
-    QPlainTextEdit* m_txt_regeln;
+    QPlainTextEdit* m_txt_Regeln;
 };
 
 } // namespace tamblor

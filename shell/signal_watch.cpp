@@ -27,7 +27,7 @@ void Handler(int signal) {
     errno = saved;
 }
 
-void Set_Handler(int signal, void (*handler)(int)) {
+void set_handler(int signal, void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
@@ -45,14 +45,14 @@ SignalWatch::SignalWatch(std::function<void(int)> on_signal, QObject* parent)
     m_notifier = new QSocketNotifier(g_pair[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &SignalWatch::Read);
     for (int signal : Watched)
-        Set_Handler(signal, Handler);
+        set_handler(signal, Handler);
 }
 
 SignalWatch::~SignalWatch() {
     if (!m_notifier)
         return;
     for (int signal : Watched)
-        Set_Handler(signal, SIG_DFL);
+        set_handler(signal, SIG_DFL);
     delete m_notifier;
     ::close(g_pair[0]);
     ::close(g_pair[1]);

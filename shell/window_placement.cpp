@@ -9,76 +9,74 @@
 
 namespace tamblor {
 
-QPoint Rahmen_Im_Bereich(QPoint gewuenscht, QSize rahmen, QRect verfuegbar) {
-    const auto einpassen = [](int wunsch, int laenge, int anfang, int platz) {
-        if (laenge >= platz)
-            return anfang;
-        return std::clamp(wunsch, anfang, anfang + platz - laenge);
+QPoint frame_within_area(QPoint requested, QSize frame, QRect available) {
+    const auto fit_into = [](int wanted, int length, int from, int room) {
+        if (length >= room)
+            return from;
+        return std::clamp(wanted, from, from + room - length);
     };
-    return QPoint(
-        einpassen(gewuenscht.x(), rahmen.width(), verfuegbar.left(), verfuegbar.width()),
-        einpassen(gewuenscht.y(), rahmen.height(), verfuegbar.top(), verfuegbar.height()));
+    return QPoint(fit_into(requested.x(), frame.width(), available.left(), available.width()),
+                  fit_into(requested.y(), frame.height(), available.top(), available.height()));
 }
 
 namespace {
-QRect Verfuegbarer_Bereich(const QWidget* fenster) {
-    if (const QScreen* schirm = fenster->screen())
-        return schirm->availableGeometry();
-    if (const QScreen* schirm = QGuiApplication::primaryScreen())
-        return schirm->availableGeometry();
+QRect available_area(const QWidget* window) {
+    if (const QScreen* monitor = window->screen())
+        return monitor->availableGeometry();
+    if (const QScreen* monitor = QGuiApplication::primaryScreen())
+        return monitor->availableGeometry();
     return QRect();
 }
 
 // Moves the frame once the window manager has framed the window: the
 // window is shown and its frame differs from its inner area. Without a
 // window manager there is no frame, and the first placement stands.
-class Rahmenwaechter : public QObject {
+class FrameGuard : public QObject {
 public:
-    Rahmenwaechter(QWidget* fenster, QPoint oben_links)
-        : QObject(fenster), m_fenster(fenster), m_oben_links(oben_links) {
-        fenster->installEventFilter(this);
+    FrameGuard(QWidget* window, QPoint top_left)
+        : QObject(window), m_window(window), m_top_left(top_left) {
+        window->installEventFilter(this);
     }
 
-    bool Versuchen() {
-        if (!m_fenster->isVisible() || m_fenster->frameGeometry() == m_fenster->geometry())
+    bool try_place() {
+        if (!m_window->isVisible() || m_window->frameGeometry() == m_window->geometry())
             return false;
-        const QRect rahmen = m_fenster->frameGeometry();
-        const QPoint ziel =
-            Rahmen_Im_Bereich(m_oben_links, rahmen.size(), Verfuegbarer_Bereich(m_fenster));
-        if (ziel != rahmen.topLeft())
-            m_fenster->move(ziel);
+        const QRect frame = m_window->frameGeometry();
+        const QPoint target = frame_within_area(m_top_left, frame.size(), available_area(m_window));
+        if (target != frame.topLeft())
+            m_window->move(target);
         return true;
     }
 
 protected:
-    bool eventFilter(QObject* objekt, QEvent* event) override {
-        const auto art = event->type();
-        if (objekt == m_fenster &&
-            (art == QEvent::Move || art == QEvent::Show || art == QEvent::Resize ||
-             art == QEvent::WindowActivate || art == QEvent::Paint) &&
-            Versuchen()) {
-            m_fenster->removeEventFilter(this);
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto type = event->type();
+        if (watched == m_window &&
+            (type == QEvent::Move || type == QEvent::Show || type == QEvent::Resize ||
+             type == QEvent::WindowActivate || type == QEvent::Paint) &&
+            try_place()) {
+            m_window->removeEventFilter(this);
             deleteLater();
         }
         return false;
     }
 
 private:
-    QWidget* m_fenster;
-    QPoint m_oben_links;
+    QWidget* m_window;
+    QPoint m_top_left;
 };
 } // namespace
 
-void Rahmen_Platzieren(QWidget* fenster, QPoint oben_links) {
-    const QRect bereich = Verfuegbarer_Bereich(fenster);
-    if (bereich.isValid())
-        fenster->move(Rahmen_Im_Bereich(oben_links, fenster->size(), bereich));
+void place_frame(QWidget* window, QPoint top_left) {
+    const QRect bounds = available_area(window);
+    if (bounds.isValid())
+        window->move(frame_within_area(top_left, window->size(), bounds));
     else
-        fenster->move(oben_links);
-    auto* waechter = new Rahmenwaechter(fenster, oben_links);
-    if (waechter->Versuchen()) {
-        fenster->removeEventFilter(waechter);
-        delete waechter;
+        window->move(top_left);
+    auto* guard = new FrameGuard(window, top_left);
+    if (guard->try_place()) {
+        window->removeEventFilter(guard);
+        delete guard;
     }
 }
 

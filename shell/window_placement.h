@@ -12,15 +12,15 @@ class QWidget;
 namespace tamblor {
 
 // The top-left corner of a frame of the given size placed as near to
-// `gewuenscht` as the available area allows. A frame larger than the area
+// `requested` as the available area allows. A frame larger than the area
 // keeps its top-left corner on the area, so that its title bar, menus and
 // upper controls stay reachable.
-QPoint Rahmen_Im_Bereich(QPoint gewuenscht, QSize rahmen, QRect verfuegbar);
+QPoint frame_within_area(QPoint requested, QSize frame, QRect available);
 
 // Puts the window's frame at the point, kept on its screen's available
 // area. The frame's size is known only once the window manager has framed
 // the window; until then the inner area stands at the point, and the frame
 // is placed as soon as the window learns its size.
-void Rahmen_Platzieren(QWidget* fenster, QPoint oben_links);
+void place_frame(QWidget* window, QPoint top_left);
 
 } // namespace tamblor

@@ -18,49 +18,49 @@
 namespace tamblor {
 
 namespace {
-constexpr int Client_Breite = 4380;
-constexpr int Client_Hoehe = 2325;
+constexpr int Client_Width = 4380;
+constexpr int Client_Height = 2325;
 
-QString Als_Text(std::int32_t zahl) {
-    return QString::number(zahl);
+QString as_text(std::int32_t figure) {
+    return QString::number(figure);
 }
 
 // Sets a text only when it differs, so that showing the values from a paint
 // event schedules no endless repaints.
-void Text_Setzen(QLineEdit* feld, const QString& text) {
-    draw::Show_Whole(feld, text);
+void set_text_if_changed(QLineEdit* cell, const QString& text) {
+    draw::show_whole(cell, text);
 }
 
 // The text boxes are disabled but still show black on grey.
-void Farben_Setzen(QWidget* w, QPalette::ColorRole schrift_rolle, const QColor& schrift,
-                   QPalette::ColorRole grund_rolle, const QColor& grund) {
-    draw::Farbe_Setzen(w, schrift_rolle, schrift);
-    draw::Farbe_Setzen(w, grund_rolle, grund);
+void set_role_colours(QWidget* w, QPalette::ColorRole font_role, const QColor& lettering,
+                      QPalette::ColorRole ground_role, const QColor& ground) {
+    draw::set_colour(w, font_role, lettering);
+    draw::set_colour(w, ground_role, ground);
 }
 
-QLabel* Beschriftung(QWidget* eltern, const char* name, const QString& text, QRect ort,
-                     const QFont& schrift, const QColor& farbe) {
-    auto* l = new QLabel(text, eltern);
+QLabel* caption(QWidget* parent, const char* name, const QString& text, QRect location,
+                const QFont& lettering, const QColor& colour) {
+    auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(ort);
-    l->setFont(schrift);
+    l->setGeometry(location);
+    l->setFont(lettering);
     l->setAutoFillBackground(true);
-    Farben_Setzen(l, QPalette::WindowText, farbe, QPalette::Window, farbe::Geld_Hintergrund);
+    set_role_colours(l, QPalette::WindowText, colour, QPalette::Window, colour::Money_Background);
     return l;
 }
 
 // A box that only shows a value: right-aligned, no input, no focus.
-QLineEdit* Anzeigefeld(QWidget* eltern, const char* name, const QString& text, QRect ort,
-                       const QFont& schrift) {
-    auto* t = new QLineEdit(text, eltern);
+QLineEdit* display_box(QWidget* parent, const char* name, const QString& text, QRect location,
+                       const QFont& lettering) {
+    auto* t = new QLineEdit(text, parent);
     t->setObjectName(QString::fromLatin1(name));
-    t->setGeometry(ort);
-    t->setFont(schrift);
+    t->setGeometry(location);
+    t->setFont(lettering);
     t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     t->setReadOnly(true);
     t->setEnabled(false);
     t->setFocusPolicy(Qt::NoFocus);
-    Farben_Setzen(t, QPalette::Text, farbe::Schwarz, QPalette::Base, farbe::Geld_Feld);
+    set_role_colours(t, QPalette::Text, colour::Black, QPalette::Base, colour::Money_Box);
     return t;
 }
 
@@ -68,167 +68,166 @@ QLineEdit* Anzeigefeld(QWidget* eltern, const char* name, const QString& text, Q
 // platform styles paint a light gradient over the palette's button colour,
 // so the face is set by a style sheet; a pressed button shows a darker face,
 // the focused one a heavier frame.
-QString Flache_Knopfflaeche(const QColor& flaeche) {
-    const QColor schrift = farbe::Schwarz;
+QString flat_face_style(const QColor& surface) {
+    const QColor lettering = colour::Black;
     return QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %2; }"
                           " QPushButton:focus { border: 2px solid %2; }"
                           " QPushButton:pressed { background-color: %3; }")
-        .arg(flaeche.name(), schrift.name(), flaeche.darker(130).name());
+        .arg(surface.name(), lettering.name(), surface.darker(130).name());
 }
 
-QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, QRect ort,
-                   const QFont& schrift, const QColor& flaeche) {
-    auto* k = new QPushButton(text, eltern);
+QPushButton* flat_button(QWidget* parent, const char* name, const QString& text, QRect location,
+                         const QFont& lettering, const QColor& surface) {
+    auto* k = new QPushButton(text, parent);
     k->setObjectName(QString::fromLatin1(name));
-    k->setGeometry(ort);
-    k->setFont(schrift);
-    draw::Farbe_Setzen(k, QPalette::Button, flaeche);
-    k->setStyleSheet(Flache_Knopfflaeche(flaeche));
+    k->setGeometry(location);
+    k->setFont(lettering);
+    draw::set_colour(k, QPalette::Button, surface);
+    k->setStyleSheet(flat_face_style(surface));
     return k;
 }
 } // namespace
 
-GeldFenster::GeldFenster(QWidget* haupt, Spielstand& s, std::function<void()> zu_den_regeln)
-    : SecondaryWindow(haupt, Client_Breite, Client_Hoehe), m_s(s),
-      m_zu_den_regeln(std::move(zu_den_regeln)) {
+MoneyWindow::MoneyWindow(QWidget* main_window, Record& s, std::function<void()> to_rules)
+    : SecondaryWindow(main_window, Client_Width, Client_Height), m_s(s),
+      m_to_rules(std::move(to_rules)) {
     setObjectName(QStringLiteral("frm_Geld"));
-    setWindowTitle(QString::fromUtf8(entwurf::frm_Geld));
-    Menue_Anlegen();
-    Steuerelemente_Anlegen();
+    setWindowTitle(QString::fromUtf8(designed::frm_Geld));
+    create_menu();
+    create_controls();
     // Before the menu bar is measured: its height follows its caption.
-    Beschriften(Fassung::Entwurf);
+    set_captions(Wording::Designed);
     // The designed size is the client area below the menu bar.
-    const int menue_hoehe = m_menue->sizeHint().height();
-    m_menue->setGeometry(0, 0, draw::Px(Client_Breite), menue_hoehe);
-    m_inhalt->setGeometry(
-        QRect(QPoint(0, menue_hoehe), draw::Twips_Groesse(Client_Breite, Client_Hoehe)));
-    setFixedSize(draw::Px(Client_Breite), menue_hoehe + draw::Px(Client_Hoehe));
-    if (haupt)
-        place_left_of_main_window(this, haupt);
+    const int menu_height = m_menu_bar->sizeHint().height();
+    m_menu_bar->setGeometry(0, 0, draw::Px(Client_Width), menu_height);
+    m_content->setGeometry(
+        QRect(QPoint(0, menu_height), draw::twips_size(Client_Width, Client_Height)));
+    setFixedSize(draw::Px(Client_Width), menu_height + draw::Px(Client_Height));
+    if (main_window)
+        place_left_of_main_window(this, main_window);
 }
 
-void GeldFenster::Menue_Anlegen() {
-    m_menue = new QMenuBar(this);
+void MoneyWindow::create_menu() {
+    m_menu_bar = new QMenuBar(this);
     // Kept inside the window also where the desktop offers a global menu bar.
-    m_menue->setNativeMenuBar(false);
-    m_mnu_GeldRegeln = m_menue->addAction(QString());
+    m_menu_bar->setNativeMenuBar(false);
+    m_mnu_GeldRegeln = m_menu_bar->addAction(QString());
     m_mnu_GeldRegeln->setObjectName(QStringLiteral("mnu_GeldRegeln"));
-    connect(m_mnu_GeldRegeln, &QAction::triggered, this, &GeldFenster::Zu_Den_Regeln);
+    connect(m_mnu_GeldRegeln, &QAction::triggered, this, &MoneyWindow::go_to_rules);
 }
 
-void GeldFenster::Steuerelemente_Anlegen() {
-    using draw::Schrift;
-    using draw::Twips_Rechteck;
-    m_inhalt = new QWidget(this);
-    m_inhalt->setAutoFillBackground(true);
-    Farben_Setzen(m_inhalt, QPalette::WindowText, farbe::Geld_Beschriftung, QPalette::Window,
-                  farbe::Geld_Hintergrund);
+void MoneyWindow::create_controls() {
+    using draw::twips_rect;
+    using draw::typeface;
+    m_content = new QWidget(this);
+    m_content->setAutoFillBackground(true);
+    set_role_colours(m_content, QPalette::WindowText, colour::Money_Caption, QPalette::Window,
+                     colour::Money_Background);
 
-    m_lbl_Meldg =
-        Beschriftung(m_inhalt, "lbl_Meldg", QString(), Twips_Rechteck(1680, 120, 2415, 375),
-                     Schrift(12, true), farbe::Geld_Meldung);
-    m_lbl_Einsatz =
-        Beschriftung(m_inhalt, "lbl_Einsatz", QString(), Twips_Rechteck(240, 240, 855, 255),
-                     Schrift(12), farbe::Geld_Beschriftung);
-    m_txt_Einsatz = Anzeigefeld(m_inhalt, "txt_Einsatz", QString(),
-                                Twips_Rechteck(240, 600, 1695, 495), Schrift(18));
-    m_cmd_Einsatz = Knopf(m_inhalt, "cmd_Einsatz", QString(), Twips_Rechteck(2160, 600, 975, 495),
-                          Schrift(9.75), farbe::Geld_Einsatzknopf);
-    m_cmd_Loeschen = Knopf(m_inhalt, "cmd_Loeschen", QString(), Twips_Rechteck(3240, 600, 975, 495),
-                           Schrift(9.75), farbe::Geld_Loeschknopf);
-    m_lbl_Kredit =
-        Beschriftung(m_inhalt, "lbl_Kredit", QString(), Twips_Rechteck(240, 1200, 735, 255),
-                     Schrift(12), farbe::Geld_Beschriftung);
-    m_cmd_OK =
-        Knopf(m_inhalt, "cmd_OK", QString::fromUtf8(entwurf::cmd_OK),
-              Twips_Rechteck(2160, 1320, 2055, 735), Schrift(13.5, true), farbe::Geld_OK_Knopf);
-    m_txt_Kredit = Anzeigefeld(m_inhalt, "txt_Kredit", Als_Text(Startkredit),
-                               Twips_Rechteck(240, 1560, 1695, 495), Schrift(18, true));
+    m_lbl_Meldg = caption(m_content, "lbl_Meldg", QString(), twips_rect(1680, 120, 2415, 375),
+                          typeface(12, true), colour::Money_Message);
+    m_lbl_Einsatz = caption(m_content, "lbl_Einsatz", QString(), twips_rect(240, 240, 855, 255),
+                            typeface(12), colour::Money_Caption);
+    m_txt_Einsatz = display_box(m_content, "txt_Einsatz", QString(),
+                                twips_rect(240, 600, 1695, 495), typeface(18));
+    m_cmd_Einsatz =
+        flat_button(m_content, "cmd_Einsatz", QString(), twips_rect(2160, 600, 975, 495),
+                    typeface(9.75), colour::Money_Stake_Button);
+    m_cmd_Loeschen =
+        flat_button(m_content, "cmd_Loeschen", QString(), twips_rect(3240, 600, 975, 495),
+                    typeface(9.75), colour::Money_Clear_Button);
+    m_lbl_Kredit = caption(m_content, "lbl_Kredit", QString(), twips_rect(240, 1200, 735, 255),
+                           typeface(12), colour::Money_Caption);
+    m_cmd_OK = flat_button(m_content, "cmd_OK", QString::fromUtf8(designed::cmd_OK),
+                           twips_rect(2160, 1320, 2055, 735), typeface(13.5, true),
+                           colour::Money_OK_Button);
+    m_txt_Kredit = display_box(m_content, "txt_Kredit", as_text(Start_Credit),
+                               twips_rect(240, 1560, 1695, 495), typeface(18, true));
 
     setTabOrder(m_cmd_Einsatz, m_cmd_OK);
     setTabOrder(m_cmd_OK, m_cmd_Loeschen);
 
-    connect(m_cmd_Einsatz, &QPushButton::clicked, this, &GeldFenster::Erhoehen);
-    connect(m_cmd_Loeschen, &QPushButton::clicked, this, &GeldFenster::Loeschen);
-    connect(m_cmd_OK, &QPushButton::clicked, this, &GeldFenster::Schliessen);
+    connect(m_cmd_Einsatz, &QPushButton::clicked, this, &MoneyWindow::increase_stake);
+    connect(m_cmd_Loeschen, &QPushButton::clicked, this, &MoneyWindow::clear_values);
+    connect(m_cmd_OK, &QPushButton::clicked, this, &MoneyWindow::close_if_allowed);
     // The right mouse button lowers the stake; the left press goes on to the
     // button's own click, which raises it.
     m_cmd_Einsatz->installEventFilter(this);
 }
 
-void GeldFenster::Beschriften(Fassung fassung) {
-    m_mnu_GeldRegeln->setText(Beschriftungstext(Ziel::mnu_GeldRegeln, fassung));
-    m_lbl_Einsatz->setText(Beschriftungstext(Ziel::lbl_Einsatz, fassung));
-    m_lbl_Kredit->setText(Beschriftungstext(Ziel::lbl_Kredit, fassung));
-    m_cmd_Einsatz->setText(Beschriftungstext(Ziel::cmd_Einsatz, fassung));
-    m_cmd_Loeschen->setText(Beschriftungstext(Ziel::cmd_Loeschen, fassung));
+void MoneyWindow::set_captions(Wording wording) {
+    m_mnu_GeldRegeln->setText(caption_text(CaptionTarget::mnu_GeldRegeln, wording));
+    m_lbl_Einsatz->setText(caption_text(CaptionTarget::lbl_Einsatz, wording));
+    m_lbl_Kredit->setText(caption_text(CaptionTarget::lbl_Kredit, wording));
+    m_cmd_Einsatz->setText(caption_text(CaptionTarget::cmd_Einsatz, wording));
+    m_cmd_Loeschen->setText(caption_text(CaptionTarget::cmd_Loeschen, wording));
 }
 
-void GeldFenster::Werte_Zeigen() {
-    Text_Setzen(m_txt_Einsatz, Als_Text(m_s.Einsatz));
-    Text_Setzen(m_txt_Kredit, Als_Text(m_s.Kredit));
+void MoneyWindow::show_values() {
+    set_text_if_changed(m_txt_Einsatz, as_text(m_s.Einsatz));
+    set_text_if_changed(m_txt_Kredit, as_text(m_s.Kredit));
 }
 
-void GeldFenster::showEvent(QShowEvent* event) {
-    Werte_Zeigen();
+void MoneyWindow::showEvent(QShowEvent* event) {
+    show_values();
     SecondaryWindow::showEvent(event);
 }
 
-void GeldFenster::paintEvent(QPaintEvent* event) {
-    Werte_Zeigen();
+void MoneyWindow::paintEvent(QPaintEvent* event) {
+    show_values();
     SecondaryWindow::paintEvent(event);
 }
 
-bool GeldFenster::eventFilter(QObject* objekt, QEvent* event) {
+bool MoneyWindow::eventFilter(QObject* watched, QEvent* event) {
     // The second press of a quick double press arrives as a double click;
     // it lowers the stake once more, just as a left double press raises it
     // twice.
-    const bool gedrueckt =
+    const bool is_press =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-    if (objekt == m_cmd_Einsatz && gedrueckt &&
+    if (watched == m_cmd_Einsatz && is_press &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        Verringern();
+        decrease_stake();
         return true;
     }
-    return SecondaryWindow::eventFilter(objekt, event);
+    return SecondaryWindow::eventFilter(watched, event);
 }
 
-void GeldFenster::Erhoehen() {
-    if (!Einsatz_Erhoehen(m_s)) {
-        m_lbl_Meldg->setText(QString::fromUtf8(Meldung_Einsatz_Zu_Hoch));
+void MoneyWindow::increase_stake() {
+    if (!raise_stake(m_s)) {
+        m_lbl_Meldg->setText(QString::fromUtf8(Stake_Too_High_Message));
         return;
     }
-    Text_Setzen(m_txt_Einsatz, Als_Text(m_s.Einsatz));
+    set_text_if_changed(m_txt_Einsatz, as_text(m_s.Einsatz));
 }
 
-void GeldFenster::Verringern() {
-    const Verringerung ergebnis = Einsatz_Verringern(m_s);
-    if (!ergebnis.verringert)
+void MoneyWindow::decrease_stake() {
+    const StakeLowering result = lower_stake(m_s);
+    if (!result.lowered)
         return;
-    Text_Setzen(m_txt_Einsatz, Als_Text(m_s.Einsatz));
-    if (ergebnis.meldung_loeschen)
+    set_text_if_changed(m_txt_Einsatz, as_text(m_s.Einsatz));
+    if (result.clear_message)
         m_lbl_Meldg->clear();
 }
 
-void GeldFenster::Loeschen() {
-    Einsatz_Loeschen(m_s);
-    Text_Setzen(m_txt_Einsatz, Als_Text(m_s.Einsatz));
+void MoneyWindow::clear_values() {
+    clear_stake(m_s);
+    set_text_if_changed(m_txt_Einsatz, as_text(m_s.Einsatz));
     m_lbl_Meldg->clear();
 }
 
-void GeldFenster::Schliessen() {
-    if (!Schliessen_Erlaubt(m_s)) {
-        m_lbl_Meldg->setText(QString::fromUtf8(Meldung_Einsatz_Zu_Hoch));
+void MoneyWindow::close_if_allowed() {
+    if (!may_close(m_s)) {
+        m_lbl_Meldg->setText(QString::fromUtf8(Stake_Too_High_Message));
         return;
     }
     hide();
 }
 
-void GeldFenster::Zu_Den_Regeln() {
+void MoneyWindow::go_to_rules() {
     // Hiding ends a modal showing of this window; its caller goes on.
     hide();
-    if (m_zu_den_regeln)
-        m_zu_den_regeln();
+    if (m_to_rules)
+        m_to_rules();
 }
 
 } // namespace tamblor

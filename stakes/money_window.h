@@ -17,12 +17,12 @@ class QPushButton;
 
 namespace tamblor {
 
-class GeldFenster : public SecondaryWindow {
+class MoneyWindow : public SecondaryWindow {
     Q_OBJECT
 public:
-    // zu_den_regeln runs after the window has hidden itself through its menu
+    // to_rules runs after the window has hidden itself through its menu
     // entry; it shows the stake-rules window without modality.
-    GeldFenster(QWidget* haupt, Spielstand& s, std::function<void()> zu_den_regeln = {});
+    MoneyWindow(QWidget* main_window, Record& s, std::function<void()> to_rules = {});
 
     QLabel* lbl_Meldg() const { return m_lbl_Meldg; }
     QLabel* lbl_Einsatz() const { return m_lbl_Einsatz; }
@@ -35,29 +35,29 @@ public:
     QAction* mnu_GeldRegeln() const { return m_mnu_GeldRegeln; }
 
     // The paint step: the two text boxes show stake and credit from the record.
-    void Werte_Zeigen();
+    void show_values();
     // The rules entry of the menu, the two labels and the two stake buttons,
     // in this order, from one column of the caption table.
-    void Beschriften(Fassung fassung);
+    void set_captions(Wording wording);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* objekt, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Steuerelemente_Anlegen();
-    void Menue_Anlegen();
-    void Erhoehen();
-    void Verringern();
-    void Loeschen();
-    void Schliessen();
-    void Zu_Den_Regeln();
+    void create_controls();
+    void create_menu();
+    void increase_stake();
+    void decrease_stake();
+    void clear_values();
+    void close_if_allowed();
+    void go_to_rules();
 
-    Spielstand& m_s;
-    std::function<void()> m_zu_den_regeln;
-    QMenuBar* m_menue = nullptr;
-    QWidget* m_inhalt = nullptr;
+    Record& m_s;
+    std::function<void()> m_to_rules;
+    QMenuBar* m_menu_bar = nullptr;
+    QWidget* m_content = nullptr;
     QLabel* m_lbl_Meldg = nullptr;
     QLabel* m_lbl_Einsatz = nullptr;
     QLineEdit* m_txt_Einsatz = nullptr;

@@ -10,48 +10,48 @@ namespace {
 // 32-bit range. Every sum is formed in 64 bits and clamped (saturated) to
 // the 32-bit range, so an account at its edge stops there instead of
 // wrapping round to the other sign.
-std::int32_t Begrenzt(std::int64_t wert) {
-    constexpr std::int64_t kleinster = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t groesster = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(wert, kleinster, groesster));
+std::int32_t clamp_to_int32(std::int64_t val) {
+    constexpr std::int64_t smallest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t largest = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(val, smallest, largest));
 }
 } // namespace
 
-bool Einsatz_Zu_Hoch(const Spielstand& s) {
+bool stake_too_high(const Record& s) {
     return s.Einsatz > 0 && s.Einsatz > s.Kredit;
 }
 
-bool Einsatz_Erhoehen(Spielstand& s) {
+bool raise_stake(Record& s) {
     if (s.Einsatz > s.Kredit)
         return false;
-    s.Einsatz = Begrenzt(std::int64_t{s.Einsatz} + Einsatzschritt);
+    s.Einsatz = clamp_to_int32(std::int64_t{s.Einsatz} + Stake_Step);
     return true;
 }
 
-Verringerung Einsatz_Verringern(Spielstand& s) {
-    if (s.Einsatz < Einsatzschritt)
+StakeLowering lower_stake(Record& s) {
+    if (s.Einsatz < Stake_Step)
         return {};
-    s.Einsatz -= Einsatzschritt;
-    return {true, !Einsatz_Zu_Hoch(s)};
+    s.Einsatz -= Stake_Step;
+    return {true, !stake_too_high(s)};
 }
 
-void Einsatz_Loeschen(Spielstand& s) {
+void clear_stake(Record& s) {
     s.Einsatz = 0;
 }
 
-bool Schliessen_Erlaubt(const Spielstand& s) {
-    return !Einsatz_Zu_Hoch(s);
+bool may_close(const Record& s) {
+    return !stake_too_high(s);
 }
 
-void Kredit_Abrechnen(Spielstand& s, Outcome ergebnis) {
-    if (ergebnis == Outcome::Won)
-        s.Kredit = Begrenzt(std::int64_t{s.Kredit} + s.Einsatz);
-    if (ergebnis == Outcome::Lost)
-        s.Kredit = Begrenzt(std::int64_t{s.Kredit} - s.Einsatz);
+void settle_credit(Record& s, Outcome result) {
+    if (result == Outcome::Won)
+        s.Kredit = clamp_to_int32(std::int64_t{s.Kredit} + s.Einsatz);
+    if (result == Outcome::Lost)
+        s.Kredit = clamp_to_int32(std::int64_t{s.Kredit} - s.Einsatz);
 }
 
-bool Ueber_Kreditgrenze(const Spielstand& s) {
-    return s.Kredit > Kreditgrenze;
+bool above_credit_limit(const Record& s) {
+    return s.Kredit > Credit_Limit;
 }
 
 } // namespace tamblor

@@ -11,40 +11,40 @@
 namespace tamblor {
 
 // The stake moves in steps of this size.
-inline constexpr std::int32_t Einsatzschritt = 10;
+inline constexpr std::int32_t Stake_Step = 10;
 // Above this credit the whole record starts again from its reset values.
-inline constexpr std::int32_t Kreditgrenze = 5000000;
+inline constexpr std::int32_t Credit_Limit = 5000000;
 // The one message of the stake account, the same in both languages (UTF-8).
-inline constexpr const char* Meldung_Einsatz_Zu_Hoch = "Einsatz zu hoch!!!";
+inline constexpr const char* Stake_Too_High_Message = "Einsatz zu hoch!!!";
 
 // True when a throw, or the money window's OK, must be refused: a stake
 // above 0 is set and it is greater than the credit. Without a stake nothing
 // is at risk, so a credit below 0 never locks the game.
-bool Einsatz_Zu_Hoch(const Spielstand& s);
+bool stake_too_high(const Record& s);
 
 // Raise: refused (false, stake unchanged) when the stake is greater than the
 // credit; otherwise the stake grows by one step. The test comes before the
 // addition, so a stake equal to the credit can still be raised once.
-bool Einsatz_Erhoehen(Spielstand& s);
+bool raise_stake(Record& s);
 
-struct Verringerung {
-    bool verringert = false;       // the stake went down by one step
-    bool meldung_loeschen = false; // the stake is no longer too high
+struct StakeLowering {
+    bool lowered = false;       // the stake went down by one step
+    bool clear_message = false; // the stake is no longer too high
 };
 // Lower: only from a stake of one step or more.
-Verringerung Einsatz_Verringern(Spielstand& s);
+StakeLowering lower_stake(Record& s);
 
 // Clear: the stake becomes 0.
-void Einsatz_Loeschen(Spielstand& s);
+void clear_stake(Record& s);
 
 // Whether the money window's OK may hide the window.
-bool Schliessen_Erlaubt(const Spielstand& s);
+bool may_close(const Record& s);
 
 // A won game adds the stake to the credit, a lost one takes it off, a drawn
 // one keeps it; the stake itself stays for the next game.
-void Kredit_Abrechnen(Spielstand& s, Outcome ergebnis);
+void settle_credit(Record& s, Outcome result);
 
 // Strictly above the limit: a credit of exactly 5000000 is kept.
-bool Ueber_Kreditgrenze(const Spielstand& s);
+bool above_credit_limit(const Record& s);
 
 } // namespace tamblor

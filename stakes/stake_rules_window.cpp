@@ -13,12 +13,12 @@
 namespace tamblor {
 
 namespace {
-constexpr int Client_Breite = 4800;
-constexpr int Client_Hoehe = 1710;
+constexpr int Client_Width = 4800;
+constexpr int Client_Height = 1710;
 } // namespace
 
-std::array<QString, 7> Einsatzregeln_Zeilen(bool tysk) {
-    if (tysk)
+std::array<QString, 7> stake_rules_lines(bool german) {
+    if (german)
         return {QString(),
                 QStringLiteral("Nur wenn Sie einen Einsatz geben, Spielen Sie mit!"),
                 QString(),
@@ -35,49 +35,49 @@ std::array<QString, 7> Einsatzregeln_Zeilen(bool tysk) {
             QStringLiteral("If your credit is empty, then...")};
 }
 
-GeldRegelnFenster::GeldRegelnFenster(QWidget* haupt, const bool& tysk,
-                                     std::function<void()> zurueck)
-    : SecondaryWindow(haupt, Client_Breite, Client_Hoehe), m_tysk(tysk),
-      m_zurueck(std::move(zurueck)) {
+MoneyRulesWindow::MoneyRulesWindow(QWidget* main_window, const bool& german,
+                                   std::function<void()> back)
+    : SecondaryWindow(main_window, Client_Width, Client_Height), m_Tysk(german),
+      m_back(std::move(back)) {
     setObjectName(QStringLiteral("frm_GeldRegeln"));
-    setWindowTitle(QString::fromUtf8(entwurf::frm_GeldRegeln));
+    setWindowTitle(QString::fromUtf8(designed::frm_GeldRegeln));
 
-    m_flaeche = new draw::SurfaceWidget(this);
-    m_flaeche->setGeometry(QRect(QPoint(0, 0), draw::Twips_Groesse(Client_Breite, Client_Hoehe)));
-    m_flaeche->on_paint = [this] { Regeln_Drucken(); };
+    m_surface = new draw::SurfaceWidget(this);
+    m_surface->setGeometry(QRect(QPoint(0, 0), draw::twips_size(Client_Width, Client_Height)));
+    m_surface->on_paint = [this] { print_rules(); };
 
-    m_cmd_OK = new QPushButton(QString::fromUtf8(entwurf::cmd_OK), this);
+    m_cmd_OK = new QPushButton(QString::fromUtf8(designed::cmd_OK), this);
     m_cmd_OK->setObjectName(QStringLiteral("cmd_OK"));
-    m_cmd_OK->setGeometry(draw::Twips_Rechteck(2880, 1080, 1575, 495));
-    m_cmd_OK->setFont(draw::Schrift(12, true));
-    connect(m_cmd_OK, &QPushButton::clicked, this, &GeldRegelnFenster::Zurueck);
+    m_cmd_OK->setGeometry(draw::twips_rect(2880, 1080, 1575, 495));
+    m_cmd_OK->setFont(draw::typeface(12, true));
+    connect(m_cmd_OK, &QPushButton::clicked, this, &MoneyRulesWindow::go_back);
 
-    if (haupt)
-        place_left_of_main_window(this, haupt);
+    if (main_window)
+        place_left_of_main_window(this, main_window);
 }
 
-void GeldRegelnFenster::Regeln_Drucken() {
-    draw::Flaeche& f = m_flaeche->flaeche();
+void MoneyRulesWindow::print_rules() {
+    draw::Surface& f = m_surface->surface();
     f.BackColor = palette().color(QPalette::Window);
-    f.ForeColor = farbe::Text;
-    const double einzug = draw::Texteinzug_Pixel / f.Pixel_Pro_Einheit_X();
-    const auto zeilen = Einsatzregeln_Zeilen(m_tysk);
-    draw::Schrift_Einpassen(f, draw::Dialogschrift(), {zeilen.begin(), zeilen.end()}, einzug);
+    f.ForeColor = colour::Text;
+    const double indent = draw::Text_Indent_px / f.pixels_per_unit_x();
+    const auto lines = stake_rules_lines(m_Tysk);
+    draw::fit_font(f, draw::dialog_font(), {lines.begin(), lines.end()}, indent);
     f.Cls();
-    for (const QString& zeile : zeilen) {
-        if (zeile.isEmpty()) {
+    for (const QString& line : lines) {
+        if (line.isEmpty()) {
             f.Print();
             continue;
         }
-        f.CurrentX = f.ScaleLeft() + einzug;
-        f.Print(zeile);
+        f.CurrentX = f.ScaleLeft() + indent;
+        f.Print(line);
     }
 }
 
-void GeldRegelnFenster::Zurueck() {
+void MoneyRulesWindow::go_back() {
     hide();
-    if (m_zurueck)
-        m_zurueck();
+    if (m_back)
+        m_back();
 }
 
 } // namespace tamblor

@@ -19,26 +19,26 @@ class SurfaceWidget;
 }
 
 // The seven printed lines; the blank ones are empty.
-std::array<QString, 7> Einsatzregeln_Zeilen(bool tysk);
+std::array<QString, 7> stake_rules_lines(bool german);
 
-class GeldRegelnFenster : public SecondaryWindow {
+class MoneyRulesWindow : public SecondaryWindow {
     Q_OBJECT
 public:
     // zurueck runs after the window has hidden itself through cmd_OK; it
     // shows the money window without modality.
     // tysk: the language flag of the main window, read when the text is printed.
-    GeldRegelnFenster(QWidget* haupt, const bool& tysk, std::function<void()> zurueck = {});
+    MoneyRulesWindow(QWidget* main_window, const bool& german, std::function<void()> back = {});
 
     QPushButton* cmd_OK() const { return m_cmd_OK; }
-    draw::SurfaceWidget* Flaeche() const { return m_flaeche; }
+    draw::SurfaceWidget* Surface() const { return m_surface; }
 
 private:
-    void Regeln_Drucken();
-    void Zurueck();
+    void print_rules();
+    void go_back();
 
-    const bool& m_tysk;
-    std::function<void()> m_zurueck;
-    draw::SurfaceWidget* m_flaeche = nullptr;
+    const bool& m_Tysk;
+    std::function<void()> m_back;
+    draw::SurfaceWidget* m_surface = nullptr;
     QPushButton* m_cmd_OK = nullptr;
 };
 

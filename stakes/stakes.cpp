@@ -9,39 +9,38 @@
 
 namespace tamblor::stakes {
 
-bool Einsatz_Pruefen(Spielstand& s, const std::function<void()>& geld_menue_sperren,
-                     const Geldfenster_Zugriff& geldfenster,
-                     const Geldfenster_Zeigen& ohne_modalitaet_zeigen) {
+bool Einsatz_Pruefen(Record& s, const std::function<void()>& disable_money_menu,
+                     const MoneyWindowAccess& money_window,
+                     const ShowMoneyWindow& show_without_modality) {
     // The money menu is offered only until the first throw command of a
     // game, whatever that command goes on to do.
-    geld_menue_sperren();
-    GeldFenster& fenster = geldfenster();
-    if (Einsatz_Zu_Hoch(s)) {
-        fenster.lbl_Meldg()->setText(QString::fromUtf8(Meldung_Einsatz_Zu_Hoch));
-        ohne_modalitaet_zeigen(fenster);
+    disable_money_menu();
+    MoneyWindow& window = money_window();
+    if (stake_too_high(s)) {
+        window.lbl_Meldg()->setText(QString::fromUtf8(Stake_Too_High_Message));
+        show_without_modality(window);
         return false;
     }
-    fenster.lbl_Meldg()->clear();
+    window.lbl_Meldg()->clear();
     return true;
 }
 
-void Einsatz_Abrechnen(Spielstand& s, Outcome ergebnis, GeldFenster& geldfenster,
-                       const Geldfenster_Modal_Zeigen& modal_zeigen,
-                       std::function<void()> datei_zuruecksetzen, std::function<void()> fertig) {
+void Einsatz_Abrechnen(Record& s, Outcome result, MoneyWindow& money_window,
+                       const ShowMoneyWindowModally& show_modally, std::function<void()> reset_file,
+                       std::function<void()> done) {
     if (s.Einsatz <= 0) {
-        if (fertig)
-            fertig();
+        if (done)
+            done();
         return;
     }
-    Kredit_Abrechnen(s, ergebnis);
-    draw::Show_Whole(geldfenster.txt_Kredit(), QString::number(s.Kredit));
-    modal_zeigen(geldfenster,
-                 [&s, zuruecksetzen = std::move(datei_zuruecksetzen), fertig = std::move(fertig)] {
-                     if (Ueber_Kreditgrenze(s) && zuruecksetzen)
-                         zuruecksetzen();
-                     if (fertig)
-                         fertig();
-                 });
+    settle_credit(s, result);
+    draw::show_whole(money_window.txt_Kredit(), QString::number(s.Kredit));
+    show_modally(money_window, [&s, reset_record = std::move(reset_file), done = std::move(done)] {
+        if (above_credit_limit(s) && reset_record)
+            reset_record();
+        if (done)
+            done();
+    });
 }
 
 } // namespace tamblor::stakes

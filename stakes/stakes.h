@@ -12,34 +12,34 @@
 
 namespace tamblor {
 
-class GeldFenster;
+class MoneyWindow;
 
 namespace stakes {
 
 // Returns the money window, creating it on its first reference.
-using Geldfenster_Zugriff = std::function<GeldFenster&()>;
+using MoneyWindowAccess = std::function<MoneyWindow&()>;
 // Shows the money window without modality.
-using Geldfenster_Zeigen = std::function<void(GeldFenster&)>;
-// Shows the money window modally; `danach` runs once it is hidden or closed.
-using Geldfenster_Modal_Zeigen = std::function<void(GeldFenster&, std::function<void()> danach)>;
+using ShowMoneyWindow = std::function<void(MoneyWindow&)>;
+// Shows the money window modally; `afterwards` runs once it is hidden or closed.
+using ShowMoneyWindowModally = std::function<void(MoneyWindow&, std::function<void()> afterwards)>;
 
 // The stake check: disables the money menu in any case; a stake that is too
 // high sets the message, opens the money window without modality and
 // refuses the throw (false); otherwise the message is cleared and the throw
 // passes (true). Either way the money window is referred to, so the first
 // check creates it.
-bool Einsatz_Pruefen(Spielstand& s, const std::function<void()>& geld_menue_sperren,
-                     const Geldfenster_Zugriff& geldfenster,
-                     const Geldfenster_Zeigen& ohne_modalitaet_zeigen);
+bool Einsatz_Pruefen(Record& s, const std::function<void()>& disable_money_menu,
+                     const MoneyWindowAccess& money_window,
+                     const ShowMoneyWindow& show_without_modality);
 
-// The settlement: without a stake only `fertig` runs; otherwise it books the
+// The settlement: without a stake only `done` runs; otherwise it books the
 // outcome on the credit, shows it and shows the money window modally; once
 // that window is hidden or closed, a credit above the limit resets the record
-// and its file, and then `fertig` runs. The window may be destroyed by its
+// and its file, and then `done` runs. The window may be destroyed by its
 // close box while it is shown; it is not touched after the modal showing.
-void Einsatz_Abrechnen(Spielstand& s, Outcome ergebnis, GeldFenster& geldfenster,
-                       const Geldfenster_Modal_Zeigen& modal_zeigen,
-                       std::function<void()> datei_zuruecksetzen, std::function<void()> fertig);
+void Einsatz_Abrechnen(Record& s, Outcome result, MoneyWindow& money_window,
+                       const ShowMoneyWindowModally& show_modally, std::function<void()> reset_file,
+                       std::function<void()> done);
 
 } // namespace stakes
 } // namespace tamblor

@@ -2,15 +2,15 @@
 
 namespace tamblor {
 
-QString Beschriftungstext(Ziel ziel, Fassung fassung) {
-    const Beschriftungszeile& zeile = Zeile_Von(ziel);
-    switch (fassung) {
-    case Fassung::Entwurf:
-        return QString::fromUtf8(zeile.entwurf);
-    case Fassung::Deutsch:
-        return QString::fromUtf8(zeile.deutsch);
-    case Fassung::Englisch:
-        return QString::fromUtf8(zeile.englisch);
+QString caption_text(CaptionTarget target, Wording wording) {
+    const CaptionRow& line = row_of(target);
+    switch (wording) {
+    case Wording::Designed:
+        return QString::fromUtf8(line.designed);
+    case Wording::German:
+        return QString::fromUtf8(line.in_german);
+    case Wording::English:
+        return QString::fromUtf8(line.in_english);
     }
     return {};
 }

@@ -15,7 +15,7 @@
 namespace tamblor {
 
 // What the language switch captions.
-enum class Ziel {
+enum class CaptionTarget {
     mnu_Spiel,
     mnu_neu,
     mnu_exit,
@@ -42,87 +42,88 @@ enum class Ziel {
     cmd_Wuerfeln,
     lbl_Meldungen,
     // Beyond the design: captioned after the others.
-    mnu_Tipp,
-    mnu_Vorfuehren,
+    mnu_hint,
+    mnu_demo,
 };
 
 // One row of the caption table; the texts are UTF-8.
-struct Beschriftungszeile {
-    Ziel ziel;
-    const char* entwurf;
-    const char* deutsch;
-    const char* englisch;
+struct CaptionRow {
+    CaptionTarget target;
+    const char* designed;
+    const char* in_german;
+    const char* in_english;
 };
 
 // The rows in the order the language switch sets them. The menu entries
 // beyond the design come last; their access keys are used by no other entry
 // of the game menu in either language.
-inline constexpr std::array<Beschriftungszeile, 27> Beschriftungstabelle{{
-    {Ziel::mnu_Spiel, "&Spiel", "&Spiel", "&game"},
-    {Ziel::mnu_neu, "&neu", "&neu", "&new"},
-    {Ziel::mnu_exit, "&beenden", "&Beenden", "&exit"},
-    {Ziel::mnu_Optionen, "&Optionen", "&Optionen", "&options"},
-    {Ziel::mnu_Statistik, "&Statistik", "&Statistik", "&statistics"},
-    {Ziel::mnu_Regeln, "&Regeln", "&Regeln", "&rules"},
-    {Ziel::mnu_NerikWuerfel, "&Nerik'sche Würfel", "&Nerik'sche Würfel", "&Nerik'ian Dice"},
-    {Ziel::mnu_Sprache, "&englisch", "&englisch", "&german"},
-    {Ziel::mnu_Geld, "&Geld", "&Geld", "&Money"},
-    {Ziel::frm_Statistik, "Statistik", "Statistik", "statistics"},
-    {Ziel::lbl_Spiele_1, "gewonnen:", "gewonnen", "won"},
-    {Ziel::lbl_Spiele_2, "verloren:", "verloren", "lost"},
-    {Ziel::lbl_Spiele_3, "remis:", "remis", "remis"},
-    {Ziel::lbl_Spiele_4, "Spiele:", "Spiele", "total"},
-    {Ziel::lbl_Spiele_5, "Prozent:", "Prozent", "percent"},
-    {Ziel::cmd_loeschen, "&Löschen", "&löschen", "&Clear"},
-    {Ziel::frm_Regeln, "Regeln", "Regeln", "rules"},
-    {Ziel::frm_KDX, "Nerik'sche Würfel", "Nerik'sche Würfel", "Nerik'ian Dice"},
-    {Ziel::mnu_GeldRegeln, "&Spiel-Regeln", "&Spiel-Regeln", "&game-rules"},
-    {Ziel::lbl_Einsatz, "Einsatz", "Einsatz", "bet"},
-    {Ziel::lbl_Kredit, "Kredit", "Kredit", "credit"},
-    {Ziel::cmd_Einsatz, "Klicken", "Klicken", "click"},
-    {Ziel::cmd_Loeschen, "Löschen", "Löschen", "clear"},
-    {Ziel::cmd_Wuerfeln, "Würfeln", "Würfeln", "Throw Dice"},
+inline constexpr std::array<CaptionRow, 27> Caption_Table{{
+    {CaptionTarget::mnu_Spiel, "&Spiel", "&Spiel", "&game"},
+    {CaptionTarget::mnu_neu, "&neu", "&neu", "&new"},
+    {CaptionTarget::mnu_exit, "&beenden", "&Beenden", "&exit"},
+    {CaptionTarget::mnu_Optionen, "&Optionen", "&Optionen", "&options"},
+    {CaptionTarget::mnu_Statistik, "&Statistik", "&Statistik", "&statistics"},
+    {CaptionTarget::mnu_Regeln, "&Regeln", "&Regeln", "&rules"},
+    {CaptionTarget::mnu_NerikWuerfel, "&Nerik'sche Würfel", "&Nerik'sche Würfel",
+     "&Nerik'ian Dice"},
+    {CaptionTarget::mnu_Sprache, "&englisch", "&englisch", "&german"},
+    {CaptionTarget::mnu_Geld, "&Geld", "&Geld", "&Money"},
+    {CaptionTarget::frm_Statistik, "Statistik", "Statistik", "statistics"},
+    {CaptionTarget::lbl_Spiele_1, "gewonnen:", "gewonnen", "won"},
+    {CaptionTarget::lbl_Spiele_2, "verloren:", "verloren", "lost"},
+    {CaptionTarget::lbl_Spiele_3, "remis:", "remis", "remis"},
+    {CaptionTarget::lbl_Spiele_4, "Spiele:", "Spiele", "total"},
+    {CaptionTarget::lbl_Spiele_5, "Prozent:", "Prozent", "percent"},
+    {CaptionTarget::cmd_loeschen, "&Löschen", "&löschen", "&Clear"},
+    {CaptionTarget::frm_Regeln, "Regeln", "Regeln", "rules"},
+    {CaptionTarget::frm_KDX, "Nerik'sche Würfel", "Nerik'sche Würfel", "Nerik'ian Dice"},
+    {CaptionTarget::mnu_GeldRegeln, "&Spiel-Regeln", "&Spiel-Regeln", "&game-rules"},
+    {CaptionTarget::lbl_Einsatz, "Einsatz", "Einsatz", "bet"},
+    {CaptionTarget::lbl_Kredit, "Kredit", "Kredit", "credit"},
+    {CaptionTarget::cmd_Einsatz, "Klicken", "Klicken", "click"},
+    {CaptionTarget::cmd_Loeschen, "Löschen", "Löschen", "clear"},
+    {CaptionTarget::cmd_Wuerfeln, "Würfeln", "Würfeln", "Throw Dice"},
     // Replaced by the opening message before the main window is first shown.
-    {Ziel::lbl_Meldungen, "Meldungen", "Würfeln Sie endlich", "Play Dice"},
-    {Ziel::mnu_Tipp, "&Tipp", "&Tipp", "&hint"},
-    {Ziel::mnu_Vorfuehren, "&Vorführen", "&Vorführen", "&demo"},
+    {CaptionTarget::lbl_Meldungen, "Meldungen", "Würfeln Sie endlich", "Play Dice"},
+    {CaptionTarget::mnu_hint, "&Tipp", "&Tipp", "&hint"},
+    {CaptionTarget::mnu_demo, "&Vorführen", "&Vorführen", "&demo"},
 }};
 
 // Every target has exactly one row.
-constexpr bool Jedes_Ziel_Einmal() {
-    for (std::size_t i = 0; i < Beschriftungstabelle.size(); ++i) {
-        int zeilen = 0;
-        for (const Beschriftungszeile& zeile : Beschriftungstabelle)
-            zeilen += zeile.ziel == static_cast<Ziel>(i) ? 1 : 0;
-        if (zeilen != 1)
+constexpr bool every_target_once() {
+    for (std::size_t i = 0; i < Caption_Table.size(); ++i) {
+        int lines = 0;
+        for (const CaptionRow& line : Caption_Table)
+            lines += line.target == static_cast<CaptionTarget>(i) ? 1 : 0;
+        if (lines != 1)
             return false;
     }
     return true;
 }
-static_assert(Jedes_Ziel_Einmal());
+static_assert(every_target_once());
 
 // The row of a target.
-constexpr const Beschriftungszeile& Zeile_Von(Ziel ziel) {
-    for (const Beschriftungszeile& zeile : Beschriftungstabelle) {
-        if (zeile.ziel == ziel)
-            return zeile;
+constexpr const CaptionRow& row_of(CaptionTarget target) {
+    for (const CaptionRow& line : Caption_Table) {
+        if (line.target == target)
+            return line;
     }
-    return Beschriftungstabelle.front(); // not reached: every target has a row
+    return Caption_Table.front(); // not reached: every target has a row
 }
 
 // Which column of the table a window captions its controls from.
-enum class Fassung { Entwurf, Deutsch, Englisch };
+enum class Wording { Designed, German, English };
 
 // The column the language switch writes for the language flag.
-constexpr Fassung Sprachfassung(bool tysk) {
-    return tysk ? Fassung::Deutsch : Fassung::Englisch;
+constexpr Wording language_wording(bool german) {
+    return german ? Wording::German : Wording::English;
 }
 
 // A target's caption in one column.
-QString Beschriftungstext(Ziel ziel, Fassung fassung);
+QString caption_text(CaptionTarget target, Wording wording);
 
 // Designed captions that no switch touches, the same in both languages.
-namespace entwurf {
+namespace designed {
 inline constexpr char frm_Tamblor[] = "Tamblor";
 inline constexpr char frm_Geld[] = "Tamblor - Win";
 inline constexpr char frm_GeldRegeln[] = "Regeln";
@@ -130,6 +131,6 @@ inline constexpr char frm_GeldRegeln[] = "Regeln";
 inline constexpr char cmd_OK[] = "&OK";
 // Replaced by the turn line before the main window is first shown.
 inline constexpr char lbl_Zug[] = "Zug";
-} // namespace entwurf
+} // namespace designed
 
 } // namespace tamblor

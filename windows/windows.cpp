@@ -12,68 +12,69 @@
 
 namespace tamblor {
 
-SecondaryWindow::SecondaryWindow(QWidget* haupt, int client_breite_twips, int client_hoehe_twips)
-    : QWidget(haupt, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+SecondaryWindow::SecondaryWindow(QWidget* main_window, int client_width_twips,
+                                 int client_height_twips)
+    : QWidget(main_window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(draw::Twips_Groesse(client_breite_twips, client_hoehe_twips));
+    setFixedSize(draw::twips_size(client_width_twips, client_height_twips));
 }
 
 bool SecondaryWindow::event(QEvent* event) {
     if (event->type() == QEvent::Show)
-        for (QPushButton* knopf : findChildren<QPushButton*>())
-            return_key_clicks(knopf);
+        for (QPushButton* button : findChildren<QPushButton*>())
+            return_key_clicks(button);
     return QWidget::event(event);
 }
 
-void return_key_clicks(QObject* knopf) {
-    if (auto* k = qobject_cast<QPushButton*>(knopf))
+void return_key_clicks(QObject* button) {
+    if (auto* k = qobject_cast<QPushButton*>(button))
         k->setAutoDefault(true);
 }
 
-void place_left_of_main_window(QWidget* fenster, const QWidget* haupt) {
-    const QPoint haupt_pos = haupt->pos();
-    fenster->move(haupt_pos.x() - draw::Px(2700), haupt_pos.y());
+void place_left_of_main_window(QWidget* window, const QWidget* main_window) {
+    const QPoint main_pos = main_window->pos();
+    window->move(main_pos.x() - draw::Px(2700), main_pos.y());
 }
 
 namespace {
 // Ends a modal showing when its window is hidden or destroyed: the window
 // becomes an ordinary one again and the caller's next step runs.
-class Modal_Waechter : public QObject {
+class ModalGuard : public QObject {
 public:
-    Modal_Waechter(QWidget* fenster, std::function<void()> danach)
-        : m_fenster(fenster), m_danach(std::move(danach)) {
-        fenster->installEventFilter(this);
-        connect(fenster, &QObject::destroyed, this, [this] { Fertig(); });
+    ModalGuard(QWidget* window, std::function<void()> afterwards)
+        : m_window(window), m_afterwards(std::move(afterwards)) {
+        window->installEventFilter(this);
+        connect(window, &QObject::destroyed, this, [this] { end_modal(); });
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Hide)
-            Fertig();
+            end_modal();
         return false;
     }
 
 private:
-    void Fertig() {
-        if (m_fertig)
+    void end_modal() {
+        if (m_done)
             return;
-        m_fertig = true;
-        if (m_fenster)
-            m_fenster->removeEventFilter(this);
+        m_done = true;
+        if (m_window)
+            m_window->removeEventFilter(this);
         // From the event loop, once the hide or the destruction is over.
-        QTimer::singleShot(0, qApp, [fenster = m_fenster, danach = std::move(m_danach)] {
-            if (fenster && !fenster->isVisible())
-                fenster->setWindowModality(Qt::NonModal);
-            if (danach)
-                danach();
+        QTimer::singleShot(0, qApp, [window = m_window, afterwards = std::move(m_afterwards)] {
+            if (window && !window->isVisible())
+                window->setWindowModality(Qt::NonModal);
+            if (afterwards)
+                afterwards();
         });
         deleteLater();
     }
 
-    QPointer<QWidget> m_fenster;
-    std::function<void()> m_danach;
-    bool m_fertig = false;
+    QPointer<QWidget> m_window;
+    std::function<void()> m_afterwards;
+    bool m_done = false;
 };
 } // namespace
 
@@ -82,68 +83,68 @@ namespace {
 // in front of it. A window shown without modality is an ordinary window of
 // its own: a click on the main window brings the main window to the front.
 // The kind can only change while the window is hidden.
-void Fensterart_Setzen(QWidget* fenster, bool modal) {
-    const Qt::WindowType art = modal ? Qt::Dialog : Qt::Window;
-    if (fenster->windowType() != art) {
-        const QPoint ort = fenster->pos();
-        const bool bewegt = fenster->testAttribute(Qt::WA_Moved);
-        fenster->setWindowFlags((fenster->windowFlags() & ~Qt::WindowType_Mask) | art);
-        if (bewegt)
-            fenster->move(ort);
+void set_window_kind(QWidget* window, bool modal) {
+    const Qt::WindowType type = modal ? Qt::Dialog : Qt::Window;
+    if (window->windowType() != type) {
+        const QPoint location = window->pos();
+        const bool was_moved = window->testAttribute(Qt::WA_Moved);
+        window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | type);
+        if (was_moved)
+            window->move(location);
     }
     // Qt makes every window with a parent transient for it; an ordinary
     // window must not be.
-    if (auto* neben = qobject_cast<SecondaryWindow*>(fenster))
-        neben->create_platform_window();
-    if (QWindow* handle = fenster->windowHandle())
-        handle->setTransientParent(modal && fenster->parentWidget()
-                                       ? fenster->parentWidget()->window()->windowHandle()
+    if (auto* secondary = qobject_cast<SecondaryWindow*>(window))
+        secondary->create_platform_window();
+    if (QWindow* handle = window->windowHandle())
+        handle->setTransientParent(modal && window->parentWidget()
+                                       ? window->parentWidget()->window()->windowHandle()
                                        : nullptr);
 }
 } // namespace
 
-void show_modal(QWidget* fenster, std::function<void()> danach) {
-    if (fenster->isVisible())
-        fenster->hide();
-    Fensterart_Setzen(fenster, true);
-    fenster->setWindowModality(Qt::ApplicationModal);
-    new Modal_Waechter(fenster, std::move(danach));
-    fenster->show();
-    fenster->raise();
-    fenster->activateWindow();
+void show_modal(QWidget* window, std::function<void()> afterwards) {
+    if (window->isVisible())
+        window->hide();
+    set_window_kind(window, true);
+    window->setWindowModality(Qt::ApplicationModal);
+    new ModalGuard(window, std::move(afterwards));
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
-void show_modeless(QWidget* fenster) {
-    if (fenster->isVisible() && fenster->windowModality() != Qt::NonModal) {
-        fenster->raise();
+void show_modeless(QWidget* window) {
+    if (window->isVisible() && window->windowModality() != Qt::NonModal) {
+        window->raise();
         return;
     }
-    if (!fenster->isVisible())
-        Fensterart_Setzen(fenster, false);
-    fenster->setWindowModality(Qt::NonModal);
-    fenster->show();
-    fenster->raise();
+    if (!window->isVisible())
+        set_window_kind(window, false);
+    window->setWindowModality(Qt::NonModal);
+    window->show();
+    window->raise();
 }
 
-void WindowList::created(QWidget* fenster) {
-    m_fenster.emplace_back(fenster);
+void WindowList::created(QWidget* window) {
+    m_window.emplace_back(window);
 }
 
 std::vector<QWidget*> WindowList::existing() const {
-    std::vector<QWidget*> da;
-    for (const auto& f : m_fenster)
+    std::vector<QWidget*> present;
+    for (const auto& f : m_window)
         if (f)
-            da.push_back(f.data());
-    return da;
+            present.push_back(f.data());
+    return present;
 }
 
 void WindowList::close_all() {
-    auto da = existing();
-    std::reverse(da.begin(), da.end());
-    for (QWidget* f : da) {
-        QPointer<QWidget> bewacht(f);
+    auto present = existing();
+    std::reverse(present.begin(), present.end());
+    for (QWidget* f : present) {
+        QPointer<QWidget> guarded(f);
         f->close();
-        if (bewacht && !bewacht->testAttribute(Qt::WA_DeleteOnClose))
+        if (guarded && !guarded->testAttribute(Qt::WA_DeleteOnClose))
             f->hide();
     }
 }

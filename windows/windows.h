@@ -18,7 +18,7 @@ class SecondaryWindow : public QWidget {
     Q_OBJECT
 public:
     // client: the designed client area in twips.
-    SecondaryWindow(QWidget* haupt, int client_breite_twips, int client_hoehe_twips);
+    SecondaryWindow(QWidget* main_window, int client_width_twips, int client_height_twips);
 
     // Makes the window's own platform window, so that what the window
     // manager is told about it can be set before it is shown. Unlike
@@ -31,31 +31,31 @@ protected:
 
 // Lets the Return key click a push button that has the focus, as it does in
 // the game's dialogs; plain windows leave Return to default buttons only.
-void return_key_clicks(QObject* knopf);
+void return_key_clicks(QObject* button);
 
 // Places a window with its left edge 2700 twips left of the main window's
 // and its top at the main window's, both as outer frame positions.
-void place_left_of_main_window(QWidget* fenster, const QWidget* haupt);
+void place_left_of_main_window(QWidget* window, const QWidget* main_window);
 
-// Shows the window modally and returns at once; `danach` runs once the
+// Shows the window modally and returns at once; `afterwards` runs once the
 // window is hidden or destroyed, from the event loop. The other windows take
 // no input meanwhile. A window already open without modality stays the one
 // window: it is made modal. No event loop runs nested inside the caller, so
 // leaving the game while the window is open ends in order.
-void show_modal(QWidget* fenster, std::function<void()> danach = {});
+void show_modal(QWidget* window, std::function<void()> afterwards = {});
 // Shows the window without modality and returns at once.
-void show_modeless(QWidget* fenster);
+void show_modeless(QWidget* window);
 
 // The order in which windows were created, for the exit.
 class WindowList {
 public:
-    void created(QWidget* fenster);
+    void created(QWidget* window);
     // Closes every window that still exists, the one created last first.
     void close_all();
     std::vector<QWidget*> existing() const;
 
 private:
-    std::vector<QPointer<QWidget>> m_fenster;
+    std::vector<QPointer<QWidget>> m_window;
 };
 
 // A secondary window that is created on its first reference.

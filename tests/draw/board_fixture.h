@@ -11,50 +11,50 @@
 
 namespace tamblor::draw::test {
 
-using tamblor::test::Zellmitte;
+using tamblor::test::centre_of_cell;
 
 class BoardPicture : public ::testing::Test {
 protected:
     void SetUp() override {
-        haupt.resize(Hauptgroesse);
-        Als_Hauptfenster(haupt.flaeche());
-        haupt.on_paint = [this] {
-            ++hauptbild_laeufe;
-            Hauptfenster_Zeichnen(haupt.flaeche());
+        main_window.resize(Main_Window_Size);
+        set_up_as_main_window(main_window.surface());
+        main_window.on_paint = [this] {
+            ++main_paints;
+            paint_main_window(main_window.surface());
         };
-        haupt.AutoRedraw_Nach_Erstem_Zeichnen();
-        Brett_Groesse(Brettgroesse_Px);
-        mass = Bild_Einrichten(bild, haupt);
-        bild.on_paint = [this] { Malen(); };
+        main_window.AutoRedraw_after_first_paint();
+        set_board_size(Board_Size_px);
+        measure = set_up_board_picture(picture, main_window);
+        picture.on_paint = [this] { paint_board(); };
     }
 
-    void Brett_Groesse(QSize groesse, qreal dpr = 1) {
-        bild.resize(groesse);
-        B().BackColor = farbe::Brett_Grund;
-        B().ForeColor = farbe::Text;
-        B().Groesse_Setzen(groesse, dpr);
+    void set_board_size(QSize extent, qreal dpr = 1) {
+        picture.resize(extent);
+        B().BackColor = colour::Board_Ground;
+        B().ForeColor = colour::Text;
+        B().set_size(extent, dpr);
     }
 
     // The paint handler of the board, called as the toolkit would.
-    void Malen() { Bild_Zeichnen(bild.flaeche(), rot, blau, mass); }
+    void paint_board() { paint_board_picture(picture.surface(), red, blue, measure); }
     // Puts a stone into the picture's model, or takes it away.
-    static void Setzen(BoardMask& farbe, int spalte, int reihe, bool da = true) {
-        const BoardMask bit = mask::of(Cell(spalte, reihe));
-        farbe = da ? (farbe | bit) : (farbe & ~bit);
+    static void place_stone(BoardMask& colour, int column, int row, bool present = true) {
+        const BoardMask bit = mask::of(Cell(column, row));
+        colour = present ? (colour | bit) : (colour & ~bit);
     }
 
-    Flaeche& B() { return bild.flaeche(); }
+    Surface& B() { return picture.surface(); }
 
-    QColor Mittelfarbe(int spalte, int reihe) {
-        return Farbe_Bei(B(), Zellmitte(spalte), Zellmitte(reihe));
+    QColor centre_colour(int column, int row) {
+        return colour_at(B(), centre_of_cell(column), centre_of_cell(row));
     }
 
-    SurfaceWidget haupt;
-    SurfaceWidget bild{&haupt};
-    BoardMask rot = 0;
-    BoardMask blau = 0;
-    BoardScale mass;
-    int hauptbild_laeufe = 0;
+    SurfaceWidget main_window;
+    SurfaceWidget picture{&main_window};
+    BoardMask red = 0;
+    BoardMask blue = 0;
+    BoardScale measure;
+    int main_paints = 0;
 };
 
 } // namespace tamblor::draw::test

@@ -9,220 +9,220 @@
 namespace tamblor::draw::test {
 namespace {
 
-enum class Schattierung { Diagonal, Hellgrau, Grund };
+enum class Shading { Diagonal, LightGrey, Ground };
 
 // How a throw of the three dice reaches the cell (column k, row r): in how
 // many of the 216 throws one of the six pairs names it, and whether a throw
 // without a double ever does.
-Schattierung Nach_Wuerfelchance(int k, int r) {
-    const auto& w = Wuerfel_Flaechen;
-    int treffer = 0;
-    bool ohne_pasch = false;
+Shading shading_by_dice_odds(int k, int r) {
+    const auto& w = Dice_Faces;
+    int hits = 0;
+    bool without_double = false;
     for (int a = 1; a <= 6; ++a) {
         for (int b = 1; b <= 6; ++b) {
             for (int c = 1; c <= 6; ++c) {
-                const int zahl[3] = {w[1][a], w[2][b], w[3][c]};
-                bool genannt = false;
+                const int figure[3] = {w[1][a], w[2][b], w[3][c]};
+                bool is_named = false;
                 for (int i = 0; i < 3; ++i) {
                     for (int j = 0; j < 3; ++j)
-                        genannt = genannt || (i != j && zahl[i] == k && zahl[j] == r);
+                        is_named = is_named || (i != j && figure[i] == k && figure[j] == r);
                 }
-                if (!genannt)
+                if (!is_named)
                     continue;
-                ++treffer;
-                ohne_pasch =
-                    ohne_pasch || (zahl[0] != zahl[1] && zahl[0] != zahl[2] && zahl[1] != zahl[2]);
+                ++hits;
+                without_double =
+                    without_double ||
+                    (figure[0] != figure[1] && figure[0] != figure[2] && figure[1] != figure[2]);
             }
         }
     }
-    if (!ohne_pasch)
-        return Schattierung::Diagonal;
-    return treffer * 108 == 6 * 216 ? Schattierung::Hellgrau : Schattierung::Grund;
+    if (!without_double)
+        return Shading::Diagonal;
+    return hits * 108 == 6 * 216 ? Shading::LightGrey : Shading::Ground;
 }
 
-QColor Erwartete_Farbe(Schattierung sch) {
+QColor expected_colour(Shading sch) {
     switch (sch) {
-    case Schattierung::Diagonal:
-        return farbe::Rgb(170, 170, 170);
-    case Schattierung::Hellgrau:
-        return farbe::Rgb(220, 220, 220);
-    case Schattierung::Grund:
+    case Shading::Diagonal:
+        return colour::Rgb(170, 170, 170);
+    case Shading::LightGrey:
+        return colour::Rgb(220, 220, 220);
+    case Shading::Ground:
         break;
     }
-    return farbe::Rgb(192, 192, 192);
+    return colour::Rgb(192, 192, 192);
 }
 
-bool Am_Rand(int k, int r) {
+bool on_edge(int k, int r) {
     return k == 1 || k == 9 || r == 1 || r == 9;
 }
 
 // Light-grey cells on the board's edge stand a third of a pixel inside
 // their cell at the game's size: they may cover the grid line beside them.
-bool Randfeld_Hellgrau(int k, int r) {
+bool light_grey_edge_cell(int k, int r) {
     return k >= 1 && k <= 9 && r >= 1 && r <= 9 &&
-           Nach_Wuerfelchance(k, r) == Schattierung::Hellgrau && Am_Rand(k, r);
+           shading_by_dice_odds(k, r) == Shading::LightGrey && on_edge(k, r);
 }
 
-const QColor Schwarz = farbe::Rgb(0, 0, 0);
+const QColor Black = colour::Rgb(0, 0, 0);
 
 TEST(DiceOdds, DiagonalOnlyByDoublesAndEighteenCellsAtSixIn108) {
     int diagonal = 0;
-    int hellgrau = 0;
+    int light_grey = 0;
     for (int k = 1; k <= 9; ++k) {
         for (int r = 1; r <= 9; ++r) {
-            const Schattierung sch = Nach_Wuerfelchance(k, r);
-            diagonal += sch == Schattierung::Diagonal;
-            hellgrau += sch == Schattierung::Hellgrau;
-            if (sch == Schattierung::Diagonal) {
+            const Shading sch = shading_by_dice_odds(k, r);
+            diagonal += sch == Shading::Diagonal;
+            light_grey += sch == Shading::LightGrey;
+            if (sch == Shading::Diagonal) {
                 EXPECT_EQ(k, r);
             }
         }
     }
     EXPECT_EQ(diagonal, 9);
-    EXPECT_EQ(hellgrau, 18);
+    EXPECT_EQ(light_grey, 18);
 }
 
 TEST_F(BoardPicture, EmptyBoardShadesEveryCellByTheDiceOdds) {
-    Malen();
+    paint_board();
     for (int k = 1; k <= 9; ++k) {
         for (int r = 1; r <= 9; ++r) {
             SCOPED_TRACE(testing::Message() << "column " << k << ", row " << r);
-            const Schattierung sch = Nach_Wuerfelchance(k, r);
-            EXPECT_EQ(Mittelfarbe(k, r), Erwartete_Farbe(sch));
-            EXPECT_EQ(Grundfarbe(r, k), Erwartete_Farbe(sch));
-            EXPECT_EQ(Ist_Hellgrau(r, k), sch == Schattierung::Hellgrau);
+            const Shading sch = shading_by_dice_odds(k, r);
+            EXPECT_EQ(centre_colour(k, r), expected_colour(sch));
+            EXPECT_EQ(ground_colour(r, k), expected_colour(sch));
+            EXPECT_EQ(is_light_grey(r, k), sch == Shading::LightGrey);
         }
     }
 }
 
 TEST_F(BoardPicture, EmptyBoardDrawsTheGridLinesBetweenAllCells) {
-    Malen();
+    paint_board();
     for (int i = 1; i <= 8; ++i) {
         for (int j = 1; j <= 9; ++j) {
             SCOPED_TRACE(testing::Message() << "line " << i << ", cell " << j);
             // The vertical line between columns i and i + 1 in row j, and
             // the horizontal one between rows i and i + 1 in column j.
-            if (!Randfeld_Hellgrau(i, j) && !Randfeld_Hellgrau(i + 1, j)) {
-                EXPECT_EQ(Farbe_Bei(B(), i * 500, Zellmitte(j)), Schwarz);
+            if (!light_grey_edge_cell(i, j) && !light_grey_edge_cell(i + 1, j)) {
+                EXPECT_EQ(colour_at(B(), i * 500, centre_of_cell(j)), Black);
             }
-            if (!Randfeld_Hellgrau(j, i) && !Randfeld_Hellgrau(j, i + 1)) {
-                EXPECT_EQ(Farbe_Bei(B(), Zellmitte(j), i * 500), Schwarz);
+            if (!light_grey_edge_cell(j, i) && !light_grey_edge_cell(j, i + 1)) {
+                EXPECT_EQ(colour_at(B(), centre_of_cell(j), i * 500), Black);
             }
         }
     }
 }
 
 TEST_F(BoardPicture, GridLinesAreThinAndDiagonalCellsHaveABoldOutline) {
-    Malen();
-    const QColor grund = farbe::Rgb(192, 192, 192);
+    paint_board();
+    const QColor ground = colour::Rgb(192, 192, 192);
     for (int k = 1; k <= 8; ++k) {
         for (int r = 1; r <= 8; ++r) {
             SCOPED_TRACE(testing::Message() << "column " << k << ", row " << r);
             // One device pixel inside the cell's right and bottom edges.
-            const QPoint rechts = Geraetepixel(B(), k * 500, Zellmitte(r)) - QPoint(1, 0);
-            const QPoint unten = Geraetepixel(B(), Zellmitte(k), r * 500) - QPoint(0, 1);
+            const QPoint right = device_pixel(B(), k * 500, centre_of_cell(r)) - QPoint(1, 0);
+            const QPoint bottom = device_pixel(B(), centre_of_cell(k), r * 500) - QPoint(0, 1);
             if (k == r) {
-                EXPECT_EQ(B().Bild().pixelColor(rechts), Schwarz);
-                EXPECT_EQ(B().Bild().pixelColor(unten), Schwarz);
-                EXPECT_EQ(B().Bild().pixelColor(rechts - QPoint(3, 0)),
-                          Erwartete_Farbe(Schattierung::Diagonal));
-            } else if (Nach_Wuerfelchance(k, r) == Schattierung::Grund && k + 1 != r &&
-                       r + 1 != k) {
-                EXPECT_EQ(B().Bild().pixelColor(rechts), grund);
-                EXPECT_EQ(B().Bild().pixelColor(unten), grund);
+                EXPECT_EQ(B().Bild().pixelColor(right), Black);
+                EXPECT_EQ(B().Bild().pixelColor(bottom), Black);
+                EXPECT_EQ(B().Bild().pixelColor(right - QPoint(3, 0)),
+                          expected_colour(Shading::Diagonal));
+            } else if (shading_by_dice_odds(k, r) == Shading::Ground && k + 1 != r && r + 1 != k) {
+                EXPECT_EQ(B().Bild().pixelColor(right), ground);
+                EXPECT_EQ(B().Bild().pixelColor(bottom), ground);
             }
         }
     }
 }
 
 TEST_F(BoardPicture, FrameIsThreePixelsWideAndTenUnitsInsideTheFarEdges) {
-    Malen();
-    const QColor grund = farbe::Rgb(192, 192, 192);
+    paint_board();
+    const QColor ground = colour::Rgb(192, 192, 192);
     // Row 2 and column 2 meet the frame in plain cells on all four sides.
-    const int y = Geraetepixel(B(), 0, Zellmitte(2)).y();
-    const int x = Geraetepixel(B(), Zellmitte(2), 0).x();
+    const int y = device_pixel(B(), 0, centre_of_cell(2)).y();
+    const int x = device_pixel(B(), centre_of_cell(2), 0).x();
     for (int i : {0, 1}) {
-        EXPECT_EQ(B().Bild().pixelColor(i, y), Schwarz);
-        EXPECT_EQ(B().Bild().pixelColor(x, i), Schwarz);
+        EXPECT_EQ(B().Bild().pixelColor(i, y), Black);
+        EXPECT_EQ(B().Bild().pixelColor(x, i), Black);
     }
-    EXPECT_EQ(B().Bild().pixelColor(2, y), grund);
-    EXPECT_EQ(B().Bild().pixelColor(x, 2), grund);
-    const QPoint fern = Geraetepixel(B(), 4490, 4490);
-    for (int i : {fern.x() - 1, fern.x()}) {
-        EXPECT_EQ(B().Bild().pixelColor(i, y), Schwarz);
-        EXPECT_EQ(B().Bild().pixelColor(x, i), Schwarz);
+    EXPECT_EQ(B().Bild().pixelColor(2, y), ground);
+    EXPECT_EQ(B().Bild().pixelColor(x, 2), ground);
+    const QPoint far_corner = device_pixel(B(), 4490, 4490);
+    for (int i : {far_corner.x() - 1, far_corner.x()}) {
+        EXPECT_EQ(B().Bild().pixelColor(i, y), Black);
+        EXPECT_EQ(B().Bild().pixelColor(x, i), Black);
     }
-    EXPECT_EQ(B().Bild().pixelColor(fern.x() - 2, y), grund);
-    EXPECT_EQ(B().Bild().pixelColor(x, fern.y() - 2), grund);
+    EXPECT_EQ(B().Bild().pixelColor(far_corner.x() - 2, y), ground);
+    EXPECT_EQ(B().Bild().pixelColor(x, far_corner.y() - 2), ground);
 }
 
 TEST_F(BoardPicture, LightGreyBoxesStandFiveUnitsInsideOnTheEdgeAndFifteenInside) {
     // Large enough that 5 units are 2 pixels and 15 units 6.
-    Brett_Groesse(QSize(1800, 1800));
-    Malen();
-    const QColor grund = farbe::Rgb(192, 192, 192);
-    const QColor hell = farbe::Rgb(220, 220, 220);
+    set_board_size(QSize(1800, 1800));
+    paint_board();
+    const QColor ground = colour::Rgb(192, 192, 192);
+    const QColor light = colour::Rgb(220, 220, 220);
     for (int k = 1; k <= 9; ++k) {
         for (int r = 1; r <= 9; ++r) {
-            if (Nach_Wuerfelchance(k, r) != Schattierung::Hellgrau)
+            if (shading_by_dice_odds(k, r) != Shading::LightGrey)
                 continue;
             SCOPED_TRACE(testing::Message() << "column " << k << ", row " << r);
-            const QColor bei_10 = Am_Rand(k, r) ? hell : grund;
-            const double links = (k - 1) * 500, rechts = k * 500;
-            const double oben = (r - 1) * 500, unten = r * 500;
+            const QColor at_10 = on_edge(k, r) ? light : ground;
+            const double left = (k - 1) * 500, right = k * 500;
+            const double top = (r - 1) * 500, bottom = r * 500;
             // The sides that face another cell; the frame covers the others.
             if (k > 1) {
-                EXPECT_EQ(Farbe_Bei(B(), links + 10, Zellmitte(r)), bei_10);
-                EXPECT_EQ(Farbe_Bei(B(), links + 20, Zellmitte(r)), hell);
+                EXPECT_EQ(colour_at(B(), left + 10, centre_of_cell(r)), at_10);
+                EXPECT_EQ(colour_at(B(), left + 20, centre_of_cell(r)), light);
             }
             if (k < 9) {
-                EXPECT_EQ(Farbe_Bei(B(), rechts - 10, Zellmitte(r)), bei_10);
-                EXPECT_EQ(Farbe_Bei(B(), rechts - 20, Zellmitte(r)), hell);
+                EXPECT_EQ(colour_at(B(), right - 10, centre_of_cell(r)), at_10);
+                EXPECT_EQ(colour_at(B(), right - 20, centre_of_cell(r)), light);
             }
             if (r > 1) {
-                EXPECT_EQ(Farbe_Bei(B(), Zellmitte(k), oben + 10), bei_10);
-                EXPECT_EQ(Farbe_Bei(B(), Zellmitte(k), oben + 20), hell);
+                EXPECT_EQ(colour_at(B(), centre_of_cell(k), top + 10), at_10);
+                EXPECT_EQ(colour_at(B(), centre_of_cell(k), top + 20), light);
             }
             if (r < 9) {
-                EXPECT_EQ(Farbe_Bei(B(), Zellmitte(k), unten - 10), bei_10);
-                EXPECT_EQ(Farbe_Bei(B(), Zellmitte(k), unten - 20), hell);
+                EXPECT_EQ(colour_at(B(), centre_of_cell(k), bottom - 10), at_10);
+                EXPECT_EQ(colour_at(B(), centre_of_cell(k), bottom - 20), light);
             }
         }
     }
 }
 
 TEST_F(BoardPicture, SetUpGivesTheBoardItsScaleAndPlacesItOnTheMainWindow) {
-    EXPECT_EQ(mass.Bild_Hoehe, 4500);
-    EXPECT_EQ(mass.Bild_Breite, 4500);
+    EXPECT_EQ(measure.Bild_Hoehe, 4500);
+    EXPECT_EQ(measure.Bild_Breite, 4500);
     EXPECT_DOUBLE_EQ(B().ScaleHeight(), 4500);
     EXPECT_DOUBLE_EQ(B().ScaleWidth(), 4500);
-    const QPointF ecke = haupt.flaeche().Nach_Einheiten(QPointF(bild.pos()));
-    EXPECT_NEAR(ecke.x(), 168, 1);
-    EXPECT_NEAR(ecke.y(), 40, 1);
+    const QPointF corner = main_window.surface().to_units(QPointF(picture.pos()));
+    EXPECT_NEAR(corner.x(), 168, 1);
+    EXPECT_NEAR(corner.y(), 40, 1);
     // Painting draws only: the place and the scale stay as they were.
-    const QPoint ort = bild.pos();
-    Malen();
-    EXPECT_EQ(bild.pos(), ort);
+    const QPoint location = picture.pos();
+    paint_board();
+    EXPECT_EQ(picture.pos(), location);
     EXPECT_DOUBLE_EQ(B().ScaleHeight(), 4500);
 }
 
 TEST_F(BoardPicture, MainWindowKeepsWhatIsDrawnOnceItsOwnPaintHasRun) {
-    EXPECT_FALSE(haupt.AutoRedraw());
-    haupt.show();
+    EXPECT_FALSE(main_window.AutoRedraw());
+    main_window.show();
     QCoreApplication::processEvents();
-    ASSERT_GE(hauptbild_laeufe, 1);
-    EXPECT_TRUE(haupt.AutoRedraw());
+    ASSERT_GE(main_paints, 1);
+    EXPECT_TRUE(main_window.AutoRedraw());
     // The main window's paint drew its emblem.
-    EXPECT_TRUE(In_Der_Naehe(haupt.flaeche(), 450, 379, 1, Ist(farbe::Emblem)));
+    EXPECT_TRUE(found_near(main_window.surface(), 450, 379, 1, is_colour(colour::Emblem)));
 
     // What is drawn on the main window from now on is kept.
-    const int laeufe = hauptbild_laeufe;
-    haupt.flaeche().Gefuellte_Box(20, 300, 60, 340, farbe::Weiss);
-    bild.Refresh();
-    bild.Refresh();
+    const int runs = main_paints;
+    main_window.surface().filled_box(20, 300, 60, 340, colour::White);
+    picture.Refresh();
+    picture.Refresh();
     QCoreApplication::processEvents();
-    EXPECT_EQ(hauptbild_laeufe, laeufe);
-    EXPECT_EQ(Farbe_Bei(haupt.flaeche(), 40, 320), farbe::Weiss);
+    EXPECT_EQ(main_paints, runs);
+    EXPECT_EQ(colour_at(main_window.surface(), 40, 320), colour::White);
 }
 
 } // namespace

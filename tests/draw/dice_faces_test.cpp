@@ -9,72 +9,72 @@
 namespace tamblor::draw::test {
 namespace {
 
-const QColor Blau = farbe::Rgb(0, 0, 255);
+const QColor Blau = colour::Rgb(0, 0, 255);
 
 class DiceFaces : public ::testing::Test {
 protected:
-    void SetUp() override { Als_Hauptfenster(h); }
-    Flaeche h;
+    void SetUp() override { set_up_as_main_window(h); }
+    Surface h;
 };
 
 TEST_F(DiceFaces, FaceShowsAsManyPipsAsItsValueInsideItsBox) {
     constexpr double x = 255, y = 345;
-    for (int wert = 1; wert <= 9; ++wert) {
-        SCOPED_TRACE(testing::Message() << "value " << wert);
+    for (int val = 1; val <= 9; ++val) {
+        SCOPED_TRACE(testing::Message() << "value " << val);
         h.Cls();
-        Wuerfel_Zeichnen(h, wert, x, y, Blau);
-        const QRect innen = Geraetebereich(h, x + 13, y + 13, x + 37, y + 37);
-        EXPECT_EQ(Zusammenhaengende_Flecken(h.Bild(), innen, Ist(Blau)), wert);
+        Wuerfel_Zeichnen(h, val, x, y, Blau);
+        const QRect inner = device_rect(h, x + 13, y + 13, x + 37, y + 37);
+        EXPECT_EQ(connected_blobs(h.Bild(), inner, is_colour(Blau)), val);
         // The box outline on all four sides.
-        EXPECT_EQ(Farbe_Bei(h, x + 11, y + 25), Blau);
-        EXPECT_EQ(Farbe_Bei(h, x + 39, y + 25), Blau);
-        EXPECT_EQ(Farbe_Bei(h, x + 25, y + 11), Blau);
-        EXPECT_EQ(Farbe_Bei(h, x + 25, y + 39), Blau);
+        EXPECT_EQ(colour_at(h, x + 11, y + 25), Blau);
+        EXPECT_EQ(colour_at(h, x + 39, y + 25), Blau);
+        EXPECT_EQ(colour_at(h, x + 25, y + 11), Blau);
+        EXPECT_EQ(colour_at(h, x + 25, y + 39), Blau);
         // Pips and box together form one box with the pips inside it.
-        const QRect aussen = Geraetebereich(h, x + 9, y + 9, x + 41, y + 41);
-        EXPECT_EQ(Zusammenhaengende_Flecken(h.Bild(), aussen, Ist(Blau)), wert + 1);
-        EXPECT_EQ(Zusammenhaengende_Flecken(h.Bild(), h.Bild().rect(), Ist(Blau)), wert + 1);
+        const QRect outer = device_rect(h, x + 9, y + 9, x + 41, y + 41);
+        EXPECT_EQ(connected_blobs(h.Bild(), outer, is_colour(Blau)), val + 1);
+        EXPECT_EQ(connected_blobs(h.Bild(), h.Bild().rect(), is_colour(Blau)), val + 1);
     }
 }
 
 TEST_F(DiceFaces, OneAndNineSitOnTheFacesCentreAndCorners) {
     constexpr double x = 100, y = 100;
     Wuerfel_Zeichnen(h, 1, x, y, Blau);
-    EXPECT_TRUE(In_Der_Naehe(h, x + 25, y + 25, 3, Ist(Blau)));
+    EXPECT_TRUE(found_near(h, x + 25, y + 25, 3, is_colour(Blau)));
     h.Cls();
     Wuerfel_Zeichnen(h, 9, x, y, Blau);
     for (double dx : {17, 25, 33}) {
         for (double dy : {17, 25, 33})
-            EXPECT_TRUE(In_Der_Naehe(h, x + dx, y + dy, 2, Ist(Blau))) << dx << ", " << dy;
+            EXPECT_TRUE(found_near(h, x + dx, y + dy, 2, is_colour(Blau))) << dx << ", " << dy;
     }
 }
 
 TEST_F(DiceFaces, ValuesOutsideOneToNineDrawNothing) {
-    const QImage leer = h.Bild().copy();
-    for (int wert : {0, 10, -1, 99}) {
-        Wuerfel_Zeichnen(h, wert, 255, 345, Blau);
-        EXPECT_TRUE(h.Bild() == leer) << "value " << wert;
+    const QImage blank = h.Bild().copy();
+    for (int val : {0, 10, -1, 99}) {
+        Wuerfel_Zeichnen(h, val, 255, 345, Blau);
+        EXPECT_TRUE(h.Bild() == blank) << "value " << val;
     }
 }
 
 TEST_F(DiceFaces, DrawingAFaceAgainInBackColorLeavesNoTrace) {
-    struct Fall {
-        QColor hintergrund;
+    struct Case {
+        QColor background;
         qreal dpr;
     };
-    for (const Fall& fall : {Fall{farbe::Fenster_Gruen, 1}, Fall{farbe::Palette_1, 1},
-                             Fall{farbe::Fenster_Gruen, 2}}) {
-        Flaeche f;
-        Als_Hauptfenster(f, Hauptgroesse, fall.dpr);
-        f.BackColor = fall.hintergrund;
+    for (const Case& test_case : {Case{colour::Window_Green, 1}, Case{colour::Palette_1, 1},
+                                  Case{colour::Window_Green, 2}}) {
+        Surface f;
+        set_up_as_main_window(f, Main_Window_Size, test_case.dpr);
+        f.BackColor = test_case.background;
         f.Cls();
-        const QImage leer = f.Bild().copy();
-        for (int wert = 1; wert <= 9; ++wert) {
-            SCOPED_TRACE(testing::Message() << "value " << wert << ", ratio " << fall.dpr);
-            Wuerfel_Zeichnen(f, wert, 295, 345, farbe::Wuerfel_3);
-            ASSERT_FALSE(f.Bild() == leer);
-            Wuerfel_Zeichnen(f, wert, 295, 345, f.BackColor);
-            EXPECT_TRUE(f.Bild() == leer);
+        const QImage blank = f.Bild().copy();
+        for (int val = 1; val <= 9; ++val) {
+            SCOPED_TRACE(testing::Message() << "value " << val << ", ratio " << test_case.dpr);
+            Wuerfel_Zeichnen(f, val, 295, 345, colour::Die_3);
+            ASSERT_FALSE(f.Bild() == blank);
+            Wuerfel_Zeichnen(f, val, 295, 345, f.BackColor);
+            EXPECT_TRUE(f.Bild() == blank);
         }
     }
 }

@@ -9,68 +9,68 @@
 namespace tamblor::draw::test {
 namespace {
 
-const QColor Tinte = farbe::Rgb(0, 0, 255);
+const QColor Ink = colour::Rgb(0, 0, 255);
 
 // The length of the run of ink pixels in device pixel row y that starts at
 // or after x0.
-int Tintenlauf(const QImage& bild, int y, int x0) {
+int ink_run_length(const QImage& picture, int y, int x0) {
     int x = x0;
-    while (x < bild.width() && (bild.pixel(x, y) & 0xffffff) != (Tinte.rgb() & 0xffffff))
+    while (x < picture.width() && (picture.pixel(x, y) & 0xffffff) != (Ink.rgb() & 0xffffff))
         ++x;
-    int laenge = 0;
-    while (x < bild.width() && (bild.pixel(x, y) & 0xffffff) == (Tinte.rgb() & 0xffffff)) {
+    int length = 0;
+    while (x < picture.width() && (picture.pixel(x, y) & 0xffffff) == (Ink.rgb() & 0xffffff)) {
         ++x;
-        ++laenge;
+        ++length;
     }
-    return laenge;
+    return length;
 }
 
-enum class Form { Linie, Rahmen, Kreis };
+enum class Form { LineShape, FrameShape, CircleShape };
 
 // Draws one shape whose left edge crosses the middle row at x = 100 units on
 // a 200 x 200 surface of 200 x 200 logical pixels, and measures that edge.
-int Kantenbreite(Form form, int breite, qreal dpr) {
-    Flaeche f;
-    f.BackColor = farbe::Rgb(255, 255, 255);
-    f.Groesse_Setzen(QSize(200, 200), dpr);
+int edge_width(Form form, int breadth, qreal dpr) {
+    Surface f;
+    f.BackColor = colour::Rgb(255, 255, 255);
+    f.set_size(QSize(200, 200), dpr);
     f.Scale(0, 0, 200, 200);
     f.Cls();
-    f.DrawWidth = breite;
+    f.DrawWidth = breadth;
     switch (form) {
-    case Form::Linie:
-        f.Line(100, 20, 100, 180, Tinte);
+    case Form::LineShape:
+        f.Line(100, 20, 100, 180, Ink);
         break;
-    case Form::Rahmen:
-        f.Box(100, 20, 180, 180, Tinte);
+    case Form::FrameShape:
+        f.Box(100, 20, 180, 180, Ink);
         break;
-    case Form::Kreis:
-        f.Circle(150, 100, 50, Tinte);
+    case Form::CircleShape:
+        f.Circle(150, 100, 50, Ink);
         break;
     }
-    const int mitte = static_cast<int>(100 * dpr);
-    return Tintenlauf(f.Bild(), mitte, static_cast<int>(90 * dpr));
+    const int centre = static_cast<int>(100 * dpr);
+    return ink_run_length(f.Bild(), centre, static_cast<int>(90 * dpr));
 }
 
 TEST(LineWidth, WidthsAreLogicalPixelsSoRatioTwoCoversTwiceTheDevicePixels) {
-    struct Fall {
+    struct Case {
         Form form;
         const char* name;
     };
-    for (const Fall& fall :
-         {Fall{Form::Linie, "line"}, Fall{Form::Rahmen, "box"}, Fall{Form::Kreis, "circle"}}) {
-        for (int breite : {1, 2, 3, 4}) {
-            SCOPED_TRACE(testing::Message() << fall.name << ", width " << breite);
-            const int bei_1 = Kantenbreite(fall.form, breite, 1);
-            const int bei_2 = Kantenbreite(fall.form, breite, 2);
-            EXPECT_EQ(bei_1, breite);
-            EXPECT_EQ(bei_2, 2 * bei_1);
+    for (const Case& test_case : {Case{Form::LineShape, "line"}, Case{Form::FrameShape, "box"},
+                                  Case{Form::CircleShape, "circle"}}) {
+        for (int breadth : {1, 2, 3, 4}) {
+            SCOPED_TRACE(testing::Message() << test_case.name << ", width " << breadth);
+            const int at_1 = edge_width(test_case.form, breadth, 1);
+            const int at_2 = edge_width(test_case.form, breadth, 2);
+            EXPECT_EQ(at_1, breadth);
+            EXPECT_EQ(at_2, 2 * at_1);
         }
     }
 }
 
 TEST(LineWidth, WidthZeroDrawsAsOneLogicalPixel) {
-    EXPECT_EQ(Kantenbreite(Form::Linie, 0, 1), 1);
-    EXPECT_EQ(Kantenbreite(Form::Linie, 0, 2), 2);
+    EXPECT_EQ(edge_width(Form::LineShape, 0, 1), 1);
+    EXPECT_EQ(edge_width(Form::LineShape, 0, 2), 2);
 }
 
 } // namespace

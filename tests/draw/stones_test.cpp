@@ -14,206 +14,209 @@
 namespace tamblor::draw::test {
 namespace {
 
-const QColor Rot = farbe::Rgb(255, 0, 0);
-const QColor Blau = farbe::Rgb(0, 0, 255);
-const QColor Schwarz = farbe::Rgb(0, 0, 0);
-const QColor Grund = farbe::Rgb(192, 192, 192);
+const QColor Rot = colour::Rgb(255, 0, 0);
+const QColor Blau = colour::Rgb(0, 0, 255);
+const QColor Black = colour::Rgb(0, 0, 0);
+const QColor Ground = colour::Rgb(192, 192, 192);
 
-struct Lauf {
-    QRgb farbe;
-    int laenge;
+struct ColourRun {
+    QRgb colour;
+    int length;
 };
 
 // The runs of colour met walking from the device pixel (x, y) in the
-// direction (dx, dy) for `weite` pixels.
-std::vector<Lauf> Strahl(const QImage& bild, QPoint start, QPoint richtung, int weite) {
-    std::vector<Lauf> laeufe;
-    for (int i = 0; i < weite; ++i) {
-        const QRgb p = bild.pixel(start + i * richtung) & 0xffffff;
-        if (laeufe.empty() || laeufe.back().farbe != p)
-            laeufe.push_back({p, 0});
-        ++laeufe.back().laenge;
+// direction (dx, dy) for `reach` pixels.
+std::vector<ColourRun> runs_along_ray(const QImage& picture, QPoint start, QPoint direction,
+                                      int reach) {
+    std::vector<ColourRun> runs;
+    for (int i = 0; i < reach; ++i) {
+        const QRgb p = picture.pixel(start + i * direction) & 0xffffff;
+        if (runs.empty() || runs.back().colour != p)
+            runs.push_back({p, 0});
+        ++runs.back().length;
     }
-    return laeufe;
+    return runs;
 }
 
-struct Steinmass {
-    int rand_min = 1000;
-    int rand_max = 0;
+struct StoneMeasure {
+    int rim_min = 1000;
+    int rim_max = 0;
     // Diameter through the middle of the rim, across and down, in pixels.
-    double durchmesser_x = 0;
-    double durchmesser_y = 0;
+    double diameter_x = 0;
+    double diameter_y = 0;
 };
 
 // Walks from the disc's centre in the four axis directions: fill, rim, ground.
-Steinmass Stein_Vermessen(const Flaeche& f, double x, double y, const QColor& fuellung) {
-    const QPoint mitte = Geraetepixel(f, x, y);
-    Steinmass m;
-    int bis_aussen[4] = {};
+StoneMeasure measure_stone(const Surface& f, double x, double y, const QColor& filling) {
+    const QPoint centre = device_pixel(f, x, y);
+    StoneMeasure m;
+    int to_outside[4] = {};
     int i = 0;
     for (QPoint r : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-        const auto laeufe = Strahl(f.Bild(), mitte, r, static_cast<int>(20 * f.Dpr()));
-        EXPECT_EQ(laeufe.size(), 3u);
-        if (laeufe.size() != 3)
+        const auto runs = runs_along_ray(f.Bild(), centre, r, static_cast<int>(20 * f.Dpr()));
+        EXPECT_EQ(runs.size(), 3u);
+        if (runs.size() != 3)
             return m;
-        EXPECT_EQ(laeufe[0].farbe, fuellung.rgb() & 0xffffff);
-        EXPECT_EQ(laeufe[1].farbe, Schwarz.rgb() & 0xffffff);
-        EXPECT_EQ(laeufe[2].farbe, Grund.rgb() & 0xffffff);
-        m.rand_min = std::min(m.rand_min, laeufe[1].laenge);
-        m.rand_max = std::max(m.rand_max, laeufe[1].laenge);
-        bis_aussen[i++] = laeufe[0].laenge + laeufe[1].laenge;
+        EXPECT_EQ(runs[0].colour, filling.rgb() & 0xffffff);
+        EXPECT_EQ(runs[1].colour, Black.rgb() & 0xffffff);
+        EXPECT_EQ(runs[2].colour, Ground.rgb() & 0xffffff);
+        m.rim_min = std::min(m.rim_min, runs[1].length);
+        m.rim_max = std::max(m.rim_max, runs[1].length);
+        to_outside[i++] = runs[0].length + runs[1].length;
     }
     // The start pixel counts in both directions; half a rim lies outside the
     // middle of the rim on each side.
-    m.durchmesser_x = bis_aussen[0] + bis_aussen[1] - 1 - m.rand_max;
-    m.durchmesser_y = bis_aussen[2] + bis_aussen[3] - 1 - m.rand_max;
+    m.diameter_x = to_outside[0] + to_outside[1] - 1 - m.rim_max;
+    m.diameter_y = to_outside[2] + to_outside[3] - 1 - m.rim_max;
     return m;
 }
 
 TEST(StonePicture, StoneIsAFilledDiscOfRadius180WithABlackRimThreeLogicalPixelsWide) {
-    struct Fall {
-        Steinart art;
-        QColor fuellung;
+    struct Case {
+        StoneKind type;
+        QColor filling;
     };
-    std::vector<double> radius_bei;
+    std::vector<double> radius_at;
     for (qreal dpr : {1.0, 2.0}) {
-        for (const Fall& fall : {Fall{Steinart::Rot, Rot}, Fall{Steinart::Blau, Blau}}) {
+        for (const Case& test_case : {Case{StoneKind::Rot, Rot}, Case{StoneKind::Blau, Blau}}) {
             SCOPED_TRACE(testing::Message() << "device pixel ratio " << dpr << ", kind "
-                                            << static_cast<int>(fall.art));
-            Flaeche f;
-            Als_Brett(f, Brettgroesse_Px, dpr);
-            Stein_Zeichnen(f, 3, 6, fall.art);
-            const Steinmass m = Stein_Vermessen(f, 1250, 2750, fall.fuellung);
+                                            << static_cast<int>(test_case.type));
+            Surface f;
+            set_up_as_board(f, Board_Size_px, dpr);
+            Stein_Zeichnen(f, 3, 6, test_case.type);
+            const StoneMeasure m = measure_stone(f, 1250, 2750, test_case.filling);
             // Three logical pixels: three or six device pixels.
-            EXPECT_EQ(m.rand_min, 3 * dpr);
-            EXPECT_EQ(m.rand_max, 3 * dpr);
+            EXPECT_EQ(m.rim_min, 3 * dpr);
+            EXPECT_EQ(m.rim_max, 3 * dpr);
             // 180 units of 4500 across 297 pixels, the rim centred on it.
-            EXPECT_NEAR(m.durchmesser_x, 2 * 180 * 297.0 / 4500 * dpr, 1.0);
-            EXPECT_NEAR(m.durchmesser_y, 2 * 180 * 297.0 / 4500 * dpr, 1.0);
-            radius_bei.push_back(m.durchmesser_x / 2);
+            EXPECT_NEAR(m.diameter_x, 2 * 180 * 297.0 / 4500 * dpr, 1.0);
+            EXPECT_NEAR(m.diameter_y, 2 * 180 * 297.0 / 4500 * dpr, 1.0);
+            radius_at.push_back(m.diameter_x / 2);
 
             // No blended pixels: fill, rim and ground only.
-            std::set<QRgb> farben;
-            const QRect feld = Geraetebereich(f, 1000, 2500, 1500, 3000);
-            for (int y = feld.top(); y < feld.bottom(); ++y) {
-                for (int x = feld.left(); x < feld.right(); ++x)
-                    farben.insert(f.Bild().pixel(x, y) & 0xffffff);
+            std::set<QRgb> colours;
+            const QRect cell = device_rect(f, 1000, 2500, 1500, 3000);
+            for (int y = cell.top(); y < cell.bottom(); ++y) {
+                for (int x = cell.left(); x < cell.right(); ++x)
+                    colours.insert(f.Bild().pixel(x, y) & 0xffffff);
             }
-            EXPECT_EQ(farben.size(), 3u);
+            EXPECT_EQ(colours.size(), 3u);
         }
     }
-    ASSERT_EQ(radius_bei.size(), 4u);
-    EXPECT_NEAR(radius_bei[2], 2 * radius_bei[0], 1);
+    ASSERT_EQ(radius_at.size(), 4u);
+    EXPECT_NEAR(radius_at[2], 2 * radius_at[0], 1);
 }
 
 TEST_F(BoardPicture, PaintDrawsTheStonesOfBothGridsColumnByColumn) {
-    Setzen(rot, 1, 9);  // column 1, row 9
-    Setzen(blau, 2, 1); // column 2, row 1
-    Setzen(rot, 4, 4);
-    Malen();
-    EXPECT_EQ(Mittelfarbe(1, 9), Rot);
-    EXPECT_EQ(Mittelfarbe(2, 1), Blau);
-    EXPECT_EQ(Mittelfarbe(4, 4), Rot);
-    EXPECT_EQ(Mittelfarbe(1, 1), farbe::Rgb(170, 170, 170));
+    place_stone(red, 1, 9);  // column 1, row 9
+    place_stone(blue, 2, 1); // column 2, row 1
+    place_stone(red, 4, 4);
+    paint_board();
+    EXPECT_EQ(centre_colour(1, 9), Rot);
+    EXPECT_EQ(centre_colour(2, 1), Blau);
+    EXPECT_EQ(centre_colour(4, 4), Rot);
+    EXPECT_EQ(centre_colour(1, 1), colour::Rgb(170, 170, 170));
     // Column 4 comes last, even though row 9 lies lowest.
     EXPECT_EQ(B().FillColor, Rot);
-    Setzen(rot, 4, 4, false);
-    Malen();
+    place_stone(red, 4, 4, false);
+    paint_board();
     EXPECT_EQ(B().FillColor, Blau);
-    EXPECT_EQ(Mittelfarbe(4, 4), farbe::Rgb(170, 170, 170));
+    EXPECT_EQ(centre_colour(4, 4), colour::Rgb(170, 170, 170));
 }
 
 TEST_F(BoardPicture, RemovedStoneLeavesTheCellAsTheEmptyBoardShowsIt) {
-    struct Fall {
-        int reihe, spalte;
-        QColor grund;
+    struct Case {
+        int row, column;
+        QColor ground;
     };
-    const Fall faelle[] = {
-        {6, 2, farbe::Rgb(220, 220, 220)}, {6, 3, farbe::Rgb(192, 192, 192)},
-        {4, 4, farbe::Rgb(170, 170, 170)}, {1, 5, farbe::Rgb(220, 220, 220)},
-        {1, 4, farbe::Rgb(192, 192, 192)},
+    const Case cases[] = {
+        {6, 2, colour::Rgb(220, 220, 220)}, {6, 3, colour::Rgb(192, 192, 192)},
+        {4, 4, colour::Rgb(170, 170, 170)}, {1, 5, colour::Rgb(220, 220, 220)},
+        {1, 4, colour::Rgb(192, 192, 192)},
     };
-    Malen();
-    const QImage leer = B().Bild().copy();
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(testing::Message() << "row " << fall.reihe << ", column " << fall.spalte);
-        Stein_Zeichnen(B(), fall.spalte, fall.reihe, Steinart::Blau);
-        ASSERT_EQ(Mittelfarbe(fall.spalte, fall.reihe), Blau);
-        Feld_Freimachen(B(), fall.spalte, fall.reihe);
-        EXPECT_EQ(Mittelfarbe(fall.spalte, fall.reihe), fall.grund);
-        EXPECT_TRUE(B().Bild() == leer);
+    paint_board();
+    const QImage blank = B().Bild().copy();
+    for (const Case& test_case : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "row " << test_case.row << ", column " << test_case.column);
+        Stein_Zeichnen(B(), test_case.column, test_case.row, StoneKind::Blau);
+        ASSERT_EQ(centre_colour(test_case.column, test_case.row), Blau);
+        clear_cell(B(), test_case.column, test_case.row);
+        EXPECT_EQ(centre_colour(test_case.column, test_case.row), test_case.ground);
+        EXPECT_TRUE(B().Bild() == blank);
     }
 }
 
 // The one test that waits: a capture as the game runs it, with the board on
 // screen and a repaint arriving in the middle of the animation.
 TEST_F(BoardPicture, CaptureBlinksForAtLeastSixTenthsAndEndsInTheGroundColour) {
-    haupt.show();
+    main_window.show();
     QCoreApplication::processEvents();
     // A red stone completes the trap round the blue one at row 6, column 2;
     // the capture pass has already taken the blue stone off the grid.
-    Setzen(rot, 2, 5);
-    Stein_Zeichnen(B(), 2, 6, Steinart::Blau);
-    Stein_Zeichnen(B(), 2, 5, Steinart::Rot);
-    ASSERT_EQ(Mittelfarbe(2, 6), Blau);
+    place_stone(red, 2, 5);
+    Stein_Zeichnen(B(), 2, 6, StoneKind::Blau);
+    Stein_Zeichnen(B(), 2, 5, StoneKind::Rot);
+    ASSERT_EQ(centre_colour(2, 6), Blau);
 
     // Rim and centre of the captured cell after each drawing step.
-    struct Schritt {
-        QColor rand, mitte;
+    struct BlinkStep {
+        QColor edge, centre;
     };
-    std::vector<Schritt> schritte;
-    auto zeigen = B().on_change;
+    std::vector<BlinkStep> steps;
+    auto showing = B().on_change;
     B().on_change = [&] {
-        zeigen();
-        schritte.push_back({Farbe_Bei(B(), Zellmitte(2) + 175, Zellmitte(6)), Mittelfarbe(2, 6)});
+        showing();
+        steps.push_back(
+            {colour_at(B(), centre_of_cell(2) + 175, centre_of_cell(6)), centre_colour(2, 6)});
     };
-    QColor nach_neuzeichnen;
-    int schritte_vor_neuzeichnen = -1;
-    QTimer::singleShot(0, &bild, [&] {
-        schritte_vor_neuzeichnen = static_cast<int>(schritte.size());
-        bild.Refresh();
-        nach_neuzeichnen = Mittelfarbe(2, 6);
+    QColor after_repaint;
+    int steps_before_repaint = -1;
+    QTimer::singleShot(0, &picture, [&] {
+        steps_before_repaint = static_cast<int>(steps.size());
+        picture.Refresh();
+        after_repaint = centre_colour(2, 6);
     });
 
-    QElapsedTimer uhr;
-    uhr.start();
+    QElapsedTimer timer;
+    timer.start();
     Blinker blinker(B());
-    bool fertig = false;
-    qint64 dauer = 0;
+    bool done = false;
+    qint64 duration = 0;
     blinker.start(Cell(2, 6), [&] {
-        fertig = true;
-        dauer = uhr.elapsed();
+        done = true;
+        duration = timer.elapsed();
     });
     // The animation runs on the event loop; nothing waits inside it.
     EXPECT_TRUE(blinker.running());
-    while (!fertig && uhr.elapsed() < 5000)
+    while (!done && timer.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_TRUE(fertig);
-    B().on_change = zeigen;
+    ASSERT_TRUE(done);
+    B().on_change = showing;
 
-    EXPECT_GE(dauer, 600);
-    const QColor hell = farbe::Rgb(220, 220, 220);
+    EXPECT_GE(duration, 600);
+    const QColor light = colour::Rgb(220, 220, 220);
     // The repaint ran during the first circle and took the stone away at once.
-    EXPECT_EQ(schritte_vor_neuzeichnen, 1);
-    EXPECT_EQ(nach_neuzeichnen, hell);
+    EXPECT_EQ(steps_before_repaint, 1);
+    EXPECT_EQ(after_repaint, light);
 
     // Blue and red circles in turn, three times, all filled red: the colour
     // of the last stone drawn before each circle.
-    std::vector<QColor> kreise;
-    for (const Schritt& sch : schritte) {
-        if (sch.rand != Blau && sch.rand != Rot)
+    std::vector<QColor> circles;
+    for (const BlinkStep& sch : steps) {
+        if (sch.edge != Blau && sch.edge != Rot)
             continue;
-        EXPECT_EQ(sch.mitte, Rot);
-        if (kreise.empty() || kreise.back() != sch.rand)
-            kreise.push_back(sch.rand);
+        EXPECT_EQ(sch.centre, Rot);
+        if (circles.empty() || circles.back() != sch.edge)
+            circles.push_back(sch.edge);
     }
-    EXPECT_EQ(kreise, (std::vector<QColor>{Blau, Rot, Blau, Rot, Blau, Rot}));
+    EXPECT_EQ(circles, (std::vector<QColor>{Blau, Rot, Blau, Rot, Blau, Rot}));
 
     // The whole disc, rim included, is back to the cell's light grey.
-    const QRect scheibe = Geraetebereich(B(), Zellmitte(2) - 200, Zellmitte(6) - 200,
-                                         Zellmitte(2) + 200, Zellmitte(6) + 200);
-    EXPECT_EQ(Zusammenhaengende_Flecken(B().Bild(), scheibe, Nicht(hell)), 0);
-    EXPECT_EQ(Mittelfarbe(2, 5), Rot);
+    const QRect disc = device_rect(B(), centre_of_cell(2) - 200, centre_of_cell(6) - 200,
+                                   centre_of_cell(2) + 200, centre_of_cell(6) + 200);
+    EXPECT_EQ(connected_blobs(B().Bild(), disc, is_not_colour(light)), 0);
+    EXPECT_EQ(centre_colour(2, 5), Rot);
 }
 
 } // namespace

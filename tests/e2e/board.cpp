@@ -5,155 +5,155 @@
 
 namespace tamblor::e2e {
 
-int Brett::Anzahl(Stein s) const {
+int Board::count_of(Stone s) const {
     int n = 0;
     for (int r = 1; r <= 9; ++r)
         for (int k = 1; k <= 9; ++k)
-            n += feld[r][k] == s;
+            n += cell[r][k] == s;
     return n;
 }
 
-std::string Brett::Text() const {
+std::string Board::Text() const {
     std::string text;
     for (int r = 1; r <= 9; ++r) {
         for (int k = 1; k <= 9; ++k)
-            text += feld[r][k] == Stein::Rot ? 'R' : feld[r][k] == Stein::Blau ? 'B' : '.';
+            text += cell[r][k] == Stone::Rot ? 'R' : cell[r][k] == Stone::Blau ? 'B' : '.';
         text += '\n';
     }
     return text;
 }
 
-std::vector<Wurf> Alle_Wuerfe() {
-    std::vector<Wurf> wuerfe;
-    for (int a : Wuerfelseiten[0])
-        for (int b : Wuerfelseiten[1])
-            for (int c : Wuerfelseiten[2])
-                wuerfe.push_back({a, b, c});
-    return wuerfe;
+std::vector<Wurf> all_throws() {
+    std::vector<Wurf> throws;
+    for (int a : Die_Faces[0])
+        for (int b : Die_Faces[1])
+            for (int c : Die_Faces[2])
+                throws.push_back({a, b, c});
+    return throws;
 }
 
-std::vector<Zelle> Benannte_Zellen(const Wurf& w) {
+std::vector<BoardCell> named_cells(const Wurf& w) {
     return {{w.a, w.b}, {w.a, w.c}, {w.b, w.a}, {w.b, w.c}, {w.c, w.a}, {w.c, w.b}};
 }
 
-std::vector<Zelle> Nachbarn(Zelle z) {
-    std::vector<Zelle> n;
-    if (z.reihe < 9)
-        n.push_back({z.spalte, z.reihe + 1});
-    if (z.reihe > 1)
-        n.push_back({z.spalte, z.reihe - 1});
-    if (z.spalte < 9)
-        n.push_back({z.spalte + 1, z.reihe});
-    if (z.spalte > 1)
-        n.push_back({z.spalte - 1, z.reihe});
+std::vector<BoardCell> neighbours_of(BoardCell z) {
+    std::vector<BoardCell> n;
+    if (z.row < 9)
+        n.push_back({z.column, z.row + 1});
+    if (z.row > 1)
+        n.push_back({z.column, z.row - 1});
+    if (z.column < 9)
+        n.push_back({z.column + 1, z.row});
+    if (z.column > 1)
+        n.push_back({z.column - 1, z.row});
     return n;
 }
 
-bool Eingeschlossen(const Brett& b, Zelle z) {
-    const auto n = Nachbarn(z);
-    return std::all_of(n.begin(), n.end(), [&](Zelle x) { return b[x] == Stein::Rot; });
+bool enclosed(const Board& b, BoardCell z) {
+    const auto n = neighbours_of(z);
+    return std::all_of(n.begin(), n.end(), [&](BoardCell x) { return b[x] == Stone::Rot; });
 }
 
-bool Hat_Roten_Nachbarn(const Brett& b, Zelle z) {
-    const auto n = Nachbarn(z);
-    return std::any_of(n.begin(), n.end(), [&](Zelle x) { return b[x] == Stein::Rot; });
+bool has_red_neighbour(const Board& b, BoardCell z) {
+    const auto n = neighbours_of(z);
+    return std::any_of(n.begin(), n.end(), [&](BoardCell x) { return b[x] == Stone::Rot; });
 }
 
-int Freie_Nachbarn(const Brett& b, Zelle z) {
-    const auto n = Nachbarn(z);
+int free_neighbours(const Board& b, BoardCell z) {
+    const auto n = neighbours_of(z);
     return static_cast<int>(
-        std::count_if(n.begin(), n.end(), [&](Zelle x) { return b[x] == Stein::Leer; }));
+        std::count_if(n.begin(), n.end(), [&](BoardCell x) { return b[x] == Stone::Empty; }));
 }
 
-bool Spiel_Vorbei(const Brett& b) {
+bool game_over(const Board& b) {
     for (int r = 1; r <= 9; ++r)
         for (int k = 1; k <= 9; ++k)
-            if (b[{k, r}] == Stein::Rot && Freie_Nachbarn(b, {k, r}) > 0)
+            if (b[{k, r}] == Stone::Rot && free_neighbours(b, {k, r}) > 0)
                 return false;
     return true;
 }
 
-int Rot_Setzen(Brett& b, Zelle z) {
-    b[z] = Stein::Rot;
-    int faenge = 0;
+int place_red(Board& b, BoardCell z) {
+    b[z] = Stone::Rot;
+    int captures = 0;
     for (int r = 1; r <= 9; ++r)
         for (int k = 1; k <= 9; ++k)
-            if (b[{k, r}] == Stein::Blau && Eingeschlossen(b, {k, r})) {
-                b[{k, r}] = Stein::Leer;
-                ++faenge;
+            if (b[{k, r}] == Stone::Blau && enclosed(b, {k, r})) {
+                b[{k, r}] = Stone::Empty;
+                ++captures;
             }
-    return faenge;
+    return captures;
 }
 
 namespace {
 // How many stones the throw captures if it explains the change, or -1.
-int Faenge_Wenn_Erklaert(const Wurf& w, const Brett& vorher, const Brett& nachher) {
-    const auto benannt = Benannte_Zellen(w);
-    const std::set<Zelle> menge(benannt.begin(), benannt.end());
-    int faenge = 0;
+int captures_if_explained(const Wurf& w, const Board& before, const Board& after) {
+    const auto named = named_cells(w);
+    const std::set<BoardCell> named_set(named.begin(), named.end());
+    int captures = 0;
     for (int r = 1; r <= 9; ++r)
         for (int k = 1; k <= 9; ++k) {
-            const Zelle z{k, r};
-            const bool genannt = menge.count(z) > 0;
-            if (vorher[z] != Stein::Leer || !genannt) {
-                if (nachher[z] != vorher[z])
+            const BoardCell z{k, r};
+            const bool is_named = named_set.count(z) > 0;
+            if (before[z] != Stone::Empty || !is_named) {
+                if (after[z] != before[z])
                     return -1;
                 continue;
             }
-            if (nachher[z] == Stein::Blau)
+            if (after[z] == Stone::Blau)
                 continue;
-            if (nachher[z] == Stein::Leer && Eingeschlossen(nachher, z)) {
-                ++faenge;
+            if (after[z] == Stone::Empty && enclosed(after, z)) {
+                ++captures;
                 continue;
             }
             return -1;
         }
-    return faenge;
+    return captures;
 }
 } // namespace
 
-std::string Wurf_Erklaeren(const Brett& vorher, const Brett& nachher,
-                           std::vector<int>* moegliche_faenge) {
+std::string explain_throw(const Board& before, const Board& after,
+                          std::vector<int>* possible_captures) {
     for (int r = 1; r <= 9; ++r)
         for (int k = 1; k <= 9; ++k) {
-            const Zelle z{k, r};
-            if (vorher[z] == Stein::Rot && nachher[z] != Stein::Rot)
+            const BoardCell z{k, r};
+            if (before[z] == Stone::Rot && after[z] != Stone::Rot)
                 return "a red stone changed at column " + std::to_string(k) + ", row " +
                        std::to_string(r);
-            if (vorher[z] != Stein::Rot && nachher[z] == Stein::Rot)
+            if (before[z] != Stone::Rot && after[z] == Stone::Rot)
                 return "a throw placed a red stone at column " + std::to_string(k) + ", row " +
                        std::to_string(r);
         }
-    std::set<int> faenge;
-    for (const Wurf& w : Alle_Wuerfe())
-        if (const int f = Faenge_Wenn_Erklaert(w, vorher, nachher); f >= 0)
-            faenge.insert(f);
-    if (moegliche_faenge)
-        moegliche_faenge->assign(faenge.begin(), faenge.end());
-    if (faenge.empty())
-        return "no throw of the three dice gives this board:\nbefore\n" + vorher.Text() +
-               "after\n" + nachher.Text();
+    std::set<int> captures;
+    for (const Wurf& w : all_throws())
+        if (const int f = captures_if_explained(w, before, after); f >= 0)
+            captures.insert(f);
+    if (possible_captures)
+        possible_captures->assign(captures.begin(), captures.end());
+    if (captures.empty())
+        return "no throw of the three dice gives this board:\nbefore\n" + before.Text() +
+               "after\n" + after.Text();
     return {};
 }
 
-std::optional<Zelle> Naechster_Stein(const Brett& b, bool erster_stein) {
-    std::optional<Zelle> beste;
-    int beste_wertung = 0;
+std::optional<BoardCell> next_stone(const Board& b, bool first_stone) {
+    std::optional<BoardCell> best;
+    int best_score = 0;
     for (int r = 1; r <= 9; ++r)
         for (int k = 1; k <= 9; ++k) {
-            const Zelle z{k, r};
-            if (b[z] != Stein::Leer || (!erster_stein && !Hat_Roten_Nachbarn(b, z)))
+            const BoardCell z{k, r};
+            if (b[z] != Stone::Empty || (!first_stone && !has_red_neighbour(b, z)))
                 continue;
-            const int frei = Freie_Nachbarn(b, z);
-            Brett danach = b;
-            const int faenge = Rot_Setzen(danach, z);
-            const int wertung = erster_stein ? frei : 10 * faenge - frei;
-            if (!beste || wertung > beste_wertung) {
-                beste = z;
-                beste_wertung = wertung;
+            const int usable = free_neighbours(b, z);
+            Board afterwards = b;
+            const int captures = place_red(afterwards, z);
+            const int score = first_stone ? usable : 10 * captures - usable;
+            if (!best || score > best_score) {
+                best = z;
+                best_score = score;
             }
         }
-    return beste;
+    return best;
 }
 
 } // namespace tamblor::e2e

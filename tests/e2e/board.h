@@ -12,27 +12,27 @@
 
 namespace tamblor::e2e {
 
-enum class Stein { Leer, Rot, Blau };
+enum class Stone { Empty, Rot, Blau };
 
-struct Zelle {
-    int spalte = 0; // 1..9 from the left
-    int reihe = 0;  // 1..9 from the top
-    auto operator<=>(const Zelle&) const = default;
+struct BoardCell {
+    int column = 0; // 1..9 from the left
+    int row = 0;    // 1..9 from the top
+    auto operator<=>(const BoardCell&) const = default;
 };
 
 // Indexed [row][column], 1..9; index 0 unused.
-struct Brett {
-    std::array<std::array<Stein, 10>, 10> feld{};
+struct Board {
+    std::array<std::array<Stone, 10>, 10> cell{};
 
-    Stein operator[](Zelle z) const { return feld[z.reihe][z.spalte]; }
-    Stein& operator[](Zelle z) { return feld[z.reihe][z.spalte]; }
-    bool operator==(const Brett&) const = default;
-    int Anzahl(Stein s) const;
+    Stone operator[](BoardCell z) const { return cell[z.row][z.column]; }
+    Stone& operator[](BoardCell z) { return cell[z.row][z.column]; }
+    bool operator==(const Board&) const = default;
+    int count_of(Stone s) const;
     std::string Text() const; // nine lines of . R B, for failure messages
 };
 
 // The numbers on the faces of die 1, 2 and 3.
-inline constexpr std::array<std::array<int, 6>, 3> Wuerfelseiten = {{
+inline constexpr std::array<std::array<int, 6>, 3> Die_Faces = {{
     {1, 2, 5, 6, 7, 9},
     {1, 3, 4, 5, 8, 9},
     {2, 3, 4, 6, 7, 8},
@@ -43,37 +43,37 @@ struct Wurf {
 };
 
 // Every throw the three dice can show.
-std::vector<Wurf> Alle_Wuerfe();
+std::vector<Wurf> all_throws();
 
 // The cells a throw names: AB, AC, BA, BC, CA, CB, each (column, row).
-std::vector<Zelle> Benannte_Zellen(const Wurf& w);
+std::vector<BoardCell> named_cells(const Wurf& w);
 
-std::vector<Zelle> Nachbarn(Zelle z); // orthogonal neighbours on the board
+std::vector<BoardCell> neighbours_of(BoardCell z); // orthogonal neighbours on the board
 
 // A cell whose every neighbour on the board holds a red stone: a blue stone
 // there is captured.
-bool Eingeschlossen(const Brett& b, Zelle z);
-bool Hat_Roten_Nachbarn(const Brett& b, Zelle z);
-int Freie_Nachbarn(const Brett& b, Zelle z);
+bool enclosed(const Board& b, BoardCell z);
+bool has_red_neighbour(const Board& b, BoardCell z);
+int free_neighbours(const Board& b, BoardCell z);
 // No red stone has a free neighbour any more.
-bool Spiel_Vorbei(const Brett& b);
+bool game_over(const Board& b);
 
 // A red stone at z, then every enclosed blue stone captured. Returns the
 // number of captures.
-int Rot_Setzen(Brett& b, Zelle z);
+int place_red(Board& b, BoardCell z);
 
 // Why the change from vorher to nachher cannot be one throw of the dice, or
 // empty when it can. A throw fills every empty cell it names with a blue
 // stone, except in a trap, where the stone is captured at once; it touches
-// nothing else. For the throws that explain the change, moegliche_faenge
+// nothing else. For the throws that explain the change, possible_captures
 // receives how many stones each of them had captured.
-std::string Wurf_Erklaeren(const Brett& vorher, const Brett& nachher,
-                           std::vector<int>* moegliche_faenge = nullptr);
+std::string explain_throw(const Board& before, const Board& after,
+                          std::vector<int>* possible_captures = nullptr);
 
 // The simple player: the first stone of a game on the empty cell with the
 // most free neighbours; every later one on an allowed cell that captures
 // blue stones if there is one, else on one with the fewest free neighbours,
 // so that the game comes to its end soon.
-std::optional<Zelle> Naechster_Stein(const Brett& b, bool erster_stein);
+std::optional<BoardCell> next_stone(const Board& b, bool first_stone);
 
 } // namespace tamblor::e2e

@@ -23,99 +23,99 @@
 namespace tamblor::e2e {
 namespace {
 
-const QByteArray Reset_Datei = Datei_Inhalt({0, 0, 0, 0, 0, 5000, 0});
+const QByteArray Reset_File = record_file_bytes({0, 0, 0, 0, 0, 5000, 0});
 
 class RunningProgram : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_verzeichnis.isValid());
-        m_x = std::make_unique<XSitzung>();
-        m_fenster = std::make_unique<Spielfenster>(*m_x, m_verzeichnis.path());
+        ASSERT_TRUE(m_folder.isValid());
+        m_x = std::make_unique<XSession>();
+        m_window = std::make_unique<GameWindow>(*m_x, m_folder.path());
     }
 
-    void Datei_Anlegen(const QByteArray& inhalt) {
-        QFile datei(m_verzeichnis.filePath(QStringLiteral("Tamblor_.dat")));
-        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-        datei.write(inhalt);
+    void create_data_file(const QByteArray& content) {
+        QFile file(m_folder.filePath(QStringLiteral("Tamblor_.dat")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
     }
 
-    void Beenden_Und_Pruefen() {
-        m_fenster->Menue_Beenden();
-        EXPECT_EQ(m_fenster->Warten_Auf_Ende(), 0) << m_fenster->Ausgabe().toStdString();
+    void exit_and_check() {
+        m_window->exit_by_menu();
+        EXPECT_EQ(m_window->wait_for_end(), 0) << m_window->program_output().toStdString();
     }
 
-    QTemporaryDir m_verzeichnis;
-    std::unique_ptr<XSitzung> m_x;
-    std::unique_ptr<Spielfenster> m_fenster;
+    QTemporaryDir m_folder;
+    std::unique_ptr<XSession> m_x;
+    std::unique_ptr<GameWindow> m_window;
 };
 
 // ---- Leaving the program: the exit command and the close box ----
 
-enum class Ausweg { Menue, Schliessknopf };
+enum class WayOut { ExitCommand, CloseBox };
 
-std::string Name(const testing::TestParamInfo<Ausweg>& info) {
-    return info.param == Ausweg::Menue ? "ExitCommand" : "CloseBox";
+std::string Name(const testing::TestParamInfo<WayOut>& info) {
+    return info.param == WayOut::ExitCommand ? "ExitCommand" : "CloseBox";
 }
 
-void PrintTo(Ausweg a, std::ostream* os) {
-    *os << (a == Ausweg::Menue ? "the exit command" : "the close box");
+void PrintTo(WayOut a, std::ostream* os) {
+    *os << (a == WayOut::ExitCommand ? "the exit command" : "the close box");
 }
 
-class Leaving : public RunningProgram, public testing::WithParamInterface<Ausweg> {
+class Leaving : public RunningProgram, public testing::WithParamInterface<WayOut> {
 protected:
-    void Verlassen_Ueber_Ausweg() {
-        if (GetParam() == Ausweg::Menue)
-            m_fenster->Menue_Beenden();
+    void leave_by_way_out() {
+        if (GetParam() == WayOut::ExitCommand)
+            m_window->exit_by_menu();
         else
-            m_fenster->Schliessen_Lassen();
-        EXPECT_EQ(m_fenster->Warten_Auf_Ende(), 0) << m_fenster->Ausgabe().toStdString();
+            m_window->request_close();
+        EXPECT_EQ(m_window->wait_for_end(), 0) << m_window->program_output().toStdString();
     }
 };
 
 TEST_P(Leaving, FirstStartCreatesTheResetRecordAndLeavingKeepsIt) {
-    m_fenster->Starten();
-    EXPECT_EQ(m_fenster->Datei(), Reset_Datei) << "written at start-up, before any exit";
+    m_window->launch();
+    EXPECT_EQ(m_window->data_file(), Reset_File) << "written at start-up, before any exit";
 
-    Verlassen_Ueber_Ausweg();
-    EXPECT_EQ(m_fenster->Datei(), Reset_Datei);
-    EXPECT_EQ(m_fenster->Datei().size(), 24);
+    leave_by_way_out();
+    EXPECT_EQ(m_window->data_file(), Reset_File);
+    EXPECT_EQ(m_window->data_file().size(), 24);
 }
 
 // A record in a layout no writer produces (LF only, a total that is not the
 // sum) is read as it stands and written back in the one canonical layout,
 // with the points of the throw made meanwhile: both ways out write the file.
 TEST_P(Leaving, LeavingWritesTheRecordWithThePointsOfTheLastThrow) {
-    Datei_Anlegen("3\n1\n2\n7\n0\n4990\n-5\n");
-    m_fenster->Starten();
-    Spieler spieler(*m_fenster);
-    spieler.Anfangen();
-    ASSERT_EQ(spieler.Wuerfeln(false), Zugende::Weiter);
-    const int blau = spieler.Brett_Jetzt().Anzahl(Stein::Blau);
-    ASSERT_GE(blau, 1);
-    ASSERT_LE(blau, 6);
+    create_data_file("3\n1\n2\n7\n0\n4990\n-5\n");
+    m_window->launch();
+    Spieler player(*m_window);
+    player.begin_game();
+    ASSERT_EQ(player.throw_dice(false), MoveEnd::Continue);
+    const int blue = player.board_now().count_of(Stone::Blau);
+    ASSERT_GE(blue, 1);
+    ASSERT_LE(blue, 6);
 
-    Verlassen_Ueber_Ausweg();
-    EXPECT_EQ(m_fenster->Datei(), Datei_Inhalt({3, 1, 2, 7, 0, 4990, -blau}));
+    leave_by_way_out();
+    EXPECT_EQ(m_window->data_file(), record_file_bytes({3, 1, 2, 7, 0, 4990, -blue}));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWays, Leaving, testing::Values(Ausweg::Menue, Ausweg::Schliessknopf),
+INSTANTIATE_TEST_SUITE_P(BothWays, Leaving, testing::Values(WayOut::ExitCommand, WayOut::CloseBox),
                          Name);
 
 // ---- Throws and presses ----
 
-std::optional<Zelle> Zelle_Ohne_Roten_Nachbarn(const Brett& b) {
+std::optional<BoardCell> cell_without_red_neighbours(const Board& b) {
     for (int r = 1; r <= 9; ++r)
         for (int k = 1; k <= 9; ++k)
-            if (b[{k, r}] == Stein::Leer && !Hat_Roten_Nachbarn(b, {k, r}))
-                return Zelle{k, r};
+            if (b[{k, r}] == Stone::Empty && !has_red_neighbour(b, {k, r}))
+                return BoardCell{k, r};
     return std::nullopt;
 }
 
-std::optional<Zelle> Erste_Zelle(const Brett& b, Stein s) {
+std::optional<BoardCell> first_cell_with(const Board& b, Stone s) {
     for (int r = 1; r <= 9; ++r)
         for (int k = 1; k <= 9; ++k)
             if (b[{k, r}] == s)
-                return Zelle{k, r};
+                return BoardCell{k, r};
     return std::nullopt;
 }
 
@@ -123,64 +123,64 @@ std::optional<Zelle> Erste_Zelle(const Brett& b, Stein s) {
 // input runs in order, so when the accepted one has shown its result, the
 // refused one has long been handled, and the board proves it left no trace.
 TEST_F(RunningProgram, ThrowsFollowTheDiceAndPressesTheAdjacencyRule) {
-    m_fenster->Starten();
-    Spieler spieler(*m_fenster);
-    spieler.Anfangen();
-    ASSERT_EQ(spieler.Brett_Jetzt(), Brett{}) << spieler.Brett_Jetzt().Text();
+    m_window->launch();
+    Spieler player(*m_window);
+    player.begin_game();
+    ASSERT_EQ(player.board_now(), Board{}) << player.board_now().Text();
 
-    Brett vorher = spieler.Brett_Jetzt();
-    ASSERT_EQ(spieler.Wuerfeln(false), Zugende::Weiter);
-    EXPECT_EQ(Wurf_Erklaeren(vorher, spieler.Brett_Jetzt()), "");
-    EXPECT_GE(spieler.Brett_Jetzt().Anzahl(Stein::Blau), 1);
+    Board before = player.board_now();
+    ASSERT_EQ(player.throw_dice(false), MoveEnd::Continue);
+    EXPECT_EQ(explain_throw(before, player.board_now()), "");
+    EXPECT_GE(player.board_now().count_of(Stone::Blau), 1);
 
     // A throw while the player is to move is ignored.
-    m_fenster->Wuerfeln_Klicken();
-    Brett erwartet = spieler.Brett_Jetzt();
-    const auto erster = Naechster_Stein(erwartet, true);
-    ASSERT_TRUE(erster);
-    Rot_Setzen(erwartet, *erster);
-    ASSERT_EQ(spieler.Setzen(*erster), Zugende::Weiter);
-    EXPECT_EQ(spieler.Brett_Jetzt(), erwartet) << "expected\n"
-                                               << erwartet.Text() << "seen\n"
-                                               << spieler.Brett_Jetzt().Text();
+    m_window->click_throw_button();
+    Board expected = player.board_now();
+    const auto first = next_stone(expected, true);
+    ASSERT_TRUE(first);
+    place_red(expected, *first);
+    ASSERT_EQ(player.place_stone(*first), MoveEnd::Continue);
+    EXPECT_EQ(player.board_now(), expected) << "expected\n"
+                                            << expected.Text() << "seen\n"
+                                            << player.board_now().Text();
 
     // The second draw: neither a cell without a red neighbour nor a blue
     // stone is taken; a cell next to the red stone is.
-    const auto abseits = Zelle_Ohne_Roten_Nachbarn(erwartet);
-    const auto blauer = Erste_Zelle(erwartet, Stein::Blau);
-    ASSERT_TRUE(abseits && blauer);
-    m_fenster->Zelle_Klicken(*abseits);
-    m_fenster->Zelle_Klicken(*blauer);
-    const auto zweiter = Naechster_Stein(erwartet, false);
-    ASSERT_TRUE(zweiter);
-    Rot_Setzen(erwartet, *zweiter);
-    ASSERT_EQ(spieler.Setzen(*zweiter), Zugende::Weiter);
-    EXPECT_EQ(spieler.Brett_Jetzt(), erwartet) << "expected\n"
-                                               << erwartet.Text() << "seen\n"
-                                               << spieler.Brett_Jetzt().Text();
+    const auto isolated = cell_without_red_neighbours(expected);
+    const auto blue_cell = first_cell_with(expected, Stone::Blau);
+    ASSERT_TRUE(isolated && blue_cell);
+    m_window->click_cell(*isolated);
+    m_window->click_cell(*blue_cell);
+    const auto second = next_stone(expected, false);
+    ASSERT_TRUE(second);
+    place_red(expected, *second);
+    ASSERT_EQ(player.place_stone(*second), MoveEnd::Continue);
+    EXPECT_EQ(player.board_now(), expected) << "expected\n"
+                                            << expected.Text() << "seen\n"
+                                            << player.board_now().Text();
 
     // A press while the dice are to throw is ignored: the next throw
     // explains every change, and a throw places no red stone.
-    const auto neben_rot = Naechster_Stein(erwartet, false);
-    ASSERT_TRUE(neben_rot);
-    m_fenster->Zelle_Klicken(*neben_rot);
-    for (int zug = 0; zug < 2; ++zug) {
-        vorher = spieler.Brett_Jetzt();
-        if (spieler.Wuerfeln() == Zugende::Spielende)
+    const auto next_to_red = next_stone(expected, false);
+    ASSERT_TRUE(next_to_red);
+    m_window->click_cell(*next_to_red);
+    for (int player_move = 0; player_move < 2; ++player_move) {
+        before = player.board_now();
+        if (player.throw_dice() == MoveEnd::Spielende)
             return;
-        EXPECT_EQ(Wurf_Erklaeren(vorher, spieler.Brett_Jetzt()), "") << "throw " << zug + 2;
-        EXPECT_FALSE(Spiel_Vorbei(spieler.Brett_Jetzt()));
+        EXPECT_EQ(explain_throw(before, player.board_now()), "") << "throw " << player_move + 2;
+        EXPECT_FALSE(game_over(player.board_now()));
         // One red stone more, and every blue stone it encloses gone.
         for (int draw = 0; draw < 2; ++draw) {
-            erwartet = spieler.Brett_Jetzt();
-            const auto z = Naechster_Stein(erwartet, false);
+            expected = player.board_now();
+            const auto z = next_stone(expected, false);
             ASSERT_TRUE(z);
-            Rot_Setzen(erwartet, *z);
-            if (spieler.Setzen(*z) == Zugende::Spielende)
+            place_red(expected, *z);
+            if (player.place_stone(*z) == MoveEnd::Spielende)
                 return;
-            EXPECT_EQ(spieler.Brett_Jetzt(), erwartet) << "expected\n"
-                                                       << erwartet.Text() << "seen\n"
-                                                       << spieler.Brett_Jetzt().Text();
+            EXPECT_EQ(player.board_now(), expected) << "expected\n"
+                                                    << expected.Text() << "seen\n"
+                                                    << player.board_now().Text();
         }
     }
 }
@@ -188,166 +188,166 @@ TEST_F(RunningProgram, ThrowsFollowTheDiceAndPressesTheAdjacencyRule) {
 // ---- A whole game ----
 
 TEST_F(RunningProgram, WholeGameEndsWithTheStatisticsAndIsCountedInTheRecord) {
-    m_fenster->Starten();
-    Spieler spieler(*m_fenster);
-    spieler.Anfangen();
+    m_window->launch();
+    Spieler player(*m_window);
+    player.begin_game();
 
     // Captures are not visible once done; counted here from the rules. When
     // two throws explain a board but capture differently, every total stays
     // possible.
-    std::set<int> gefangen = {0};
-    auto dazu = [&gefangen](const std::vector<int>& faenge) {
-        std::set<int> summen;
-        for (int bisher : gefangen)
-            for (int f : faenge)
-                summen.insert(bisher + f);
-        gefangen = summen;
+    std::set<int> captured = {0};
+    auto add_captures = [&captured](const std::vector<int>& captures) {
+        std::set<int> sums;
+        for (int so_far : captured)
+            for (int f : captures)
+                sums.insert(so_far + f);
+        captured = sums;
     };
-    bool zu_ende = false;
-    bool erster_wurf = true;
-    int zuege = 0;
-    std::optional<Zelle> letzter_stein;
-    Brett vorher;
-    while (!zu_ende && zuege++ < 60) {
-        vorher = spieler.Brett_Jetzt();
-        letzter_stein.reset();
-        zu_ende = spieler.Wuerfeln(!erster_wurf) == Zugende::Spielende;
-        erster_wurf = false;
-        if (zu_ende)
+    bool ended = false;
+    bool first_throw = true;
+    int moves = 0;
+    std::optional<BoardCell> last_stone;
+    Board before;
+    while (!ended && moves++ < 60) {
+        before = player.board_now();
+        last_stone.reset();
+        ended = player.throw_dice(!first_throw) == MoveEnd::Spielende;
+        first_throw = false;
+        if (ended)
             break;
-        std::vector<int> faenge;
-        ASSERT_EQ(Wurf_Erklaeren(vorher, spieler.Brett_Jetzt(), &faenge), "");
-        dazu(faenge);
-        if (spieler.Brett_Jetzt().Anzahl(Stein::Rot) > 0) {
-            ASSERT_FALSE(Spiel_Vorbei(spieler.Brett_Jetzt())) << spieler.Brett_Jetzt().Text();
+        std::vector<int> captures;
+        ASSERT_EQ(explain_throw(before, player.board_now(), &captures), "");
+        add_captures(captures);
+        if (player.board_now().count_of(Stone::Rot) > 0) {
+            ASSERT_FALSE(game_over(player.board_now())) << player.board_now().Text();
         }
-        for (int draw = 0; draw < 2 && !zu_ende; ++draw) {
-            vorher = spieler.Brett_Jetzt();
-            letzter_stein = Naechster_Stein(vorher, spieler.Erster_Stein());
-            ASSERT_TRUE(letzter_stein) << "a running game always leaves the player a cell";
-            Brett erwartet = vorher;
-            dazu({Rot_Setzen(erwartet, *letzter_stein)});
-            zu_ende = spieler.Setzen(*letzter_stein) == Zugende::Spielende;
-            if (!zu_ende) {
-                ASSERT_EQ(spieler.Brett_Jetzt(), erwartet) << "expected\n"
-                                                           << erwartet.Text() << "seen\n"
-                                                           << spieler.Brett_Jetzt().Text();
-                ASSERT_FALSE(Spiel_Vorbei(erwartet));
+        for (int draw = 0; draw < 2 && !ended; ++draw) {
+            before = player.board_now();
+            last_stone = next_stone(before, player.Erster_Stein());
+            ASSERT_TRUE(last_stone) << "a running game always leaves the player a cell";
+            Board expected = before;
+            add_captures({place_red(expected, *last_stone)});
+            ended = player.place_stone(*last_stone) == MoveEnd::Spielende;
+            if (!ended) {
+                ASSERT_EQ(player.board_now(), expected) << "expected\n"
+                                                        << expected.Text() << "seen\n"
+                                                        << player.board_now().Text();
+                ASSERT_FALSE(game_over(expected));
             }
         }
     }
-    ASSERT_TRUE(zu_ende) << "the game does not end within 60 turns";
-    ASSERT_EQ(m_fenster->Weitere_Fenster().size(), 1) << "the statistics window";
+    ASSERT_TRUE(ended) << "the game does not end within 60 turns";
+    ASSERT_EQ(m_window->other_windows().size(), 1) << "the statistics window";
 
     // The board the game ended with: no red stone has a free neighbour.
-    spieler.Endstand_Lesen();
-    const Brett ende = spieler.Brett_Jetzt();
-    if (letzter_stein) {
-        Brett erwartet = vorher;
-        Rot_Setzen(erwartet, *letzter_stein);
-        EXPECT_EQ(ende, erwartet) << "expected\n" << erwartet.Text() << "seen\n" << ende.Text();
+    player.read_final_board();
+    const Board end = player.board_now();
+    if (last_stone) {
+        Board expected = before;
+        place_red(expected, *last_stone);
+        EXPECT_EQ(end, expected) << "expected\n" << expected.Text() << "seen\n" << end.Text();
     } else {
-        std::vector<int> faenge;
-        EXPECT_EQ(Wurf_Erklaeren(vorher, ende, &faenge), "");
-        dazu(faenge);
+        std::vector<int> captures;
+        EXPECT_EQ(explain_throw(before, end, &captures), "");
+        add_captures(captures);
     }
-    EXPECT_TRUE(Spiel_Vorbei(ende)) << ende.Text();
+    EXPECT_TRUE(game_over(end)) << end.Text();
 
     // Return presses the focused OK button; a new game follows.
-    const QString statistik = m_fenster->Weitere_Fenster().front();
-    ASSERT_TRUE(m_x->Ausfuehren(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"),
-                                                            QStringLiteral("--sync"), statistik})
+    const QString statistics = m_window->other_windows().front();
+    ASSERT_TRUE(m_x->execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"),
+                                                         QStringLiteral("--sync"), statistics})
                     .Ok());
-    m_fenster->Tasten(QStringLiteral("Return"));
-    spieler.Neues_Spiel_Abwarten();
+    m_window->press_keys(QStringLiteral("Return"));
+    player.await_new_game();
 
-    Beenden_Und_Pruefen();
-    const auto satz = Datei_Lesen(m_fenster->Datei());
-    ASSERT_TRUE(satz) << m_fenster->Datei().toStdString();
-    const auto [gewonnen, verloren, remis, gesamt, einsatz, kredit, punkte] = *satz;
-    EXPECT_EQ(gewonnen + verloren + remis, 1);
-    EXPECT_EQ(gesamt, 1) << "the statistics window counts the total when it shows";
-    EXPECT_EQ(einsatz, 0);
-    EXPECT_EQ(kredit, 5000);
-    EXPECT_EQ(gewonnen == 1, punkte > 0);
-    EXPECT_EQ(verloren == 1, punkte < 0);
-    EXPECT_EQ(remis == 1, punkte == 0);
+    exit_and_check();
+    const auto record = record_file_values(m_window->data_file());
+    ASSERT_TRUE(record) << m_window->data_file().toStdString();
+    const auto [won, lost, drawn, total, stake, credit, points] = *record;
+    EXPECT_EQ(won + lost + drawn, 1);
+    EXPECT_EQ(total, 1) << "the statistics window counts the total when it shows";
+    EXPECT_EQ(stake, 0);
+    EXPECT_EQ(credit, 5000);
+    EXPECT_EQ(won == 1, points > 0);
+    EXPECT_EQ(lost == 1, points < 0);
+    EXPECT_EQ(drawn == 1, points == 0);
     // Points: red stones plus captures, less blue stones.
-    std::set<long long> moeglich;
-    for (int g : gefangen)
-        moeglich.insert(ende.Anzahl(Stein::Rot) + g - ende.Anzahl(Stein::Blau));
-    EXPECT_TRUE(moeglich.count(punkte)) << punkte << " points on\n" << ende.Text();
+    std::set<long long> possible;
+    for (int g : captured)
+        possible.insert(end.count_of(Stone::Rot) + g - end.count_of(Stone::Blau));
+    EXPECT_TRUE(possible.count(points)) << points << " points on\n" << end.Text();
 }
 
 // ---- The title screen and the language switch ----
 
 // The share of the window's drawing area outside the board that shows the
 // colour.
-double Anteil(const Spielfenster& f, const QImage& foto, QRgb farbe) {
-    const QRect flaeche = f.Flaeche();
-    long long treffer = 0, alle = 0;
-    for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
-        for (int x = flaeche.left(); x <= flaeche.right(); ++x) {
-            if (f.Brettbereich().contains(x, y))
+double fraction_of(const GameWindow& f, const QImage& shot, QRgb colour) {
+    const QRect surface = f.Surface();
+    long long hits = 0, all_pixels = 0;
+    for (int y = surface.top(); y <= surface.bottom(); ++y)
+        for (int x = surface.left(); x <= surface.right(); ++x) {
+            if (f.board_area().contains(x, y))
                 continue;
-            ++alle;
-            treffer += (foto.pixel(x, y) & 0xffffff) == (farbe & 0xffffff);
+            ++all_pixels;
+            hits += (shot.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
         }
-    return alle ? static_cast<double>(treffer) / static_cast<double>(alle) : 0.0;
+    return all_pixels ? static_cast<double>(hits) / static_cast<double>(all_pixels) : 0.0;
 }
 
 TEST_F(RunningProgram, ClickOnTheGreenAreaTurnsTheWindowDarkBlue) {
-    m_fenster->Starten();
-    const QRgb gruen = qRgb(0, 255, 0);
-    const QRgb dunkelblau = qRgb(0, 0, 128);
-    EXPECT_GT(Anteil(*m_fenster, m_fenster->Ruhiges_Foto(), gruen), 0.6);
+    m_window->launch();
+    const QRgb green = qRgb(0, 255, 0);
+    const QRgb dark_blue = qRgb(0, 0, 128);
+    EXPECT_GT(fraction_of(*m_window, m_window->still_shot(), green), 0.6);
 
-    m_fenster->Klicken(m_fenster->Flaeche().topLeft() + QPoint(60, 100));
-    double anteil = 0;
-    const bool dunkel = Warten_Bis(
+    m_window->click_at(m_window->Surface().topLeft() + QPoint(60, 100));
+    double fraction = 0;
+    const bool went_dark = wait_until(
         [&] {
-            anteil = Anteil(*m_fenster, m_fenster->Foto(), dunkelblau);
-            return anteil > 0.6;
+            fraction = fraction_of(*m_window, m_window->window_shot(), dark_blue);
+            return fraction > 0.6;
         },
         15000);
-    EXPECT_TRUE(dunkel) << "share of dark blue: " << anteil;
-    EXPECT_EQ(Anteil(*m_fenster, m_fenster->Ruhiges_Foto(), gruen), 0.0)
+    EXPECT_TRUE(went_dark) << "share of dark blue: " << fraction;
+    EXPECT_EQ(fraction_of(*m_window, m_window->still_shot(), green), 0.0)
         << "no green left, the two labels included";
 }
 
 // The columns of the button that hold dark text pixels: a longer caption
 // covers more of them.
-int Schriftbreite(const QImage& knopf) {
-    int links = knopf.width(), rechts = -1;
-    for (int y = 4; y < knopf.height() - 4; ++y)
-        for (int x = 4; x < knopf.width() - 4; ++x)
-            if (qGray(knopf.pixel(x, y)) < 90) {
-                links = std::min(links, x);
-                rechts = std::max(rechts, x);
+int caption_width(const QImage& button) {
+    int left = button.width(), right = -1;
+    for (int y = 4; y < button.height() - 4; ++y)
+        for (int x = 4; x < button.width() - 4; ++x)
+            if (qGray(button.pixel(x, y)) < 90) {
+                left = std::min(left, x);
+                right = std::max(right, x);
             }
-    return rechts - links + 1;
+    return right - left + 1;
 }
 
 TEST_F(RunningProgram, LanguageSwitchWritesTheThrowButtonInEnglishAndBack) {
-    m_fenster->Starten();
-    const QImage deutsch = m_fenster->Wurfknopf(m_fenster->Ruhiges_Foto());
-    ASSERT_GT(Schriftbreite(deutsch), 0);
+    m_window->launch();
+    const QImage in_german = m_window->throw_button(m_window->still_shot());
+    ASSERT_GT(caption_width(in_german), 0);
 
     // Alt+E: "&englisch" on the menu bar.
-    m_fenster->Aktivieren();
-    m_fenster->Tasten(QStringLiteral("alt+e"));
-    ASSERT_TRUE(
-        Warten_Bis([&] { return m_fenster->Wurfknopf(m_fenster->Foto()) != deutsch; }, 15000));
-    const QImage englisch = m_fenster->Wurfknopf(m_fenster->Ruhiges_Foto());
-    EXPECT_GT(Schriftbreite(englisch), Schriftbreite(deutsch) + 10)
+    m_window->activate_main_window();
+    m_window->press_keys(QStringLiteral("alt+e"));
+    ASSERT_TRUE(wait_until(
+        [&] { return m_window->throw_button(m_window->window_shot()) != in_german; }, 15000));
+    const QImage in_english = m_window->throw_button(m_window->still_shot());
+    EXPECT_GT(caption_width(in_english), caption_width(in_german) + 10)
         << "\"Throw Dice\" is longer than \"Würfeln\"";
 
     // The last entry of the menu bar, now "&german", switches back to the
     // very same picture. (Its access key G is taken first by "&game".)
-    m_fenster->Letzten_Menuepunkt_Klicken();
-    EXPECT_TRUE(
-        Warten_Bis([&] { return m_fenster->Wurfknopf(m_fenster->Foto()) == deutsch; }, 15000));
-    Beenden_Und_Pruefen();
+    m_window->click_last_menu_entry();
+    EXPECT_TRUE(wait_until(
+        [&] { return m_window->throw_button(m_window->window_shot()) == in_german; }, 15000));
+    exit_and_check();
 }
 
 // ---- Keyboard play ----
@@ -357,36 +357,36 @@ TEST_F(RunningProgram, LanguageSwitchWritesTheThrowButtonInEnglishAndBack) {
 // chosen cell and Space sets the red stone there. Every move is checked
 // against the board on the screen.
 TEST_F(RunningProgram, WholeGamePlaysWithArrowKeysAndSpaceAlone) {
-    m_fenster->Starten();
-    Spieler spieler(*m_fenster, Eingabe::Tastatur);
-    spieler.Anfangen();
-    bool zu_ende = false;
-    bool erster_wurf = true;
-    for (int zuege = 0; !zu_ende && zuege < 60; ++zuege) {
-        Brett vorher = spieler.Brett_Jetzt();
-        zu_ende = spieler.Wuerfeln(!erster_wurf) == Zugende::Spielende;
-        erster_wurf = false;
-        if (zu_ende)
+    m_window->launch();
+    Spieler player(*m_window, InputMode::Keyboard);
+    player.begin_game();
+    bool ended = false;
+    bool first_throw = true;
+    for (int moves = 0; !ended && moves < 60; ++moves) {
+        Board before = player.board_now();
+        ended = player.throw_dice(!first_throw) == MoveEnd::Spielende;
+        first_throw = false;
+        if (ended)
             break;
-        ASSERT_EQ(Wurf_Erklaeren(vorher, spieler.Brett_Jetzt()), "") << "Space threw the dice";
-        for (int zug = 0; zug < 2 && !zu_ende; ++zug) {
-            vorher = spieler.Brett_Jetzt();
-            const auto stein = Naechster_Stein(vorher, spieler.Erster_Stein());
-            ASSERT_TRUE(stein);
-            Brett erwartet = vorher;
-            Rot_Setzen(erwartet, *stein);
-            zu_ende = spieler.Setzen(*stein) == Zugende::Spielende;
-            if (!zu_ende) {
-                ASSERT_EQ(spieler.Brett_Jetzt(), erwartet) << "expected\n"
-                                                           << erwartet.Text() << "seen\n"
-                                                           << spieler.Brett_Jetzt().Text();
+        ASSERT_EQ(explain_throw(before, player.board_now()), "") << "Space threw the dice";
+        for (int player_move = 0; player_move < 2 && !ended; ++player_move) {
+            before = player.board_now();
+            const auto stone = next_stone(before, player.Erster_Stein());
+            ASSERT_TRUE(stone);
+            Board expected = before;
+            place_red(expected, *stone);
+            ended = player.place_stone(*stone) == MoveEnd::Spielende;
+            if (!ended) {
+                ASSERT_EQ(player.board_now(), expected) << "expected\n"
+                                                        << expected.Text() << "seen\n"
+                                                        << player.board_now().Text();
             }
         }
     }
-    ASSERT_TRUE(zu_ende) << "the game does not end within 60 turns";
-    EXPECT_EQ(m_fenster->Weitere_Fenster().size(), 1) << "the statistics window";
-    spieler.Endstand_Lesen();
-    EXPECT_TRUE(Spiel_Vorbei(spieler.Brett_Jetzt())) << spieler.Brett_Jetzt().Text();
+    ASSERT_TRUE(ended) << "the game does not end within 60 turns";
+    EXPECT_EQ(m_window->other_windows().size(), 1) << "the statistics window";
+    player.read_final_board();
+    EXPECT_TRUE(game_over(player.board_now())) << player.board_now().Text();
 }
 
 // ---- Windows on the desktop ----
@@ -396,64 +396,65 @@ TEST_F(RunningProgram, WholeGamePlaysWithArrowKeysAndSpaceAlone) {
 // window to the front, as with any ordinary window.
 TEST_F(RunningProgram, MoneyWindowWithoutModalityGoesBehindTheClickedMainWindow) {
     // Stake 100 above a credit of 50: the first throw is refused.
-    Datei_Anlegen(Datei_Inhalt({0, 0, 0, 0, 100, 50, 0}));
-    m_fenster->Starten();
+    create_data_file(record_file_bytes({0, 0, 0, 0, 100, 50, 0}));
+    m_window->launch();
     // The money window's own dark blue, counted over the whole screen: the
     // part of the window that the main window covers no longer shows.
-    const QRgb geldgrund = qRgb(0, 0, 64);
-    const auto geldpixel = [&] {
-        const QImage foto = m_fenster->Bildschirmfoto();
+    const QRgb money_ground_colour = qRgb(0, 0, 64);
+    const auto money_pixels = [&] {
+        const QImage shot = m_window->screen_shot();
         int n = 0;
-        for (int y = 0; y < foto.height(); ++y)
-            for (int x = 0; x < foto.width(); ++x)
-                n += (foto.pixel(x, y) & 0xffffff) == (geldgrund & 0xffffff);
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                n += (shot.pixel(x, y) & 0xffffff) == (money_ground_colour & 0xffffff);
         return n;
     };
-    ASSERT_EQ(geldpixel(), 0);
-    m_fenster->Wuerfeln_Klicken();
-    ASSERT_TRUE(Warten_Bis([&] { return m_fenster->Weitere_Fenster().size() == 1; }, 15000))
+    ASSERT_EQ(money_pixels(), 0);
+    m_window->click_throw_button();
+    ASSERT_TRUE(wait_until([&] { return m_window->other_windows().size() == 1; }, 15000))
         << "the refused throw opens the money window";
-    int vorne = 0;
-    ASSERT_TRUE(Warten_Bis(
+    int in_front = 0;
+    ASSERT_TRUE(wait_until(
         [&] {
-            const int jetzt = geldpixel();
-            const bool ruhig = jetzt > 10000 && jetzt == vorne;
-            vorne = jetzt;
-            return ruhig;
+            const int now = money_pixels();
+            const bool steady = now > 10000 && now == in_front;
+            in_front = now;
+            return steady;
         },
         15000))
         << "the money window shows in front";
 
-    m_fenster->Zelle_Klicken({9, 9});
+    m_window->click_cell({9, 9});
     // About a third of the money window lies over the main window.
-    int hinten = vorne;
-    EXPECT_TRUE(Warten_Bis(
+    int behind = in_front;
+    EXPECT_TRUE(wait_until(
         [&] {
-            hinten = geldpixel();
-            return hinten < vorne * 3 / 4;
+            behind = money_pixels();
+            return behind < in_front * 3 / 4;
         },
         15000))
-        << vorne << " dark blue pixels in front, " << hinten
-        << " after the click: " << m_fenster->Beschreibung(m_fenster->Bildschirmfoto());
-    EXPECT_EQ(m_fenster->Weitere_Fenster().size(), 1) << "the money window stays open";
-    Beenden_Und_Pruefen();
+        << in_front << " dark blue pixels in front, " << behind
+        << " after the click: " << m_window->describe_picture(m_window->screen_shot());
+    EXPECT_EQ(m_window->other_windows().size(), 1) << "the money window stays open";
+    exit_and_check();
 }
 
 // The start-up position is that of the outer frame: a width of the screen
 // divided by 4.4 from the left, a fifth of its height from the top.
 TEST_F(RunningProgram, MainWindowFrameStandsAtTheStartUpPosition) {
-    m_fenster->Starten();
-    const QSize schirm = m_x->Bildschirm();
-    const QPoint soll(static_cast<int>(schirm.width() / 4.4), schirm.height() / 5);
-    QPoint ist;
-    EXPECT_TRUE(Warten_Bis(
+    m_window->launch();
+    const QSize monitor = m_x->screen_size();
+    const QPoint intended(static_cast<int>(monitor.width() / 4.4), monitor.height() / 5);
+    QPoint actual;
+    EXPECT_TRUE(wait_until(
         [&] {
-            ist = m_fenster->Rahmenecke();
-            return ist == soll;
+            actual = m_window->frame_corner();
+            return actual == intended;
         },
         5000))
-        << "frame at " << ist.x() << "," << ist.y() << ", wanted " << soll.x() << "," << soll.y();
-    Beenden_Und_Pruefen();
+        << "frame at " << actual.x() << "," << actual.y() << ", wanted " << intended.x() << ","
+        << intended.y();
+    exit_and_check();
 }
 
 // ---- Where the record lives ----
@@ -462,20 +463,20 @@ TEST_F(RunningProgram, MainWindowFrameStandsAtTheStartUpPosition) {
 // player's data folder, with the same name and bytes, and nothing into the
 // working folder; started without options it stays in the working folder.
 TEST_F(RunningProgram, DesktopEntrysStartKeepsTheRecordInThePlayersDataFolder) {
-    QTemporaryDir daten;
-    ASSERT_TRUE(daten.isValid());
-    QProcessEnvironment umgebung;
-    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), daten.path());
-    m_fenster->Starten({QStringLiteral("--user-data")}, umgebung);
-    const QString satz = daten.filePath(QStringLiteral("tamblor/Tamblor_.dat"));
-    auto inhalt = [&] {
-        QFile datei(satz);
-        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    m_window->launch({QStringLiteral("--user-data")}, environment);
+    const QString record = data.filePath(QStringLiteral("tamblor/Tamblor_.dat"));
+    auto content = [&] {
+        QFile file(record);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
-    EXPECT_EQ(inhalt(), Reset_Datei) << "written at start-up into " << satz.toStdString();
-    Beenden_Und_Pruefen();
-    EXPECT_EQ(inhalt(), Reset_Datei);
-    EXPECT_TRUE(m_fenster->Datei().isEmpty()) << "nothing in the working folder";
+    EXPECT_EQ(content(), Reset_File) << "written at start-up into " << record.toStdString();
+    exit_and_check();
+    EXPECT_EQ(content(), Reset_File);
+    EXPECT_TRUE(m_window->data_file().isEmpty()) << "nothing in the working folder";
 }
 
 } // namespace

@@ -13,423 +13,421 @@ namespace tamblor::e2e {
 namespace {
 // Bounds for waits that normally end within a second or two; a step that
 // takes longer has failed.
-constexpr int Startzeit_ms = 20000;
-constexpr int Aktionszeit_ms = 15000;
+constexpr int Start_Time_ms = 20000;
+constexpr int Action_Time_ms = 15000;
 
 // The controls' places in the window's drawing area, in pixels (15 twips
 // each), as the window is laid out.
-const QRect Meldungsbereich(16, 344, 121, 33); // lbl_Meldungen and lbl_Zug below it
-const QRect Knopfbereich(16, 288, 121, 49);    // cmd_Wuerfeln
-const QSize Flaechengroesse(493, 423);
+const QRect Message_Area(16, 344, 121, 33);      // lbl_Meldungen and lbl_Zug below it
+const QRect Throw_Button_Area(16, 288, 121, 49); // cmd_Wuerfeln
+const QSize Surface_Size(493, 423);
 
-const QRgb Fenstergruen = qRgb(0, 255, 0);
-const QRgb Diagonalgrau = qRgb(170, 170, 170);
+const QRgb Window_Green_Rgb = qRgb(0, 255, 0);
+const QRgb Diagonal_Grey_Rgb = qRgb(170, 170, 170);
 
-bool Ist_Rot(QRgb p) {
+bool is_red(QRgb p) {
     return qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80;
 }
-bool Ist_Blau(QRgb p) {
+bool is_blue(QRgb p) {
     return qBlue(p) > 180 && qRed(p) < 80 && qGreen(p) < 80;
 }
 
-QString Zeilen(const QByteArray& text) {
+QString trimmed_text(const QByteArray& text) {
     return QString::fromLocal8Bit(text).trimmed();
 }
 } // namespace
 
-QString Programmpfad() {
-    const QString umgebung = qEnvironmentVariable("TAMBLOR_PROGRAMM");
-    if (!umgebung.isEmpty())
-        return umgebung;
-    return QStringLiteral(TAMBLOR_PROGRAMM_PFAD);
+QString program_path() {
+    const QString environment = qEnvironmentVariable("TAMBLOR_PROGRAMM");
+    if (!environment.isEmpty())
+        return environment;
+    return QStringLiteral(TAMBLOR_PROGRAM_PATH);
 }
 
-QByteArray Datei_Inhalt(const std::array<long long, 7>& werte) {
-    QByteArray inhalt;
-    for (long long w : werte)
-        inhalt += QByteArray::number(w) + "\r\n";
-    return inhalt;
+QByteArray record_file_bytes(const std::array<long long, 7>& values) {
+    QByteArray content;
+    for (long long w : values)
+        content += QByteArray::number(w) + "\r\n";
+    return content;
 }
 
-std::optional<std::array<long long, 7>> Datei_Lesen(const QByteArray& inhalt) {
-    const QList<QByteArray> zeilen = inhalt.split('\n');
-    if (zeilen.size() != 8 || !zeilen.back().isEmpty())
+std::optional<std::array<long long, 7>> record_file_values(const QByteArray& content) {
+    const QList<QByteArray> lines = content.split('\n');
+    if (lines.size() != 8 || !lines.back().isEmpty())
         return std::nullopt;
-    std::array<long long, 7> werte{};
+    std::array<long long, 7> values{};
     for (int i = 0; i < 7; ++i) {
-        if (!zeilen[i].endsWith('\r'))
+        if (!lines[i].endsWith('\r'))
             return std::nullopt;
         bool ok = false;
-        werte[i] = zeilen[i].chopped(1).toLongLong(&ok);
+        values[i] = lines[i].chopped(1).toLongLong(&ok);
         if (!ok)
             return std::nullopt;
     }
-    return werte;
+    return values;
 }
 
-Spielfenster::Spielfenster(const XSitzung& x, QString arbeitsverzeichnis)
-    : m_x(x), m_verzeichnis(std::move(arbeitsverzeichnis)) {}
+GameWindow::GameWindow(const XSession& x, QString working_folder)
+    : m_x(x), m_folder(std::move(working_folder)) {}
 
-Spielfenster::~Spielfenster() {
-    if (m_prozess.state() != QProcess::NotRunning) {
-        m_prozess.kill();
-        m_prozess.waitForFinished(5000);
+GameWindow::~GameWindow() {
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
     }
 }
 
-Befehlsergebnis Spielfenster::Xdotool(const QStringList& argumente) const {
-    return m_x.Ausfuehren(QStringLiteral("xdotool"), argumente);
+CommandResult GameWindow::Xdotool(const QStringList& arguments) const {
+    return m_x.execute(QStringLiteral("xdotool"), arguments);
 }
 
-void Spielfenster::Starten(const QStringList& argumente, const QProcessEnvironment& zusatz) {
-    Start_Process(argumente, zusatz);
-    Wait_For_Board();
+void GameWindow::launch(const QStringList& arguments, const QProcessEnvironment& extra_env) {
+    start_process(arguments, extra_env);
+    wait_for_board();
 }
 
-void Spielfenster::Start_Process(const QStringList& argumente, const QProcessEnvironment& zusatz) {
-    m_prozess.setWorkingDirectory(m_verzeichnis);
-    QProcessEnvironment umgebung = m_x.Umgebung();
-    umgebung.insert(zusatz);
-    m_prozess.setProcessEnvironment(umgebung);
-    m_prozess.setProcessChannelMode(QProcess::MergedChannels);
-    m_prozess.start(Programmpfad(), argumente);
-    if (!m_prozess.waitForStarted(Startzeit_ms))
+void GameWindow::start_process(const QStringList& arguments, const QProcessEnvironment& extra_env) {
+    m_process.setWorkingDirectory(m_folder);
+    QProcessEnvironment environment = m_x.display_environment();
+    environment.insert(extra_env);
+    m_process.setProcessEnvironment(environment);
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.start(program_path(), arguments);
+    if (!m_process.waitForStarted(Start_Time_ms))
         throw std::runtime_error("the program does not start: " +
-                                 m_prozess.errorString().toStdString());
+                                 m_process.errorString().toStdString());
 }
 
-void Spielfenster::Wait_For_Board() {
-    const QString pid = QString::number(m_prozess.processId());
-    const bool gefunden = Warten_Bis(
+void GameWindow::wait_for_board() {
+    const QString pid = QString::number(m_process.processId());
+    const bool found = wait_until(
         [&] {
             const auto r = Xdotool({QStringLiteral("search"), QStringLiteral("--all"),
                                     QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid,
                                     QStringLiteral("--name"), QStringLiteral("^Tamblor$")});
-            m_fenster = Zeilen(r.ausgabe).section(QLatin1Char('\n'), 0, 0);
-            return r.Ok() && !m_fenster.isEmpty();
+            m_window = trimmed_text(r.output).section(QLatin1Char('\n'), 0, 0);
+            return r.Ok() && !m_window.isEmpty();
         },
-        Startzeit_ms, 100);
-    if (!gefunden)
+        Start_Time_ms, 100);
+    if (!found)
         throw std::runtime_error("no window named Tamblor appears; the program said: " +
-                                 Ausgabe().toStdString());
+                                 program_output().toStdString());
     // The board is drawn when its grey diagonal shows and the picture holds
     // still.
-    QImage letztes;
-    const bool gezeichnet = Warten_Bis(
+    QImage last_shot;
+    const bool ink_at = wait_until(
         [&] {
-            const QImage foto = Foto();
-            const bool fertig = !foto.isNull() && foto == letztes && Layout_Lernen(foto);
-            letztes = foto;
-            return fertig;
+            const QImage shot = window_shot();
+            const bool done = !shot.isNull() && shot == last_shot && learn_layout(shot);
+            last_shot = shot;
+            return done;
         },
-        Startzeit_ms, 100);
-    if (!gezeichnet)
-        throw std::runtime_error("the window never shows the board (" + Beschreibung(letztes) +
-                                 "); the program said: " + Ausgabe().toStdString());
+        Start_Time_ms, 100);
+    if (!ink_at)
+        throw std::runtime_error("the window never shows the board (" +
+                                 describe_picture(last_shot) +
+                                 "); the program said: " + program_output().toStdString());
 }
 
 // What a picture shows, for failure messages; with TAMBLOR_E2E_FOTOS set to a
 // folder the picture is kept there as well.
-std::string Spielfenster::Beschreibung(const QImage& foto) const {
-    if (foto.isNull())
-        return "no picture of window " + m_fenster.toStdString();
-    const QString ordner = qEnvironmentVariable("TAMBLOR_E2E_FOTOS");
-    QString datei;
-    if (!ordner.isEmpty()) {
-        QDir().mkpath(ordner);
-        datei = QDir(ordner).filePath(QStringLiteral("tamblor-%1-%2.png")
-                                          .arg(m_prozess.processId())
-                                          .arg(QDateTime::currentMSecsSinceEpoch()));
-        foto.save(datei);
+std::string GameWindow::describe_picture(const QImage& shot) const {
+    if (shot.isNull())
+        return "no picture of window " + m_window.toStdString();
+    const QString snapshot_folder = qEnvironmentVariable("TAMBLOR_E2E_FOTOS");
+    QString file;
+    if (!snapshot_folder.isEmpty()) {
+        QDir().mkpath(snapshot_folder);
+        file = QDir(snapshot_folder)
+                   .filePath(QStringLiteral("tamblor-%1-%2.png")
+                                 .arg(m_process.processId())
+                                 .arg(QDateTime::currentMSecsSinceEpoch()));
+        shot.save(file);
     }
     return QStringLiteral("picture %1x%2, menu bar %3 px high, board at %4,%5 size %6x%7 %8")
-        .arg(foto.width())
-        .arg(foto.height())
-        .arg(m_menue_hoehe)
-        .arg(m_brett.x())
-        .arg(m_brett.y())
-        .arg(m_brett.width())
-        .arg(m_brett.height())
-        .arg(datei)
+        .arg(shot.width())
+        .arg(shot.height())
+        .arg(m_menu_height)
+        .arg(m_board.x())
+        .arg(m_board.y())
+        .arg(m_board.width())
+        .arg(m_board.height())
+        .arg(file)
         .toStdString();
 }
 
-bool Spielfenster::Layout_Lernen(const QImage& foto) {
-    m_menue_hoehe = -1;
-    for (int y = 0; y < foto.height(); ++y)
-        if (foto.pixel(2, y) == Fenstergruen) {
-            m_menue_hoehe = y;
+bool GameWindow::learn_layout(const QImage& shot) {
+    m_menu_height = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        if (shot.pixel(2, y) == Window_Green_Rgb) {
+            m_menu_height = y;
             break;
         }
-    if (m_menue_hoehe < 0)
+    if (m_menu_height < 0)
         return false;
     // The diagonal cells' grey fills more than a few pixels of every row and
     // column the board spans; the anti-aliased text elsewhere never does.
-    std::vector<int> je_zeile(foto.height()), je_spalte(foto.width());
-    for (int y = m_menue_hoehe; y < foto.height(); ++y) {
-        const auto* zeile = reinterpret_cast<const QRgb*>(foto.constScanLine(y));
-        for (int x = 0; x < foto.width(); ++x)
-            if ((zeile[x] & 0xffffff) == (Diagonalgrau & 0xffffff)) {
-                ++je_zeile[y];
-                ++je_spalte[x];
+    std::vector<int> per_row(shot.height()), per_column(shot.width());
+    for (int y = m_menu_height; y < shot.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+        for (int x = 0; x < shot.width(); ++x)
+            if ((line[x] & 0xffffff) == (Diagonal_Grey_Rgb & 0xffffff)) {
+                ++per_row[y];
+                ++per_column[x];
             }
     }
-    auto bereich = [](const std::vector<int>& anzahl) {
-        int erster = -1, letzter = -1;
-        for (int i = 0; i < static_cast<int>(anzahl.size()); ++i)
-            if (anzahl[i] >= 15) {
-                erster = erster < 0 ? i : erster;
-                letzter = i;
+    auto bounds = [](const std::vector<int>& amount) {
+        int first = -1, last = -1;
+        for (int i = 0; i < static_cast<int>(amount.size()); ++i)
+            if (amount[i] >= 15) {
+                first = first < 0 ? i : first;
+                last = i;
             }
-        return std::pair(erster, letzter);
+        return std::pair(first, last);
     };
-    const auto [oben, unten] = bereich(je_zeile);
-    const auto [links, rechts] = bereich(je_spalte);
+    const auto [top, bottom] = bounds(per_row);
+    const auto [left, right] = bounds(per_column);
     // The grey stays 2 pixels inside the board's frame (the frame and the
     // cells' outlines).
-    m_brett = QRect(QPoint(links, oben), QPoint(rechts, unten)).adjusted(-2, -2, 2, 2);
+    m_board = QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-2, -2, 2, 2);
     // Nine cells of 33 pixels.
-    return links >= 0 && oben >= 0 && std::abs(m_brett.width() - 297) <= 6 &&
-           std::abs(m_brett.height() - 297) <= 6;
+    return left >= 0 && top >= 0 && std::abs(m_board.width() - 297) <= 6 &&
+           std::abs(m_board.height() - 297) <= 6;
 }
 
-QImage Spielfenster::Foto() const {
-    const auto r = m_x.Ausfuehren(QStringLiteral("import"),
-                                  {QStringLiteral("-window"), m_fenster, QStringLiteral("-depth"),
-                                   QStringLiteral("8"), QStringLiteral("ppm:-")});
+QImage GameWindow::window_shot() const {
+    const auto r = m_x.execute(QStringLiteral("import"),
+                               {QStringLiteral("-window"), m_window, QStringLiteral("-depth"),
+                                QStringLiteral("8"), QStringLiteral("ppm:-")});
     if (!r.Ok())
         return {};
-    return QImage::fromData(r.ausgabe, "PPM").convertToFormat(QImage::Format_RGB32);
+    return QImage::fromData(r.output, "PPM").convertToFormat(QImage::Format_RGB32);
 }
 
-QImage Spielfenster::Bildschirmfoto() const {
+QImage GameWindow::screen_shot() const {
     const auto r =
-        m_x.Ausfuehren(QStringLiteral("import"),
-                       {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-depth"),
-                        QStringLiteral("8"), QStringLiteral("ppm:-")});
+        m_x.execute(QStringLiteral("import"),
+                    {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-depth"),
+                     QStringLiteral("8"), QStringLiteral("ppm:-")});
     if (!r.Ok())
         return {};
-    return QImage::fromData(r.ausgabe, "PPM").convertToFormat(QImage::Format_RGB32);
+    return QImage::fromData(r.output, "PPM").convertToFormat(QImage::Format_RGB32);
 }
 
-QImage Spielfenster::Ruhiges_Foto() const {
-    QImage letztes = Foto();
-    QImage foto;
-    Warten_Bis(
+QImage GameWindow::still_shot() const {
+    QImage last_shot = window_shot();
+    QImage shot;
+    wait_until(
         [&] {
-            foto = Foto();
-            const bool gleich = !foto.isNull() && foto == letztes;
-            letztes = foto;
-            return gleich;
+            shot = window_shot();
+            const bool same = !shot.isNull() && shot == last_shot;
+            last_shot = shot;
+            return same;
         },
-        Aktionszeit_ms, 50);
-    return foto;
+        Action_Time_ms, 50);
+    return shot;
 }
 
-QPoint Spielfenster::Zellmitte(Zelle z) const {
-    const double zelle_x = m_brett.width() / 9.0;
-    const double zelle_y = m_brett.height() / 9.0;
-    return {static_cast<int>(m_brett.left() + (z.spalte - 0.5) * zelle_x),
-            static_cast<int>(m_brett.top() + (z.reihe - 0.5) * zelle_y)};
+QPoint GameWindow::centre_of_cell(BoardCell z) const {
+    const double cell_width = m_board.width() / 9.0;
+    const double cell_height = m_board.height() / 9.0;
+    return {static_cast<int>(m_board.left() + (z.column - 0.5) * cell_width),
+            static_cast<int>(m_board.top() + (z.row - 0.5) * cell_height)};
 }
 
-Brett Spielfenster::Brett_Lesen(const QImage& foto) const {
-    Brett brett;
+Board GameWindow::read_board(const QImage& shot) const {
+    Board board;
     for (int r = 1; r <= 9; ++r)
         for (int k = 1; k <= 9; ++k) {
-            const QPoint mitte = Zellmitte({k, r});
-            int rot = 0, blau = 0;
+            const QPoint centre = centre_of_cell({k, r});
+            int red = 0, blue = 0;
             for (int dy = -3; dy <= 3; ++dy)
                 for (int dx = -3; dx <= 3; ++dx) {
-                    const QRgb p = foto.pixel(mitte + QPoint(dx, dy));
-                    rot += Ist_Rot(p);
-                    blau += Ist_Blau(p);
+                    const QRgb p = shot.pixel(centre + QPoint(dx, dy));
+                    red += is_red(p);
+                    blue += is_blue(p);
                 }
-            brett.feld[r][k] = rot > 40 ? Stein::Rot : blau > 40 ? Stein::Blau : Stein::Leer;
+            board.cell[r][k] = red > 40 ? Stone::Rot : blue > 40 ? Stone::Blau : Stone::Empty;
         }
-    return brett;
+    return board;
 }
 
-QRect Spielfenster::Flaeche() const {
-    return {QPoint(0, m_menue_hoehe), Flaechengroesse};
+QRect GameWindow::Surface() const {
+    return {QPoint(0, m_menu_height), Surface_Size};
 }
 
-QImage Spielfenster::Meldungen(const QImage& foto) const {
-    return foto.copy(Meldungsbereich.translated(0, m_menue_hoehe));
+QImage GameWindow::Messages(const QImage& shot) const {
+    return shot.copy(Message_Area.translated(0, m_menu_height));
 }
 
-QImage Spielfenster::Wurfknopf(const QImage& foto) const {
-    return foto.copy(Knopfbereich.translated(0, m_menue_hoehe));
+QImage GameWindow::throw_button(const QImage& shot) const {
+    return shot.copy(Throw_Button_Area.translated(0, m_menu_height));
 }
 
-QStringList Spielfenster::Weitere_Fenster() const {
+QStringList GameWindow::other_windows() const {
     const auto r = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                            QStringLiteral("--pid"), QString::number(m_prozess.processId())});
-    QStringList fenster = Zeilen(r.ausgabe).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    fenster.removeAll(m_fenster);
-    return fenster;
+                            QStringLiteral("--pid"), QString::number(m_process.processId())});
+    QStringList window = trimmed_text(r.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    window.removeAll(m_window);
+    return window;
 }
 
-void Spielfenster::Klicken(QPoint p) const {
-    const auto r = Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), m_fenster,
+void GameWindow::click_at(QPoint p) const {
+    const auto r = Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), m_window,
                             QString::number(p.x()), QString::number(p.y()), QStringLiteral("click"),
                             QStringLiteral("1")});
     if (!r.Ok())
-        throw std::runtime_error("xdotool cannot click: " + r.fehler.toStdString());
+        throw std::runtime_error("xdotool cannot click: " + r.error.toStdString());
 }
 
-void Spielfenster::Wuerfeln_Klicken() const {
-    Klicken(Knopfbereich.translated(0, m_menue_hoehe).center());
+void GameWindow::click_throw_button() const {
+    click_at(Throw_Button_Area.translated(0, m_menu_height).center());
 }
 
-void Spielfenster::Zelle_Klicken(Zelle z) const {
-    Klicken(Zellmitte(z));
+void GameWindow::click_cell(BoardCell z) const {
+    click_at(centre_of_cell(z));
 }
 
-void Spielfenster::Letzten_Menuepunkt_Klicken() const {
+void GameWindow::click_last_menu_entry() const {
     // The rightmost dark text pixel of the menu bar belongs to its last
     // entry; a click just left of it, half-way down the bar, hits it.
-    const QImage foto = Ruhiges_Foto();
-    int rechts = -1;
-    for (int y = 0; y < m_menue_hoehe; ++y)
-        for (int x = 0; x < foto.width(); ++x)
-            if (qGray(foto.pixel(x, y)) < 100)
-                rechts = std::max(rechts, x);
-    if (rechts < 0)
+    const QImage shot = still_shot();
+    int right = -1;
+    for (int y = 0; y < m_menu_height; ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (qGray(shot.pixel(x, y)) < 100)
+                right = std::max(right, x);
+    if (right < 0)
         throw std::runtime_error("no text on the menu bar");
-    Klicken({rechts - 5, m_menue_hoehe / 2});
+    click_at({right - 5, m_menu_height / 2});
 }
 
-void Spielfenster::Wegschieben(const QString& fenster) const {
-    const int unten = m_x.Bildschirm().height() - 300;
-    Xdotool({QStringLiteral("windowmove"), fenster, QStringLiteral("0"), QString::number(unten)});
-    const bool verschoben = Warten_Bis(
+void GameWindow::move_aside(const QString& window) const {
+    const int bottom = m_x.screen_size().height() - 300;
+    Xdotool({QStringLiteral("windowmove"), window, QStringLiteral("0"), QString::number(bottom)});
+    const bool moved = wait_until(
         [&] {
             const auto r =
-                Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), fenster});
-            const QString text = QString::fromLatin1(r.ausgabe);
+                Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+            const QString text = QString::fromLatin1(r.output);
             const int x =
                 text.section(QStringLiteral("X="), 1).section(QLatin1Char('\n'), 0, 0).toInt();
             const int y =
                 text.section(QStringLiteral("Y="), 1).section(QLatin1Char('\n'), 0, 0).toInt();
-            return r.Ok() && x < 50 && y > unten - 50;
+            return r.Ok() && x < 50 && y > bottom - 50;
         },
-        Aktionszeit_ms, 100);
-    if (!verschoben)
+        Action_Time_ms, 100);
+    if (!moved)
         throw std::runtime_error("the window does not move aside");
 }
 
-void Spielfenster::Aktivieren() const {
-    Activate(m_fenster);
+void GameWindow::activate_main_window() const {
+    Activate(m_window);
 }
 
-void Spielfenster::Activate(const QString& fenster) const {
-    QString aktives;
-    const bool aktiv = Warten_Bis(
+void GameWindow::Activate(const QString& window) const {
+    QString active_window;
+    const bool active = wait_until(
         [&] {
-            Xdotool({QStringLiteral("windowactivate"), fenster});
-            aktives = Zeilen(Xdotool({QStringLiteral("getactivewindow")}).ausgabe);
-            return aktives == fenster;
+            Xdotool({QStringLiteral("windowactivate"), window});
+            active_window = trimmed_text(Xdotool({QStringLiteral("getactivewindow")}).output);
+            return active_window == window;
         },
-        Aktionszeit_ms, 100);
-    if (!aktiv)
-        throw std::runtime_error("window " + fenster.toStdString() +
+        Action_Time_ms, 100);
+    if (!active)
+        throw std::runtime_error("window " + window.toStdString() +
                                  " never becomes the active window; active is " +
-                                 aktives.toStdString());
+                                 active_window.toStdString());
 }
 
-void Spielfenster::Tasten(const QString& tasten) const {
-    const auto r = Xdotool({QStringLiteral("key"), tasten});
+void GameWindow::press_keys(const QString& keys) const {
+    const auto r = Xdotool({QStringLiteral("key"), keys});
     if (!r.Ok())
-        throw std::runtime_error("xdotool cannot type: " + r.fehler.toStdString());
+        throw std::runtime_error("xdotool cannot type: " + r.error.toStdString());
 }
 
-void Spielfenster::Tasten(const QStringList& tasten) const {
+void GameWindow::press_keys(const QStringList& keys) const {
     const auto r = Xdotool(
-        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} +
-        tasten);
+        QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + keys);
     if (!r.Ok())
-        throw std::runtime_error("xdotool cannot type: " + r.fehler.toStdString());
+        throw std::runtime_error("xdotool cannot type: " + r.error.toStdString());
 }
 
-QPoint Spielfenster::Rahmenecke() const {
+QPoint GameWindow::frame_corner() const {
     // xwininfo gives the inner area's corner on the screen, the window
     // manager's _NET_FRAME_EXTENTS the frame's width left, right, top, bottom.
-    const auto info =
-        m_x.Ausfuehren(QStringLiteral("xwininfo"), {QStringLiteral("-id"), m_fenster});
-    const auto rand =
-        m_x.Ausfuehren(QStringLiteral("xprop"),
-                       {QStringLiteral("-id"), m_fenster, QStringLiteral("_NET_FRAME_EXTENTS")});
-    if (!info.Ok() || !rand.Ok())
+    const auto info = m_x.execute(QStringLiteral("xwininfo"), {QStringLiteral("-id"), m_window});
+    const auto edge = m_x.execute(QStringLiteral("xprop"), {QStringLiteral("-id"), m_window,
+                                                            QStringLiteral("_NET_FRAME_EXTENTS")});
+    if (!info.Ok() || !edge.Ok())
         throw std::runtime_error("xwininfo or xprop cannot read the window");
-    auto wert = [&](const char* name) {
-        for (const QString& zeile : Zeilen(info.ausgabe).split(QLatin1Char('\n')))
-            if (zeile.trimmed().startsWith(QLatin1String(name)))
-                return zeile.section(QLatin1Char(':'), 1).trimmed().toInt();
+    auto val = [&](const char* name) {
+        for (const QString& line : trimmed_text(info.output).split(QLatin1Char('\n')))
+            if (line.trimmed().startsWith(QLatin1String(name)))
+                return line.section(QLatin1Char(':'), 1).trimmed().toInt();
         throw std::runtime_error(std::string("xwininfo tells no ") + name);
     };
-    const QStringList raender =
-        Zeilen(rand.ausgabe).section(QLatin1Char('='), 1).split(QLatin1Char(','));
-    if (raender.size() != 4)
+    const QStringList frame_extents =
+        trimmed_text(edge.output).section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    if (frame_extents.size() != 4)
         throw std::runtime_error("the window manager tells no frame extents");
-    return QPoint(wert("Absolute upper-left X") - raender[0].trimmed().toInt(),
-                  wert("Absolute upper-left Y") - raender[2].trimmed().toInt());
+    return QPoint(val("Absolute upper-left X") - frame_extents[0].trimmed().toInt(),
+                  val("Absolute upper-left Y") - frame_extents[2].trimmed().toInt());
 }
 
-void Spielfenster::Menue_Beenden() const {
-    Aktivieren();
-    Tasten(QStringLiteral("alt+s"));
+void GameWindow::exit_by_menu() const {
+    activate_main_window();
+    press_keys(QStringLiteral("alt+s"));
     // B belongs to the open menu: wait until it shows.
-    if (!Warten_Bis([&] { return !Weitere_Fenster().isEmpty(); }, Aktionszeit_ms))
+    if (!wait_until([&] { return !other_windows().isEmpty(); }, Action_Time_ms))
         throw std::runtime_error("Alt+S opens no menu");
-    Tasten(QStringLiteral("b"));
+    press_keys(QStringLiteral("b"));
 }
 
-void Spielfenster::Schliessen_Lassen() const {
+void GameWindow::request_close() const {
     bool ok = false;
-    const QString id = QStringLiteral("0x") + QString::number(m_fenster.toULongLong(&ok), 16);
+    const QString id = QStringLiteral("0x") + QString::number(m_window.toULongLong(&ok), 16);
     const auto r =
-        m_x.Ausfuehren(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), id});
+        m_x.execute(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), id});
     if (!ok || !r.Ok())
-        throw std::runtime_error("wmctrl cannot ask the window to close: " +
-                                 r.fehler.toStdString());
+        throw std::runtime_error("wmctrl cannot ask the window to close: " + r.error.toStdString());
 }
 
-void Spielfenster::Move_To(QPoint p) const {
-    Xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), m_fenster,
+void GameWindow::move_to(QPoint p) const {
+    Xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), m_window,
              QString::number(p.x()), QString::number(p.y())});
 }
 
-QStringList Spielfenster::Windows_Named(const QString& titel) const {
+QStringList GameWindow::windows_named(const QString& heading) const {
     const auto r = Xdotool(
         {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-         QStringLiteral("--pid"), QString::number(m_prozess.processId()), QStringLiteral("--name"),
-         QStringLiteral("^") + QString(titel).replace(QLatin1Char('.'), QStringLiteral("[.]")) +
+         QStringLiteral("--pid"), QString::number(m_process.processId()), QStringLiteral("--name"),
+         QStringLiteral("^") + QString(heading).replace(QLatin1Char('.'), QStringLiteral("[.]")) +
              QStringLiteral("$")});
-    QStringList fenster = Zeilen(r.ausgabe).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    fenster.removeAll(m_fenster);
-    return fenster;
+    QStringList window = trimmed_text(r.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    window.removeAll(m_window);
+    return window;
 }
 
-int Spielfenster::Warten_Auf_Ende(int zeitlimit_ms) {
-    if (!m_prozess.waitForFinished(zeitlimit_ms) && m_prozess.state() != QProcess::NotRunning)
+int GameWindow::wait_for_end(int timeout_ms) {
+    if (!m_process.waitForFinished(timeout_ms) && m_process.state() != QProcess::NotRunning)
         return -1;
-    return m_prozess.exitStatus() == QProcess::NormalExit ? m_prozess.exitCode() : -1;
+    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
 }
 
-QString Spielfenster::Ausgabe() const {
+QString GameWindow::program_output() const {
     // Without an event loop a running program's output arrives only here.
-    if (m_prozess.state() == QProcess::Running)
-        m_prozess.waitForReadyRead(50);
-    m_ausgabe += m_prozess.readAll();
-    return QString::fromLocal8Bit(m_ausgabe);
+    if (m_process.state() == QProcess::Running)
+        m_process.waitForReadyRead(50);
+    m_output += m_process.readAll();
+    return QString::fromLocal8Bit(m_output);
 }
 
-QByteArray Spielfenster::Datei() const {
-    QFile datei(QDir(m_verzeichnis).filePath(QStringLiteral("Tamblor_.dat")));
-    if (!datei.open(QIODevice::ReadOnly))
+QByteArray GameWindow::data_file() const {
+    QFile file(QDir(m_folder).filePath(QStringLiteral("Tamblor_.dat")));
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    return datei.readAll();
+    return file.readAll();
 }
 
 } // namespace tamblor::e2e

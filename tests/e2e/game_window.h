@@ -24,94 +24,95 @@ namespace tamblor::e2e {
 
 // Where the program under test lives: the build tells the test, an
 // environment variable may point elsewhere.
-QString Programmpfad();
+QString program_path();
 
 // The seven lines of a data file, each ended by CR LF.
-QByteArray Datei_Inhalt(const std::array<long long, 7>& werte);
+QByteArray record_file_bytes(const std::array<long long, 7>& values);
 // The seven values of a data file in the writer's layout; none for any
 // other bytes.
-std::optional<std::array<long long, 7>> Datei_Lesen(const QByteArray& inhalt);
+std::optional<std::array<long long, 7>> record_file_values(const QByteArray& content);
 
-class Spielfenster {
+class GameWindow {
 public:
-    Spielfenster(const XSitzung& x, QString arbeitsverzeichnis);
-    ~Spielfenster();
-    Spielfenster(const Spielfenster&) = delete;
-    Spielfenster& operator=(const Spielfenster&) = delete;
+    GameWindow(const XSession& x, QString working_folder);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
 
     // Launches the program and waits until its window shows the board;
     // learns the layout from that first picture. Throws on failure.
     // argumente and zusatz: the command line and further environment
     // variables of the program.
-    void Starten(const QStringList& argumente = {}, const QProcessEnvironment& zusatz = {});
+    void launch(const QStringList& arguments = {}, const QProcessEnvironment& extra_env = {});
     // The two halves of that: the launch, and the wait for the board.
-    void Start_Process(const QStringList& argumente = {}, const QProcessEnvironment& zusatz = {});
-    void Wait_For_Board();
+    void start_process(const QStringList& arguments = {},
+                       const QProcessEnvironment& extra_env = {});
+    void wait_for_board();
 
     // ---- Looking ----
-    QImage Foto() const;
-    QImage Bildschirmfoto() const; // the whole screen, every window as it stands
+    QImage window_shot() const;
+    QImage screen_shot() const; // the whole screen, every window as it stands
     // A picture once it has stopped changing: two shots in a row agree.
-    QImage Ruhiges_Foto() const;
-    Brett Brett_Lesen(const QImage& foto) const;
-    QImage Meldungen(const QImage& foto) const; // the message line and the draw label
-    QImage Wurfknopf(const QImage& foto) const;
-    QRect Flaeche() const; // the window's own drawing area below the menu bar
-    QRect Brettbereich() const { return m_brett; }
+    QImage still_shot() const;
+    Board read_board(const QImage& shot) const;
+    QImage Messages(const QImage& shot) const; // the message line and the draw label
+    QImage throw_button(const QImage& shot) const;
+    QRect Surface() const; // the window's own drawing area below the menu bar
+    QRect board_area() const { return m_board; }
     // The program's visible windows other than the main window.
-    QStringList Weitere_Fenster() const;
-    QString Fenster() const { return m_fenster; }
+    QStringList other_windows() const;
+    QString window_name() const { return m_window; }
 
     // ---- Acting ----
-    void Klicken(QPoint im_fenster) const;
-    void Wuerfeln_Klicken() const;
+    void click_at(QPoint in_window) const;
+    void click_throw_button() const;
     // A click on the last entry of the menu bar (the language switch).
-    void Letzten_Menuepunkt_Klicken() const;
-    void Zelle_Klicken(Zelle z) const;
+    void click_last_menu_entry() const;
+    void click_cell(BoardCell z) const;
     // Moves another window of the program to the bottom left of the screen,
     // clear of the main window, as a person would drag it aside.
-    void Wegschieben(const QString& fenster) const;
+    void move_aside(const QString& window) const;
     // Makes the main window the active one, so that keys reach it.
-    void Aktivieren() const;
+    void activate_main_window() const;
     // The same for another window of the program.
-    void Activate(const QString& fenster) const;
-    void Tasten(const QString& tasten) const;
-    void Tasten(const QStringList& tasten) const; // one after the other
+    void Activate(const QString& window) const;
+    void press_keys(const QString& keys) const;
+    void press_keys(const QStringList& keys) const; // one after the other
     // The top-left corner of the main window's outer frame on the screen.
-    QPoint Rahmenecke() const;
+    QPoint frame_corner() const;
     // The exit command from the keyboard: Alt+S opens the game menu, B exits.
-    void Menue_Beenden() const;
+    void exit_by_menu() const;
     // The window manager's close request (what the close box sends).
-    void Schliessen_Lassen() const;
+    void request_close() const;
     // Moves the main window, as a person would drag it.
-    void Move_To(QPoint oben_links) const;
+    void move_to(QPoint top_left) const;
     // The program's windows with this title, other than the main window.
-    QStringList Windows_Named(const QString& titel) const;
+    QStringList windows_named(const QString& heading) const;
 
     // ---- The process ----
     // Waits for the process to end; its exit code, or -1 when it did not
     // end in time or crashed.
-    int Warten_Auf_Ende(int zeitlimit_ms = 20000);
-    bool Laeuft() const { return m_prozess.state() != QProcess::NotRunning; }
-    qint64 Process_Id() const { return m_prozess.processId(); }
-    QString Ausgabe() const;  // what the program printed, for failure messages
-    QByteArray Datei() const; // Tamblor_.dat in the working directory
+    int wait_for_end(int timeout_ms = 20000);
+    bool is_running() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 process_id() const { return m_process.processId(); }
+    QString program_output() const; // what the program printed, for failure messages
+    QByteArray data_file() const;   // Tamblor_.dat in the working directory
 
     // What a picture shows, for failure messages.
-    std::string Beschreibung(const QImage& foto) const;
+    std::string describe_picture(const QImage& shot) const;
 
 private:
-    QPoint Zellmitte(Zelle z) const;
-    bool Layout_Lernen(const QImage& foto);
-    Befehlsergebnis Xdotool(const QStringList& argumente) const;
+    QPoint centre_of_cell(BoardCell z) const;
+    bool learn_layout(const QImage& shot);
+    CommandResult Xdotool(const QStringList& arguments) const;
 
-    const XSitzung& m_x;
-    QString m_verzeichnis;
-    mutable QProcess m_prozess;
-    mutable QByteArray m_ausgabe;
-    QString m_fenster;
-    int m_menue_hoehe = -1;
-    QRect m_brett; // the 9 x 9 cells in window pixels
+    const XSession& m_x;
+    QString m_folder;
+    mutable QProcess m_process;
+    mutable QByteArray m_output;
+    QString m_window;
+    int m_menu_height = -1;
+    QRect m_board; // the 9 x 9 cells in window pixels
 };
 
 } // namespace tamblor::e2e

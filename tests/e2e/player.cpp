@@ -5,131 +5,132 @@
 namespace tamblor::e2e {
 
 namespace {
-constexpr int Zugzeit_ms = 15000;
+constexpr int Move_Time_ms = 15000;
 }
 
-Spieler::Spieler(Spielfenster& fenster, Eingabe eingabe) : m_fenster(fenster), m_eingabe(eingabe) {}
+Spieler::Spieler(GameWindow& window, InputMode input) : m_window(window), m_input_mode(input) {}
 
-void Spieler::Cursor_Nach(Zelle z) {
-    QStringList tasten;
-    for (; m_cursor.spalte < z.spalte; ++m_cursor.spalte)
-        tasten << QStringLiteral("Right");
-    for (; m_cursor.spalte > z.spalte; --m_cursor.spalte)
-        tasten << QStringLiteral("Left");
-    for (; m_cursor.reihe < z.reihe; ++m_cursor.reihe)
-        tasten << QStringLiteral("Down");
-    for (; m_cursor.reihe > z.reihe; --m_cursor.reihe)
-        tasten << QStringLiteral("Up");
-    if (!tasten.isEmpty())
-        m_fenster.Tasten(tasten);
+void Spieler::move_cursor_to(BoardCell z) {
+    QStringList keys;
+    for (; m_cursor.column < z.column; ++m_cursor.column)
+        keys << QStringLiteral("Right");
+    for (; m_cursor.column > z.column; --m_cursor.column)
+        keys << QStringLiteral("Left");
+    for (; m_cursor.row < z.row; ++m_cursor.row)
+        keys << QStringLiteral("Down");
+    for (; m_cursor.row > z.row; --m_cursor.row)
+        keys << QStringLiteral("Up");
+    if (!keys.isEmpty())
+        m_window.press_keys(keys);
 }
 
-void Spieler::Anfangen() {
-    m_foto = m_fenster.Ruhiges_Foto();
-    m_brett = m_fenster.Brett_Lesen(m_foto);
-    m_meldung_wuerfeln = m_fenster.Meldungen(m_foto);
+void Spieler::begin_game() {
+    m_shot = m_window.still_shot();
+    m_board = m_window.read_board(m_shot);
+    m_labels_throw = m_window.Messages(m_shot);
     m_phase = 0;
-    m_erster_stein = true;
+    m_first_stone = true;
     // Keys reach the board only in the active window.
-    if (m_eingabe == Eingabe::Tastatur)
-        m_fenster.Aktivieren();
+    if (m_input_mode == InputMode::Keyboard)
+        m_window.activate_main_window();
 }
 
-Zugende Spieler::Wuerfeln(bool kann_enden) {
+MoveEnd Spieler::throw_dice(bool may_end) {
     if (m_phase != 0)
         throw std::logic_error("the dice are not to throw");
-    const QImage vorher = m_fenster.Meldungen(m_foto);
-    if (m_eingabe == Eingabe::Tastatur)
-        m_fenster.Tasten(QStringLiteral("space"));
+    const QImage before = m_window.Messages(m_shot);
+    if (m_input_mode == InputMode::Keyboard)
+        m_window.press_keys(QStringLiteral("space"));
     else
-        m_fenster.Wuerfeln_Klicken();
-    const Zugende ende = Warten(vorher, m_meldung_erster, kann_enden);
-    if (ende == Zugende::Weiter)
+        m_window.click_throw_button();
+    const MoveEnd end = await_move_end(before, m_labels_first_draw, may_end);
+    if (end == MoveEnd::Continue)
         m_phase = 1;
-    return ende;
+    return end;
 }
 
-Zugende Spieler::Setzen(Zelle z) {
+MoveEnd Spieler::place_stone(BoardCell z) {
     if (m_phase == 0)
         throw std::logic_error("the player is not to move");
-    const QImage vorher = m_fenster.Meldungen(m_foto);
-    if (m_eingabe == Eingabe::Tastatur) {
-        Cursor_Nach(z);
-        m_fenster.Tasten(QStringLiteral("space"));
+    const QImage before = m_window.Messages(m_shot);
+    if (m_input_mode == InputMode::Keyboard) {
+        move_cursor_to(z);
+        m_window.press_keys(QStringLiteral("space"));
     } else {
-        m_fenster.Zelle_Klicken(z);
+        m_window.click_cell(z);
     }
-    const bool erster_zug = m_phase == 1;
-    const Zugende ende = Warten(vorher, erster_zug ? m_meldung_zweiter : m_meldung_wuerfeln, true);
-    m_erster_stein = false;
-    if (ende == Zugende::Weiter)
-        m_phase = erster_zug ? 2 : 0;
-    return ende;
+    const bool first_draw = m_phase == 1;
+    const MoveEnd end =
+        await_move_end(before, first_draw ? m_labels_second_draw : m_labels_throw, true);
+    m_first_stone = false;
+    if (end == MoveEnd::Continue)
+        m_phase = first_draw ? 2 : 0;
+    return end;
 }
 
 // erwartet: the labels of the turn that follows; learnt here when still
 // unknown (the first time that turn comes).
-Zugende Spieler::Warten(const QImage& vorher, QImage& erwartet, bool kann_enden) {
-    enum class Stand { Laeuft, Weiter, Ende, Falsch };
-    Stand stand = Stand::Laeuft;
-    const bool fertig = Warten_Bis(
+MoveEnd Spieler::await_move_end(const QImage& before, QImage& expected, bool may_end) {
+    enum class State { Running, Continue, Finish, Wrong };
+    State state = State::Running;
+    const bool done = wait_until(
         [&] {
-            if (!m_fenster.Weitere_Fenster().isEmpty()) {
-                stand = kann_enden ? Stand::Ende : Stand::Falsch;
+            if (!m_window.other_windows().isEmpty()) {
+                state = may_end ? State::Finish : State::Wrong;
                 return true;
             }
-            const QImage meldung = m_fenster.Meldungen(m_fenster.Foto());
-            if (meldung.isNull() || meldung == vorher)
+            const QImage message = m_window.Messages(m_window.window_shot());
+            if (message.isNull() || message == before)
                 return false;
-            if (erwartet.isNull() || meldung == erwartet) {
-                stand = Stand::Weiter;
+            if (expected.isNull() || message == expected) {
+                state = State::Continue;
                 return true;
             }
             // Some other text: the result of a game, if the game may end
             // here, and then the statistics window is about to show.
-            if (!kann_enden) {
-                stand = Stand::Falsch;
+            if (!may_end) {
+                state = State::Wrong;
                 return true;
             }
             return false;
         },
-        Zugzeit_ms);
-    if (!fertig)
+        Move_Time_ms);
+    if (!done)
         throw std::runtime_error("the move never comes to an end: the labels stay, no window "
                                  "appears (" +
-                                 m_fenster.Beschreibung(m_fenster.Foto()) +
-                                 "); the program said: " + m_fenster.Ausgabe().toStdString());
-    if (stand == Stand::Falsch)
+                                 m_window.describe_picture(m_window.window_shot()) +
+                                 "); the program said: " + m_window.program_output().toStdString());
+    if (state == State::Wrong)
         throw std::runtime_error("the move ends in a state the rules do not allow here");
-    m_foto = m_fenster.Ruhiges_Foto();
-    m_brett = m_fenster.Brett_Lesen(m_foto);
-    if (stand == Stand::Ende)
-        return Zugende::Spielende;
-    if (erwartet.isNull())
-        erwartet = m_fenster.Meldungen(m_foto);
-    return Zugende::Weiter;
+    m_shot = m_window.still_shot();
+    m_board = m_window.read_board(m_shot);
+    if (state == State::Finish)
+        return MoveEnd::Spielende;
+    if (expected.isNull())
+        expected = m_window.Messages(m_shot);
+    return MoveEnd::Continue;
 }
 
-void Spieler::Endstand_Lesen() {
-    for (const QString& fenster : m_fenster.Weitere_Fenster())
-        m_fenster.Wegschieben(fenster);
-    m_foto = m_fenster.Ruhiges_Foto();
-    m_brett = m_fenster.Brett_Lesen(m_foto);
+void Spieler::read_final_board() {
+    for (const QString& window : m_window.other_windows())
+        m_window.move_aside(window);
+    m_shot = m_window.still_shot();
+    m_board = m_window.read_board(m_shot);
 }
 
-void Spieler::Neues_Spiel_Abwarten() {
-    const bool neu = Warten_Bis(
+void Spieler::await_new_game() {
+    const bool fresh = wait_until(
         [&] {
-            if (!m_fenster.Weitere_Fenster().isEmpty())
+            if (!m_window.other_windows().isEmpty())
                 return false;
-            const QImage foto = m_fenster.Foto();
-            return !foto.isNull() && m_fenster.Meldungen(foto) == m_meldung_wuerfeln &&
-                   m_fenster.Brett_Lesen(foto) == Brett{};
+            const QImage shot = m_window.window_shot();
+            return !shot.isNull() && m_window.Messages(shot) == m_labels_throw &&
+                   m_window.read_board(shot) == Board{};
         },
-        Zugzeit_ms);
-    if (!neu)
+        Move_Time_ms);
+    if (!fresh)
         throw std::runtime_error("no new game follows the closed statistics window");
-    Anfangen();
+    begin_game();
 }
 
 } // namespace tamblor::e2e

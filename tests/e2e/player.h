@@ -14,54 +14,54 @@
 
 namespace tamblor::e2e {
 
-enum class Zugende { Weiter, Spielende };
+enum class MoveEnd { Continue, Spielende };
 
 // How the player acts: the mouse on the throw button and the cells, or the
 // keyboard alone, the arrow keys moving the board's cursor cell from the
 // middle and Space throwing or setting there.
-enum class Eingabe { Maus, Tastatur };
+enum class InputMode { Mouse, Keyboard };
 
 class Spieler {
 public:
-    explicit Spieler(Spielfenster& fenster, Eingabe eingabe = Eingabe::Maus);
+    explicit Spieler(GameWindow& window, InputMode input = InputMode::Mouse);
 
     // Takes the board and the labels of the dice's turn from the screen as
     // it is now (a new game, dice to throw).
-    void Anfangen();
+    void begin_game();
 
-    // The throw button. kann_enden: the game may end with this throw (not
+    // The throw button. may_end: the game may end with this throw (not
     // the first throw of a game, which finds no red stone).
-    Zugende Wuerfeln(bool kann_enden = true);
+    MoveEnd throw_dice(bool may_end = true);
     // A press on a cell the player may take; the game may end with it.
-    Zugende Setzen(Zelle z);
+    MoveEnd place_stone(BoardCell z);
 
-    const Brett& Brett_Jetzt() const { return m_brett; }
-    const QImage& Foto_Jetzt() const { return m_foto; }
-    bool Erster_Stein() const { return m_erster_stein; }
+    const Board& board_now() const { return m_board; }
+    const QImage& shot_now() const { return m_shot; }
+    bool Erster_Stein() const { return m_first_stone; }
     // Where the turn stands: 0 dice to throw, 1 first draw, 2 second draw.
-    int Zugphase() const { return m_phase; }
+    int move_phase() const { return m_phase; }
 
     // At the end of a game: moves the statistics window off the main window
     // and reads the board the game ended with.
-    void Endstand_Lesen();
+    void read_final_board();
 
     // After the statistics window has been closed: the new game must show an
     // empty board and the dice's turn again.
-    void Neues_Spiel_Abwarten();
+    void await_new_game();
 
 private:
-    Zugende Warten(const QImage& vorher, QImage& erwartet, bool kann_enden);
-    void Cursor_Nach(Zelle z);
+    MoveEnd await_move_end(const QImage& before, QImage& expected, bool may_end);
+    void move_cursor_to(BoardCell z);
 
-    Spielfenster& m_fenster;
-    Eingabe m_eingabe;
-    Zelle m_cursor{5, 5};
-    Brett m_brett;
-    QImage m_foto;
-    QImage m_meldung_wuerfeln; // message line and draw label, per phase
-    QImage m_meldung_erster;
-    QImage m_meldung_zweiter;
-    bool m_erster_stein = true;
+    GameWindow& m_window;
+    InputMode m_input_mode;
+    BoardCell m_cursor{5, 5};
+    Board m_board;
+    QImage m_shot;
+    QImage m_labels_throw; // message line and draw label, per phase
+    QImage m_labels_first_draw;
+    QImage m_labels_second_draw;
+    bool m_first_stone = true;
     int m_phase = 0;
 };
 

@@ -26,32 +26,32 @@ const QString Notice_Title = QStringLiteral("Tamblor_.dat");
 
 // Plays one game to its end and closes the statistics window; a new game
 // is on the board afterwards.
-void Play_A_Whole_Game(const XSitzung& x, Spielfenster& game, Spieler& player) {
+void play_a_whole_game(const XSession& x, GameWindow& game, Spieler& player) {
     bool first_throw = true;
     bool ended = false;
     for (int turn = 0; turn < 60 && !ended; ++turn) {
-        ended = player.Wuerfeln(!first_throw) == Zugende::Spielende;
+        ended = player.throw_dice(!first_throw) == MoveEnd::Spielende;
         first_throw = false;
         for (int draw = 0; draw < 2 && !ended; ++draw) {
-            const auto z = Naechster_Stein(player.Brett_Jetzt(), player.Erster_Stein());
+            const auto z = next_stone(player.board_now(), player.Erster_Stein());
             if (!z)
                 throw std::runtime_error("a running game always leaves the player a cell");
-            ended = player.Setzen(*z) == Zugende::Spielende;
+            ended = player.place_stone(*z) == MoveEnd::Spielende;
         }
     }
     if (!ended)
         throw std::runtime_error("the game does not end within 60 turns");
-    const QString statistics = game.Weitere_Fenster().value(0);
-    x.Ausfuehren(QStringLiteral("xdotool"),
-                 {QStringLiteral("windowactivate"), QStringLiteral("--sync"), statistics});
-    game.Tasten(QStringLiteral("Return"));
-    player.Neues_Spiel_Abwarten();
+    const QString statistics = game.other_windows().value(0);
+    x.execute(QStringLiteral("xdotool"),
+              {QStringLiteral("windowactivate"), QStringLiteral("--sync"), statistics});
+    game.press_keys(QStringLiteral("Return"));
+    player.await_new_game();
 }
 
 // One game counted, no stake, and the points of the first throw of the
 // next game (no red stone yet, so minus the blue ones).
-void Expect_One_Game_And_Points(const QByteArray& file, int points) {
-    const auto record = Datei_Lesen(file);
+void expect_one_game_and_points(const QByteArray& file, int points) {
+    const auto record = record_file_values(file);
     ASSERT_TRUE(record) << file.toStdString();
     const auto [won, lost, drawn, total, stake, credit, points_read] = *record;
     EXPECT_EQ(won + lost + drawn, 1);
@@ -64,21 +64,21 @@ void Expect_One_Game_And_Points(const QByteArray& file, int points) {
 class Record : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_verzeichnis.isValid());
-        m_x = std::make_unique<XSitzung>();
+        ASSERT_TRUE(m_folder.isValid());
+        m_x = std::make_unique<XSession>();
     }
-    std::unique_ptr<Spielfenster> Game(const QString& folder) {
-        return std::make_unique<Spielfenster>(*m_x, folder);
+    std::unique_ptr<GameWindow> Game(const QString& folder) {
+        return std::make_unique<GameWindow>(*m_x, folder);
     }
     // A throw that opens a game: the points are minus the blue stones.
     static int Throw(Spieler& player) {
-        if (player.Wuerfeln(false) != Zugende::Weiter)
+        if (player.throw_dice(false) != MoveEnd::Continue)
             throw std::runtime_error("the first throw of a game cannot end it");
-        return -player.Brett_Jetzt().Anzahl(Stein::Blau);
+        return -player.board_now().count_of(Stone::Blau);
     }
 
-    QTemporaryDir m_verzeichnis;
-    std::unique_ptr<XSitzung> m_x;
+    QTemporaryDir m_folder;
+    std::unique_ptr<XSession> m_x;
 };
 
 // ---- Signals ----
@@ -86,18 +86,18 @@ protected:
 class Signals : public Record, public testing::WithParamInterface<int> {};
 
 TEST_P(Signals, AfterAFinishedGameTheSignalSavesAndEndsInOrder) {
-    auto game = Game(m_verzeichnis.path());
-    game->Starten();
+    auto game = Game(m_folder.path());
+    game->launch();
     Spieler player(*game);
-    player.Anfangen();
-    Play_A_Whole_Game(*m_x, *game, player);
+    player.begin_game();
+    play_a_whole_game(*m_x, *game, player);
     // Saved when the game ended, before anything else happens.
-    Expect_One_Game_And_Points(game->Datei(), Datei_Lesen(game->Datei()).value()[6]);
+    expect_one_game_and_points(game->data_file(), record_file_values(game->data_file()).value()[6]);
     const int points = Throw(player);
 
-    ASSERT_EQ(::kill(static_cast<pid_t>(game->Process_Id()), GetParam()), 0);
-    EXPECT_EQ(game->Warten_Auf_Ende(), 0) << game->Ausgabe().toStdString();
-    Expect_One_Game_And_Points(game->Datei(), points);
+    ASSERT_EQ(::kill(static_cast<pid_t>(game->process_id()), GetParam()), 0);
+    EXPECT_EQ(game->wait_for_end(), 0) << game->program_output().toStdString();
+    expect_one_game_and_points(game->data_file(), points);
 }
 
 INSTANTIATE_TEST_SUITE_P(TermIntHup, Signals, testing::Values(SIGTERM, SIGINT, SIGHUP),
@@ -108,36 +108,36 @@ INSTANTIATE_TEST_SUITE_P(TermIntHup, Signals, testing::Values(SIGTERM, SIGINT, S
 // ---- The end of the X session ----
 
 TEST_F(Record, WhenTheDisplayGoesTheRecordIsSaved) {
-    auto game = Game(m_verzeichnis.path());
-    game->Starten();
+    auto game = Game(m_folder.path());
+    game->launch();
     Spieler player(*game);
-    player.Anfangen();
+    player.begin_game();
     const int points = Throw(player);
 
-    m_x->End_X_Server();
-    EXPECT_NE(game->Warten_Auf_Ende(), -1) << "an orderly end, not a crash";
-    EXPECT_EQ(game->Datei(), Datei_Inhalt({0, 0, 0, 0, 0, 5000, points}))
-        << game->Ausgabe().toStdString();
+    m_x->end_x_server();
+    EXPECT_NE(game->wait_for_end(), -1) << "an orderly end, not a crash";
+    EXPECT_EQ(game->data_file(), record_file_bytes({0, 0, 0, 0, 0, 5000, points}))
+        << game->program_output().toStdString();
 }
 
 // ---- A renamed folder ----
 
 TEST_F(Record, TheRecordFollowsTheFolderRenamedDuringPlay) {
-    const QString before = m_verzeichnis.filePath(QStringLiteral("spiel"));
-    const QString after = m_verzeichnis.filePath(QStringLiteral("umbenannt"));
+    const QString before = m_folder.filePath(QStringLiteral("spiel"));
+    const QString after = m_folder.filePath(QStringLiteral("umbenannt"));
     ASSERT_TRUE(QDir().mkdir(before));
     auto game = Game(before);
-    game->Starten();
+    game->launch();
     Spieler player(*game);
-    player.Anfangen();
+    player.begin_game();
     const int points = Throw(player);
     ASSERT_TRUE(QDir().rename(before, after));
 
-    game->Menue_Beenden();
-    EXPECT_EQ(game->Warten_Auf_Ende(), 0) << game->Ausgabe().toStdString();
+    game->exit_by_menu();
+    EXPECT_EQ(game->wait_for_end(), 0) << game->program_output().toStdString();
     QFile file(QDir(after).filePath(QStringLiteral("Tamblor_.dat")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), Datei_Inhalt({0, 0, 0, 0, 0, 5000, points}));
+    EXPECT_EQ(file.readAll(), record_file_bytes({0, 0, 0, 0, 0, 5000, points}));
     EXPECT_FALSE(QFileInfo::exists(before));
 }
 
@@ -147,75 +147,75 @@ TEST_F(Record, TheRecordFollowsTheFolderRenamedDuringPlay) {
 // saving: the first copy's finished game stays counted whatever the second
 // does and whichever leaves last.
 TEST_F(Record, ASecondCopyInTheSameFolderIsRefusedAndLosesNoGameOfTheFirst) {
-    auto first = Game(m_verzeichnis.path());
-    first->Starten();
-    first->Move_To({0, 0});
-    auto second = Game(m_verzeichnis.path());
-    second->Start_Process();
-    QStringList hinweis;
-    ASSERT_TRUE(Warten_Bis(
+    auto first = Game(m_folder.path());
+    first->launch();
+    first->move_to({0, 0});
+    auto second = Game(m_folder.path());
+    second->start_process();
+    QStringList notice;
+    ASSERT_TRUE(wait_until(
         [&] {
-            hinweis = second->Windows_Named(Notice_Title);
-            return !hinweis.isEmpty();
+            notice = second->windows_named(Notice_Title);
+            return !notice.isEmpty();
         },
         30000))
-        << "no notice window; the second copy said: " << second->Ausgabe().toStdString();
-    EXPECT_TRUE(Warten_Bis(
-        [&] { return second->Ausgabe().contains(QStringLiteral("in use by another copy")); }, 5000))
-        << second->Ausgabe().toStdString();
+        << "no notice window; the second copy said: " << second->program_output().toStdString();
+    EXPECT_TRUE(wait_until(
+        [&] { return second->program_output().contains(QStringLiteral("in use by another copy")); },
+        5000))
+        << second->program_output().toStdString();
     // The toolkit may map more than one X window of that name while the
     // message comes up; the one that takes the focus answers keys.
     auto name_of_active = [&] {
         const QByteArray active =
-            m_x->Ausfuehren(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})
-                .ausgabe.trimmed();
+            m_x->execute(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})
+                .output.trimmed();
         return QString::fromLocal8Bit(
-            m_x->Ausfuehren(QStringLiteral("xdotool"),
-                            {QStringLiteral("getwindowname"), QString::fromLatin1(active)})
-                .ausgabe.trimmed());
+            m_x->execute(QStringLiteral("xdotool"),
+                         {QStringLiteral("getwindowname"), QString::fromLatin1(active)})
+                .output.trimmed());
     };
-    ASSERT_TRUE(Warten_Bis(
+    ASSERT_TRUE(wait_until(
         [&] {
-            for (const QString& game : second->Windows_Named(Notice_Title))
-                m_x->Ausfuehren(QStringLiteral("xdotool"),
-                                {QStringLiteral("windowactivate"), game});
+            for (const QString& game : second->windows_named(Notice_Title))
+                m_x->execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), game});
             return name_of_active() == Notice_Title;
         },
         15000))
         << "the notice window never takes the focus; it is on " << name_of_active().toStdString();
-    second->Tasten(QStringLiteral("Return"));
-    ASSERT_TRUE(Warten_Bis([&] { return second->Windows_Named(Notice_Title).isEmpty(); }, 15000))
+    second->press_keys(QStringLiteral("Return"));
+    ASSERT_TRUE(wait_until([&] { return second->windows_named(Notice_Title).isEmpty(); }, 15000))
         << "Return does not close the notice: " << [&] {
                std::string text;
-               for (const QString& f : second->Windows_Named(Notice_Title))
-                   text += f.toStdString() + " " +
-                           m_x->Ausfuehren(QStringLiteral("xdotool"),
-                                           {QStringLiteral("getwindowname"), f})
-                               .ausgabe.toStdString();
+               for (const QString& f : second->windows_named(Notice_Title))
+                   text +=
+                       f.toStdString() + " " +
+                       m_x->execute(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), f})
+                           .output.toStdString();
                return text + " active " + name_of_active().toStdString();
            }();
-    second->Wait_For_Board();
-    second->Move_To({m_x->Bildschirm().width() - 520, 0});
+    second->wait_for_board();
+    second->move_to({m_x->screen_size().width() - 520, 0});
 
     Spieler player_1(*first);
-    player_1.Anfangen();
-    Play_A_Whole_Game(*m_x, *first, player_1);
-    const QByteArray after_the_game = first->Datei();
-    Expect_One_Game_And_Points(after_the_game, Datei_Lesen(after_the_game).value()[6]);
+    player_1.begin_game();
+    play_a_whole_game(*m_x, *first, player_1);
+    const QByteArray after_the_game = first->data_file();
+    expect_one_game_and_points(after_the_game, record_file_values(after_the_game).value()[6]);
 
     // Two games, so that a record of the second copy can never equal the
     // first one's.
     Spieler player_2(*second);
-    player_2.Anfangen();
-    Play_A_Whole_Game(*m_x, *second, player_2);
-    Play_A_Whole_Game(*m_x, *second, player_2);
-    second->Menue_Beenden();
-    EXPECT_EQ(second->Warten_Auf_Ende(), 0) << second->Ausgabe().toStdString();
-    EXPECT_EQ(first->Datei(), after_the_game) << "the second copy never writes";
+    player_2.begin_game();
+    play_a_whole_game(*m_x, *second, player_2);
+    play_a_whole_game(*m_x, *second, player_2);
+    second->exit_by_menu();
+    EXPECT_EQ(second->wait_for_end(), 0) << second->program_output().toStdString();
+    EXPECT_EQ(first->data_file(), after_the_game) << "the second copy never writes";
 
-    first->Menue_Beenden();
-    EXPECT_EQ(first->Warten_Auf_Ende(), 0) << first->Ausgabe().toStdString();
-    EXPECT_EQ(first->Datei(), after_the_game);
+    first->exit_by_menu();
+    EXPECT_EQ(first->wait_for_end(), 0) << first->program_output().toStdString();
+    EXPECT_EQ(first->data_file(), after_the_game);
 }
 
 // ---- No display ----
@@ -228,7 +228,7 @@ TEST(NoDisplay, TheProgramSaysSoInOneLineAndEndsWithStatus1) {
         environment.remove(QString::fromLatin1(name));
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder.path());
-    program.start(Programmpfad(), {});
+    program.start(program_path(), {});
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "no core dump";
     EXPECT_EQ(program.exitCode(), 1);

@@ -5,34 +5,34 @@
 namespace tamblor::e2e {
 
 namespace {
-constexpr int Startzeit_ms = 15000;
+constexpr int Start_Time_ms = 15000;
 
-void Beenden(QProcess& prozess) {
-    if (prozess.state() == QProcess::NotRunning)
+void Beenden(QProcess& process) {
+    if (process.state() == QProcess::NotRunning)
         return;
-    prozess.terminate();
-    if (!prozess.waitForFinished(5000)) {
-        prozess.kill();
-        prozess.waitForFinished(5000);
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
     }
 }
 } // namespace
 
-XSitzung::XSitzung() {
-    if (!m_laufzeit.isValid())
+XSession::XSession() {
+    if (!m_runtime_dir.isValid())
         throw std::runtime_error("no temporary directory for XDG_RUNTIME_DIR");
-    QFile::setPermissions(m_laufzeit.path(),
+    QFile::setPermissions(m_runtime_dir.path(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    Xserver_Starten();
-    Fenstermanager_Starten();
+    start_x_server();
+    start_window_manager();
 }
 
-XSitzung::~XSitzung() {
+XSession::~XSession() {
     Beenden(m_openbox);
     Beenden(m_xvfb);
 }
 
-void XSitzung::End_X_Server() {
+void XSession::end_x_server() {
     Beenden(m_xvfb);
     Beenden(m_openbox);
 }
@@ -40,101 +40,100 @@ void XSitzung::End_X_Server() {
 // -displayfd lets the server pick a display number that no other server
 // holds and write it to the descriptor once it accepts clients, so parallel
 // test processes never collide and no wait is guessed.
-void XSitzung::Xserver_Starten() {
-    const QString groesse =
-        QStringLiteral("%1x%2x24").arg(m_bildschirm.width()).arg(m_bildschirm.height());
+void XSession::start_x_server() {
+    const QString extent =
+        QStringLiteral("%1x%2x24").arg(m_screen_size.width()).arg(m_screen_size.height());
     m_xvfb.setProcessChannelMode(QProcess::SeparateChannels);
     m_xvfb.start(QStringLiteral("Xvfb"),
                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                  QStringLiteral("0"), groesse, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                  QStringLiteral("0"), extent, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                   QStringLiteral("-noreset")});
-    if (!m_xvfb.waitForStarted(Startzeit_ms))
+    if (!m_xvfb.waitForStarted(Start_Time_ms))
         throw std::runtime_error("Xvfb does not start: " + m_xvfb.errorString().toStdString());
-    QByteArray zeile;
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!zeile.contains('\n') && uhr.elapsed() < Startzeit_ms &&
+    QByteArray line;
+    QElapsedTimer timer;
+    timer.start();
+    while (!line.contains('\n') && timer.elapsed() < Start_Time_ms &&
            m_xvfb.state() == QProcess::Running) {
         m_xvfb.waitForReadyRead(200);
-        zeile += m_xvfb.readAllStandardOutput();
+        line += m_xvfb.readAllStandardOutput();
     }
-    bool zahl = false;
-    const int nummer = zeile.trimmed().toInt(&zahl);
-    if (!zahl)
+    bool figure = false;
+    const int num = line.trimmed().toInt(&figure);
+    if (!figure)
         throw std::runtime_error("Xvfb named no display: " +
                                  m_xvfb.readAllStandardError().toStdString());
-    m_display = QStringLiteral(":%1").arg(nummer);
+    m_display = QStringLiteral(":%1").arg(num);
 }
 
 // The server may still turn a client away for a moment after it has named
 // its display, and a window manager that started in that moment never takes
 // over: so the display is first asked until it answers, and openbox is
 // started afresh if it has not taken over after a while.
-void XSitzung::Fenstermanager_Starten() {
-    const bool antwortet = Warten_Bis(
+void XSession::start_window_manager() {
+    const bool responds = wait_until(
         [this] {
-            return Ausfuehren(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")},
-                              5000)
+            return execute(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}, 5000)
                 .Ok();
         },
-        Startzeit_ms, 50);
-    if (!antwortet)
+        Start_Time_ms, 50);
+    if (!responds)
         throw std::runtime_error("display " + m_display.toStdString() + " does not answer");
-    Befehlsergebnis zuletzt;
-    for (int versuch = 0; versuch < 3; ++versuch) {
+    CommandResult last_result;
+    for (int attempt = 0; attempt < 3; ++attempt) {
         Beenden(m_openbox);
-        m_openbox.setProcessEnvironment(Umgebung());
+        m_openbox.setProcessEnvironment(display_environment());
         m_openbox.setProcessChannelMode(QProcess::MergedChannels);
         m_openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        if (!m_openbox.waitForStarted(Startzeit_ms))
+        if (!m_openbox.waitForStarted(Start_Time_ms))
             throw std::runtime_error("openbox does not start");
         // The window manager has taken over once it announces itself on the
         // root window; wmctrl reads exactly that.
-        const bool da = Warten_Bis(
+        const bool present = wait_until(
             [&] {
-                zuletzt = Ausfuehren(QStringLiteral("wmctrl"), {QStringLiteral("-m")}, 5000);
-                return zuletzt.Ok() || m_openbox.state() == QProcess::NotRunning;
+                last_result = execute(QStringLiteral("wmctrl"), {QStringLiteral("-m")}, 5000);
+                return last_result.Ok() || m_openbox.state() == QProcess::NotRunning;
             },
-            Startzeit_ms / 3, 100);
-        if (da && zuletzt.Ok())
+            Start_Time_ms / 3, 100);
+        if (present && last_result.Ok())
             return;
     }
     throw std::runtime_error("openbox does not take over display " + m_display.toStdString() +
                              " (it said: " + m_openbox.readAll().toStdString() +
-                             "; wmctrl: " + zuletzt.fehler.toStdString() + ")");
+                             "; wmctrl: " + last_result.error.toStdString() + ")");
 }
 
-QProcessEnvironment XSitzung::Umgebung() const {
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("DISPLAY"), m_display);
-    umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_laufzeit.path());
-    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    for (const char* weg : {"WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-                            "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING"})
-        umgebung.remove(QString::fromLatin1(weg));
-    return umgebung;
+QProcessEnvironment XSession::display_environment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime_dir.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (const char* gone : {"WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                             "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING"})
+        environment.remove(QString::fromLatin1(gone));
+    return environment;
 }
 
-Befehlsergebnis XSitzung::Ausfuehren(const QString& programm, const QStringList& argumente,
-                                     int zeitlimit_ms) const {
-    QProcess prozess;
-    prozess.setProcessEnvironment(Umgebung());
-    prozess.start(programm, argumente);
-    Befehlsergebnis ergebnis;
-    if (!prozess.waitForStarted(zeitlimit_ms)) {
-        ergebnis.fehler = prozess.errorString().toUtf8();
-        return ergebnis;
+CommandResult XSession::execute(const QString& program, const QStringList& arguments,
+                                int timeout_ms) const {
+    QProcess process;
+    process.setProcessEnvironment(display_environment());
+    process.start(program, arguments);
+    CommandResult result;
+    if (!process.waitForStarted(timeout_ms)) {
+        result.error = process.errorString().toUtf8();
+        return result;
     }
-    prozess.closeWriteChannel();
-    ergebnis.beendet = prozess.waitForFinished(zeitlimit_ms);
-    if (!ergebnis.beendet) {
-        prozess.kill();
-        prozess.waitForFinished(5000);
+    process.closeWriteChannel();
+    result.finished = process.waitForFinished(timeout_ms);
+    if (!result.finished) {
+        process.kill();
+        process.waitForFinished(5000);
     }
-    ergebnis.code = prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1;
-    ergebnis.ausgabe = prozess.readAllStandardOutput();
-    ergebnis.fehler = prozess.readAllStandardError();
-    return ergebnis;
+    result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.output = process.readAllStandardOutput();
+    result.error = process.readAllStandardError();
+    return result;
 }
 
 } // namespace tamblor::e2e

@@ -21,61 +21,60 @@ namespace tamblor::e2e {
 
 // Polls a condition until it holds or the time is up; true when it held.
 // Waits always poll a condition like this, never sleep a fixed time.
-template <class Bedingung>
-bool Warten_Bis(Bedingung bedingung, int zeitlimit_ms, int takt_ms = 40) {
-    QElapsedTimer uhr;
-    uhr.start();
+template <class Condition> bool wait_until(Condition condition, int timeout_ms, int poll_ms = 40) {
+    QElapsedTimer timer;
+    timer.start();
     for (;;) {
-        if (bedingung())
+        if (condition())
             return true;
-        if (uhr.elapsed() > zeitlimit_ms)
+        if (timer.elapsed() > timeout_ms)
             return false;
-        QThread::msleep(static_cast<unsigned long>(takt_ms));
+        QThread::msleep(static_cast<unsigned long>(poll_ms));
     }
 }
 
-struct Befehlsergebnis {
-    bool beendet = false; // finished within its time limit
+struct CommandResult {
+    bool finished = false; // finished within its time limit
     int code = -1;
-    QByteArray ausgabe;
-    QByteArray fehler;
+    QByteArray output;
+    QByteArray error;
 
-    bool Ok() const { return beendet && code == 0; }
+    bool Ok() const { return finished && code == 0; }
 };
 
-class XSitzung {
+class XSession {
 public:
     // Starts Xvfb and openbox and waits until both answer; throws
     // std::runtime_error when either does not come up.
-    XSitzung();
-    ~XSitzung();
-    XSitzung(const XSitzung&) = delete;
-    XSitzung& operator=(const XSitzung&) = delete;
+    XSession();
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
 
     const QString& Display() const { return m_display; }
-    QSize Bildschirm() const { return m_bildschirm; }
+    QSize screen_size() const { return m_screen_size; }
 
     // The environment for a program on this display: the display, a private
     // runtime directory and Qt's X11 platform, whatever the caller had.
-    QProcessEnvironment Umgebung() const;
+    QProcessEnvironment display_environment() const;
 
     // Ends the X server, as the end of a desktop session does; the window
     // manager goes with it.
-    void End_X_Server();
+    void end_x_server();
 
     // Runs an X tool on this display and waits for it.
-    Befehlsergebnis Ausfuehren(const QString& programm, const QStringList& argumente,
-                               int zeitlimit_ms = 15000) const;
+    CommandResult execute(const QString& program, const QStringList& arguments,
+                          int timeout_ms = 15000) const;
 
 private:
-    void Xserver_Starten();
-    void Fenstermanager_Starten();
+    void start_x_server();
+    void start_window_manager();
 
-    QTemporaryDir m_laufzeit;
+    QTemporaryDir m_runtime_dir;
     QProcess m_xvfb;
     QProcess m_openbox;
     QString m_display;
-    QSize m_bildschirm{1280, 1024};
+    QSize m_screen_size{1280, 1024};
 };
 
 } // namespace tamblor::e2e

@@ -11,52 +11,52 @@ using namespace tamblor::test;
 
 namespace {
 
-struct Fangfall {
+struct CaptureCase {
     const char* name;
-    Brettbild bild;        // 'r' marks the red stone the test's press places
-    std::vector<Cell> weg; // the captured stones in blink order
+    BoardDiagram picture;   // 'r' marks the red stone the test's press places
+    std::vector<Cell> gone; // the captured stones in blink order
 };
 
-std::ostream& operator<<(std::ostream& os, const Fangfall& f) {
+std::ostream& operator<<(std::ostream& os, const CaptureCase& f) {
     return os << f.name;
 }
 
-class CapturePass : public Partie_Mit<Fangfall> {};
+class CapturePass : public GameTestWith<CaptureCase> {};
 
 // The press runs the capture pass over the whole board. Captured stones
 // leave their cell empty; every other cell, and every red stone, stays.
 TEST_P(CapturePass, CapturesExactlyTheEnclosedBlueStonesInBlinkOrder) {
     const auto& f = GetParam();
-    const auto zelle = Stellung(f.bild, Turn::FirstDraw, 4);
-    ASSERT_TRUE(zelle.has_value());
-    const Position vorher = Partie();
+    const auto board_cell = set_position(f.picture, Turn::FirstDraw, 4);
+    ASSERT_TRUE(board_cell.has_value());
+    const Position before = game();
 
-    Position kopie = vorher;
-    const PlaceResult r = kopie.place(*zelle);
+    Position trial = before;
+    const PlaceResult r = trial.place(*board_cell);
     ASSERT_TRUE(r.ok()) << r.refusal;
-    EXPECT_EQ(Zellen(r.captures()), f.weg);
+    EXPECT_EQ(cells_in(r.captures()), f.gone);
 
-    BoardMask weg = 0;
-    for (Cell c : f.weg)
-        weg |= mask::of(c);
-    EXPECT_EQ(Zellen(kopie.blue()), Zellen(vorher.blue() & ~weg));
-    EXPECT_EQ(Zellen(kopie.red()), Zellen(vorher.red() | mask::of(*zelle)))
+    BoardMask gone = 0;
+    for (Cell c : f.gone)
+        gone |= mask::of(c);
+    EXPECT_EQ(cells_in(trial.blue()), cells_in(before.blue() & ~gone));
+    EXPECT_EQ(cells_in(trial.red()), cells_in(before.red() | mask::of(*board_cell)))
         << "a red stone is never removed";
-    EXPECT_EQ(kopie.Gefangen(), 4 + static_cast<int>(f.weg.size()));
-    EXPECT_EQ(r.counts, kopie.counts());
+    EXPECT_EQ(trial.Gefangen(), 4 + static_cast<int>(f.gone.size()));
+    EXPECT_EQ(r.counts, trial.counts());
 
     // The screen sees the red stone, then the blinks in the same order.
-    screen.Vergessen();
-    Druecken(*zelle);
-    EXPECT_EQ(Partie(), kopie);
-    Steine erwartet = {Rot(zelle->column, zelle->row)};
-    for (Cell c : f.weg)
-        erwartet.push_back(Weg(c.column, c.row));
-    EXPECT_EQ(screen.steine, erwartet);
+    screen.forget();
+    press(*board_cell);
+    EXPECT_EQ(game(), trial);
+    StoneCalls expected = {Rot(board_cell->column, board_cell->row)};
+    for (Cell c : f.gone)
+        expected.push_back(blinked_away(c.column, c.row));
+    EXPECT_EQ(screen.stone_calls, expected);
 }
 
 // clang-format off
-const Fangfall Fangfaelle[] = {
+const CaptureCase Capture_Cases[] = {
     {"TopLeftCorner", {
         "B R . . . . . . .",
         "r R . . . . . . .",
@@ -326,16 +326,16 @@ const Fangfall Fangfaelle[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Captures, CapturePass, ::testing::ValuesIn(Fangfaelle),
+INSTANTIATE_TEST_SUITE_P(Captures, CapturePass, ::testing::ValuesIn(Capture_Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class Captures : public Partie_Test {};
+class Captures : public GameTest {};
 
 // A press that closes the ring captures at once, and the capture counts for
 // red in the very same count.
 TEST_F(Captures, PressThatClosesTheRingCapturesAndCountsForRed) {
     // clang-format off
-    Stellung({
+    set_position({
         ". . . . . . . . .",
         ". . . . . . . . .",
         ". . . . . . . . .",
@@ -347,31 +347,31 @@ TEST_F(Captures, PressThatClosesTheRingCapturesAndCountsForRed) {
         ". . . . . . . . .",
     }, Turn::FirstDraw);
     // clang-format on
-    screen.Vergessen();
-    Druecken(5, 6);
-    EXPECT_EQ(screen.ablauf, (std::vector<std::string>{
-                                 "stone 5,6 red",
-                                 "stone 5,5 blink away",
-                                 "points 6",
-                                 "lbl_Punkte=6",
-                                 "lbl_Tamblor=6",
-                                 "lbl_Stein_Anz=0",
-                                 "lbl_Meldungen=Sie müssen ziehen",
-                                 "lbl_Zug=Zweiter Zug",
-                             }));
-    EXPECT_EQ(Partie().Gefangen(), 1);
-    EXPECT_EQ(Partie().counts(), (Counts{5 + 1, 0, 6}));
+    screen.forget();
+    press(5, 6);
+    EXPECT_EQ(screen.call_log, (std::vector<std::string>{
+                                   "stone 5,6 red",
+                                   "stone 5,5 blink away",
+                                   "points 6",
+                                   "lbl_Punkte=6",
+                                   "lbl_Tamblor=6",
+                                   "lbl_Stein_Anz=0",
+                                   "lbl_Meldungen=Sie müssen ziehen",
+                                   "lbl_Zug=Zweiter Zug",
+                               }));
+    EXPECT_EQ(game().Gefangen(), 1);
+    EXPECT_EQ(game().counts(), (Counts{5 + 1, 0, 6}));
     // The emptied cell takes a red stone like any empty cell next to red.
-    Druecken(5, 5);
-    EXPECT_TRUE(Partie().Rot(Cell(5, 5)));
-    EXPECT_EQ(Partie().turn(), Turn::Throw);
+    press(5, 5);
+    EXPECT_TRUE(game().Rot(Cell(5, 5)));
+    EXPECT_EQ(game().turn(), Turn::Throw);
 }
 
 // A trap keeps catching: each stone the dice throw into it is taken, and
 // the cell is empty again afterwards.
 TEST_F(Captures, TrapCatchesEveryStoneTheDiceThrowIntoIt) {
     // clang-format off
-    Stellung({
+    set_position({
         ". . . . . . . . .",
         ". . . . . . . . .",
         ". . . . . . . . .",
@@ -383,20 +383,20 @@ TEST_F(Captures, TrapCatchesEveryStoneTheDiceThrowIntoIt) {
         ". . . . . . . . .",
     }, Turn::Throw);
     // clang-format on
-    Werfen(5, 5, 2); // (5,5) into the trap, (5,2), (2,5)
-    EXPECT_EQ(screen.Steine(Steinart::Entfernen), (Steine{Weg(5, 5)}));
-    EXPECT_EQ(Partie().Gefangen(), 1);
-    EXPECT_FALSE(Partie().Blau(Cell(5, 5)));
-    EXPECT_TRUE(Druecken(7, 4).empty()) << "not next to red";
-    Druecken(6, 4);
-    Druecken(7, 4);
-    ASSERT_EQ(Partie().turn(), Turn::Throw);
-    screen.Vergessen();
-    Werfen(5, 5, 2); // only the trap is still empty among the three cells
-    EXPECT_EQ(screen.steine, (Steine{Blau(5, 5), Weg(5, 5)}));
-    EXPECT_EQ(Partie().Gefangen(), 2);
-    EXPECT_FALSE(Partie().Blau(Cell(5, 5)));
-    EXPECT_EQ(Partie().counts(), (Counts{6 + 2, 2, 6}));
+    play_throw(5, 5, 2); // (5,5) into the trap, (5,2), (2,5)
+    EXPECT_EQ(screen.StoneCalls(StoneKind::Erase), (StoneCalls{blinked_away(5, 5)}));
+    EXPECT_EQ(game().Gefangen(), 1);
+    EXPECT_FALSE(game().Blau(Cell(5, 5)));
+    EXPECT_TRUE(press(7, 4).empty()) << "not next to red";
+    press(6, 4);
+    press(7, 4);
+    ASSERT_EQ(game().turn(), Turn::Throw);
+    screen.forget();
+    play_throw(5, 5, 2); // only the trap is still empty among the three cells
+    EXPECT_EQ(screen.stone_calls, (StoneCalls{Blau(5, 5), blinked_away(5, 5)}));
+    EXPECT_EQ(game().Gefangen(), 2);
+    EXPECT_FALSE(game().Blau(Cell(5, 5)));
+    EXPECT_EQ(game().counts(), (Counts{6 + 2, 2, 6}));
     EXPECT_EQ(screen.Text(Label::Tamblor), "8");
     EXPECT_EQ(screen.Text(Label::Stein_Anz), "2");
     EXPECT_EQ(screen.Text(Label::Punkte), "6");
@@ -404,37 +404,36 @@ TEST_F(Captures, TrapCatchesEveryStoneTheDiceThrowIntoIt) {
 
 // The blink order does not depend on the order the stones were enclosed:
 // corners first, then columns from the left, each from the top.
-struct Reihenfolgefall {
+struct OrderCase {
     const char* name;
-    std::vector<Cell> gefangen;
-    std::vector<Cell> reihenfolge;
+    std::vector<Cell> captured;
+    std::vector<Cell> order;
 };
 
-std::ostream& operator<<(std::ostream& os, const Reihenfolgefall& f) {
+std::ostream& operator<<(std::ostream& os, const OrderCase& f) {
     return os << f.name;
 }
 
-class BlinkOrder : public ::testing::TestWithParam<Reihenfolgefall> {};
+class BlinkOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(BlinkOrder, PutsCornersFirstThenColumnsFromTheTop) {
     const auto& f = GetParam();
     BoardMask m = 0;
-    for (Cell c : f.gefangen)
+    for (Cell c : f.captured)
         m |= mask::of(c);
-    EXPECT_EQ(Zellen(capture_order(m)), f.reihenfolge);
+    EXPECT_EQ(cells_in(capture_order(m)), f.order);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Captures, BlinkOrder,
     ::testing::Values(
-        Reihenfolgefall{"Nothing", {}, {}},
-        Reihenfolgefall{"CornersInTheirOwnOrder",
-                        {{9, 9}, {9, 1}, {1, 9}, {1, 1}},
-                        {{1, 1}, {1, 9}, {9, 1}, {9, 9}}},
-        Reihenfolgefall{"ColumnBeforeRow", {{2, 1}, {1, 2}}, {{1, 2}, {2, 1}}},
-        Reihenfolgefall{"LateCornerBeforeEarlyEdge", {{1, 2}, {9, 9}}, {{9, 9}, {1, 2}}},
-        Reihenfolgefall{
-            "SameColumnFromTheTop", {{4, 8}, {4, 2}, {4, 5}}, {{4, 2}, {4, 5}, {4, 8}}}),
+        OrderCase{"Nothing", {}, {}},
+        OrderCase{"CornersInTheirOwnOrder",
+                  {{9, 9}, {9, 1}, {1, 9}, {1, 1}},
+                  {{1, 1}, {1, 9}, {9, 1}, {9, 9}}},
+        OrderCase{"ColumnBeforeRow", {{2, 1}, {1, 2}}, {{1, 2}, {2, 1}}},
+        OrderCase{"LateCornerBeforeEarlyEdge", {{1, 2}, {9, 9}}, {{9, 9}, {1, 2}}},
+        OrderCase{"SameColumnFromTheTop", {{4, 8}, {4, 2}, {4, 5}}, {{4, 2}, {4, 5}, {4, 8}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -14,15 +14,15 @@ using namespace tamblor::test;
 
 namespace {
 
-using Texte = std::vector<std::string>;
+using texts = std::vector<std::string>;
 
-class GameEnd : public Partie_Test {};
+class GameEnd : public GameTest {};
 
 // ---------------------------------------------------------------- counting
 
 TEST_F(GameEnd, CountAddsCapturesToRedAndShowsPointsRedAndBlueInThatOrder) {
     // clang-format off
-    const auto zelle = Stellung({
+    const auto board_cell = set_position({
         "R R R R . . . . .",
         "R R R R . . . . .",
         "R R R r . . . . .",
@@ -34,21 +34,21 @@ TEST_F(GameEnd, CountAddsCapturesToRedAndShowsPointsRedAndBlueInThatOrder) {
         ". . . . . . . . .",
     }, Turn::FirstDraw, 3);
     // clang-format on
-    ASSERT_TRUE(zelle.has_value());
-    Position p = Partie();
-    EXPECT_EQ(p.place(*zelle).counts, (Counts{15, 9, 6}));
-    screen.Vergessen();
-    Druecken(*zelle);
-    EXPECT_EQ(Partie().counts(), (Counts{15, 9, 6}));
-    EXPECT_FALSE(Partie().over());
-    EXPECT_EQ(screen.ablauf,
-              (Texte{"stone 4,3 red", "points 6", "lbl_Punkte=6", "lbl_Tamblor=15",
+    ASSERT_TRUE(board_cell.has_value());
+    Position p = game();
+    EXPECT_EQ(p.place(*board_cell).counts, (Counts{15, 9, 6}));
+    screen.forget();
+    press(*board_cell);
+    EXPECT_EQ(game().counts(), (Counts{15, 9, 6}));
+    EXPECT_FALSE(game().over());
+    EXPECT_EQ(screen.call_log,
+              (texts{"stone 4,3 red", "points 6", "lbl_Punkte=6", "lbl_Tamblor=15",
                      "lbl_Stein_Anz=9", "lbl_Meldungen=Sie müssen ziehen", "lbl_Zug=Zweiter Zug"}));
 }
 
 TEST_F(GameEnd, MoreBlueThanRedGivesNegativePointsWithAPlainMinusSign) {
     // clang-format off
-    Stellung({
+    set_position({
         "R . . . . . . . .",
         ". . . . . . . . .",
         ". . . . . . . . .",
@@ -60,8 +60,8 @@ TEST_F(GameEnd, MoreBlueThanRedGivesNegativePointsWithAPlainMinusSign) {
         ". . . . . . . . .",
     }, Turn::SecondDraw);
     // clang-format on
-    Druecken(2, 1);
-    EXPECT_EQ(Partie().counts(), (Counts{2, 5, -3}));
+    press(2, 1);
+    EXPECT_EQ(game().counts(), (Counts{2, 5, -3}));
     EXPECT_EQ(screen.Punkte, -3);
     EXPECT_EQ(screen.Text(Label::Punkte), "-3");
     EXPECT_EQ(screen.Text(Label::Tamblor), "2");
@@ -70,44 +70,44 @@ TEST_F(GameEnd, MoreBlueThanRedGivesNegativePointsWithAPlainMinusSign) {
 
 // ---------------------------------------------------------------- end or not
 
-struct Endfall {
+struct EndCase {
     const char* name;
-    Brettbild bild; // 'r' marks the red stone the last press places
-    bool ende;
+    BoardDiagram picture; // 'r' marks the red stone the last press places
+    bool end;
 };
 
-std::ostream& operator<<(std::ostream& os, const Endfall& f) {
+std::ostream& operator<<(std::ostream& os, const EndCase& f) {
     return os << f.name;
 }
 
-class EndCheck : public Partie_Mit<Endfall> {};
+class EndCheck : public GameTestWith<EndCase> {};
 
 // The game is over when no red stone has an empty orthogonal neighbour on
 // the board. The press is the game's first stone when no other red stands.
 TEST_P(EndCheck, EndsExactlyWhenNoRedStoneHasAFreeNeighbour) {
     const auto& f = GetParam();
-    const Brettinhalt b = Brett_Lesen(f.bild);
-    ASSERT_TRUE(b.zug.has_value());
-    Stellung(f.bild, b.rot == 0 ? Turn::FreeDraw : Turn::FirstDraw);
+    const BoardContents b = read_board(f.picture);
+    ASSERT_TRUE(b.player_move.has_value());
+    set_position(f.picture, b.red == 0 ? Turn::FreeDraw : Turn::FirstDraw);
 
-    Position p = Partie();
-    const PlaceResult r = p.place(*b.zug);
+    Position p = game();
+    const PlaceResult r = p.place(*b.player_move);
     ASSERT_TRUE(r.ok()) << r.refusal;
-    EXPECT_EQ(r.outcome != Outcome::None, f.ende);
-    EXPECT_EQ(p.over(), f.ende);
-    EXPECT_EQ(p.red_can_move(), !f.ende);
-    EXPECT_EQ(p.legal_cells() == 0, f.ende);
+    EXPECT_EQ(r.outcome != Outcome::None, f.end);
+    EXPECT_EQ(p.over(), f.end);
+    EXPECT_EQ(p.red_can_move(), !f.end);
+    EXPECT_EQ(p.legal_cells() == 0, f.end);
     EXPECT_EQ(p.why_not_ok(), "");
 
-    Druecken(*b.zug);
-    EXPECT_EQ(screen.statistik, f.ende ? 1 : 0);
+    press(*b.player_move);
+    EXPECT_EQ(screen.statistics, f.end ? 1 : 0);
     EXPECT_EQ(screen.gewonnene_partien + screen.verlorene_partien + screen.remis_partien,
-              f.ende ? 1 : 0);
-    EXPECT_EQ(Partie(), f.ende ? Position() : p) << "a new game follows the end";
+              f.end ? 1 : 0);
+    EXPECT_EQ(game(), f.end ? Position() : p) << "a new game follows the end";
 }
 
 // clang-format off
-const Endfall Endfaelle[] = {
+const EndCase End_Cases[] = {
     {"CornerRedWithBothNeighboursTaken", {
         "r B . . . . . . .",
         "B . . . . . . . .",
@@ -211,13 +211,13 @@ const Endfall Endfaelle[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(GameEnd, EndCheck, ::testing::ValuesIn(Endfaelle),
+INSTANTIATE_TEST_SUITE_P(GameEnd, EndCheck, ::testing::ValuesIn(End_Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A game that has ended takes no move until a new one starts.
 TEST(GameOver, RefusesEveryMoveAndKeepsThePosition) {
     // clang-format off
-    const Brettinhalt b = Brett_Lesen({
+    const BoardContents b = read_board({
         "r B . . . . . . .",
         "B . . . . . . . .",
         ". . . . . . . . .",
@@ -229,39 +229,39 @@ TEST(GameOver, RefusesEveryMoveAndKeepsThePosition) {
         ". . . . . . . . .",
     });
     // clang-format on
-    Position p = *Position::set_up(b.rot, b.blau, Turn::FreeDraw);
-    ASSERT_EQ(p.place(*b.zug).outcome, Outcome::Lost);
-    const Position ende = p;
+    Position p = *Position::set_up(b.red, b.blue, Turn::FreeDraw);
+    ASSERT_EQ(p.place(*b.player_move).outcome, Outcome::Lost);
+    const Position end = p;
     EXPECT_EQ(p.place(Cell(5, 5)).refusal, Refusal::GameOver);
     EXPECT_EQ(p.throw_dice(Wurf(1, 3, 2)).refusal, Refusal::GameOver);
-    EXPECT_EQ(p, ende);
+    EXPECT_EQ(p, end);
     EXPECT_EQ(p.outcome(), Outcome::Lost);
     EXPECT_EQ(p.why_not_ok(), "");
 }
 
 // ---------------------------------------------------------------- outcome
 
-struct Ergebnisfall {
+struct ResultCase {
     const char* name;
-    int gefangen; // red: 2 stones + this; blue: 3 stones
-    Outcome ergebnis;
-    int Aufzeichnung::*zaehler;
-    const char* deutsch;
-    const char* englisch;
+    int captured; // red: 2 stones + this; blue: 3 stones
+    Outcome result;
+    int RecordingScreen::*counter;
+    const char* in_german;
+    const char* in_english;
 };
 
-std::ostream& operator<<(std::ostream& os, const Ergebnisfall& f) {
+std::ostream& operator<<(std::ostream& os, const ResultCase& f) {
     return os << f.name;
 }
 
-class Result : public Partie_Mit<std::tuple<Ergebnisfall, bool>> {};
+class Result : public GameTestWith<std::tuple<ResultCase, bool>> {};
 
 TEST_P(Result, IsBookedOnceAndAnnouncedInTheCurrentLanguage) {
-    const auto& [f, tysk] = GetParam();
-    if (!tysk)
-        Sprache(false);
+    const auto& [f, german] = GetParam();
+    if (!german)
+        set_language(false);
     // clang-format off
-    const auto zelle = Stellung({
+    const auto board_cell = set_position({
         "R B . . . . . . .",
         "r B . . . . . . .",
         "B . . . . . . . .",
@@ -271,75 +271,75 @@ TEST_P(Result, IsBookedOnceAndAnnouncedInTheCurrentLanguage) {
         ". . . . . . . . .",
         ". . . . . . . . .",
         ". . . . . . . . .",
-    }, Turn::SecondDraw, f.gefangen);
+    }, Turn::SecondDraw, f.captured);
     // clang-format on
-    ASSERT_TRUE(zelle.has_value());
+    ASSERT_TRUE(board_cell.has_value());
     screen.gewonnene_partien = 10;
     screen.verlorene_partien = 20;
     screen.remis_partien = 30;
-    const std::string meldung = tysk ? f.deutsch : f.englisch;
-    const int gebucht = screen.*f.zaehler + 1;
-    int gesehen = 0;
+    const std::string message = german ? f.in_german : f.in_english;
+    const int booked = screen.*f.counter + 1;
+    int seen = 0;
     screen.on_statistics = [&] {
-        ++gesehen;
-        EXPECT_EQ(screen.Text(Label::Meldungen), meldung) << "the result stays on screen";
-        EXPECT_EQ(screen.Text(Label::Zug), "");
-        EXPECT_EQ(regeln.Zug_Text(), meldung);
-        EXPECT_EQ(screen.*f.zaehler, gebucht) << "booked before the statistics window shows";
-        EXPECT_EQ(Partie().outcome(), f.ergebnis) << "the final board is still there";
+        ++seen;
+        EXPECT_EQ(screen.Text(Label::Messages), message) << "the result stays on screen";
+        EXPECT_EQ(screen.Text(Label::Draw), "");
+        EXPECT_EQ(rules.Zug_Text(), message);
+        EXPECT_EQ(screen.*f.counter, booked) << "booked before the statistics window shows";
+        EXPECT_EQ(game().outcome(), f.result) << "the final board is still there";
     };
-    screen.Vergessen();
+    screen.forget();
 
-    const Script s = Druecken(*zelle);
+    const Script s = press(*board_cell);
 
-    EXPECT_EQ(gesehen, 1);
+    EXPECT_EQ(seen, 1);
     EXPECT_EQ(screen.gewonnene_partien + screen.verlorene_partien + screen.remis_partien, 61);
-    EXPECT_EQ(screen.*f.zaehler, gebucht);
-    const int rot = 2 + f.gefangen;
-    const Texte bis_zum_neuen_spiel(screen.ablauf.begin(),
-                                    screen.ablauf.begin() +
-                                        std::min<std::size_t>(10, screen.ablauf.size()));
-    EXPECT_EQ(bis_zum_neuen_spiel, (Texte{
-                                       "stone 1,2 red",
-                                       "points " + std::to_string(rot - 3),
-                                       "lbl_Punkte=" + std::to_string(rot - 3),
-                                       "lbl_Tamblor=" + std::to_string(rot),
-                                       "lbl_Stein_Anz=3",
-                                       std::string("booked ") + Ergebnisname(f.ergebnis),
-                                       "lbl_Meldungen=" + meldung,
-                                       "lbl_Zug=",
-                                       "statistics",
-                                       "cls",
-                                   }))
+    EXPECT_EQ(screen.*f.counter, booked);
+    const int red = 2 + f.captured;
+    const texts until_new_game(screen.call_log.begin(),
+                               screen.call_log.begin() +
+                                   std::min<std::size_t>(10, screen.call_log.size()));
+    EXPECT_EQ(until_new_game, (texts{
+                                  "stone 1,2 red",
+                                  "points " + std::to_string(red - 3),
+                                  "lbl_Punkte=" + std::to_string(red - 3),
+                                  "lbl_Tamblor=" + std::to_string(red),
+                                  "lbl_Stein_Anz=3",
+                                  std::string("booked ") + describe_outcome(f.result),
+                                  "lbl_Meldungen=" + message,
+                                  "lbl_Zug=",
+                                  "statistics",
+                                  "cls",
+                              }))
         << "no stake, so no settlement before the new game";
     EXPECT_EQ(s.back().kind, Step::Kind::NewGame);
 }
 
-const Ergebnisfall Ergebnisse[] = {
-    {"Won", 2, Outcome::Won, &Aufzeichnung::gewonnene_partien, "Sie haben gewonnen", "You win"},
-    {"Lost", 0, Outcome::Lost, &Aufzeichnung::verlorene_partien, "Sie haben verloren!",
+const ResultCase Result_Cases[] = {
+    {"Won", 2, Outcome::Won, &RecordingScreen::gewonnene_partien, "Sie haben gewonnen", "You win"},
+    {"Lost", 0, Outcome::Lost, &RecordingScreen::verlorene_partien, "Sie haben verloren!",
      "You lost !"},
-    {"Drawn", 1, Outcome::Drawn, &Aufzeichnung::remis_partien, "unendschieden!", "remis!"},
+    {"Drawn", 1, Outcome::Drawn, &RecordingScreen::remis_partien, "unendschieden!", "remis!"},
 };
 
 INSTANTIATE_TEST_SUITE_P(GameEnd, Result,
-                         ::testing::Combine(::testing::ValuesIn(Ergebnisse), ::testing::Bool()),
+                         ::testing::Combine(::testing::ValuesIn(Result_Cases), ::testing::Bool()),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
-                                    Sprachname(std::get<1>(info.param));
+                                    language_name(std::get<1>(info.param));
                          });
 
 // ---------------------------------------------------------------- stake
 
-class Settlement : public Partie_Mit<int> {};
+class Settlement : public GameTestWith<int> {};
 
 // Every game-ending script asks for the settlement after the statistics
 // window; the screen settles only when a stake is set, while the outcome is
 // still known.
 TEST_P(Settlement, FollowsTheStatisticsWindowOnlyWhenAStakeIsSet) {
-    const int einsatz = GetParam();
+    const int stake = GetParam();
     // clang-format off
-    const auto zelle = Stellung({
+    const auto board_cell = set_position({
         "R B . . . . . . .",
         "r B . . . . . . .",
         "B . . . . . . . .",
@@ -351,35 +351,35 @@ TEST_P(Settlement, FollowsTheStatisticsWindowOnlyWhenAStakeIsSet) {
         ". . . . . . . . .",
     }, Turn::SecondDraw, 2);
     // clang-format on
-    ASSERT_TRUE(zelle.has_value());
-    screen.einsatz = einsatz;
+    ASSERT_TRUE(board_cell.has_value());
+    screen.stake = stake;
     screen.on_settlement = [&] {
-        EXPECT_EQ(screen.statistik, 1);
-        EXPECT_EQ(Partie().outcome(), Outcome::Won) << "the outcome is still known";
+        EXPECT_EQ(screen.statistics, 1);
+        EXPECT_EQ(game().outcome(), Outcome::Won) << "the outcome is still known";
         EXPECT_EQ(screen.gewonnene_partien, 1);
         EXPECT_EQ(screen.cls, 0) << "the new game comes after the settlement";
     };
-    screen.Vergessen();
-    const Script s = Druecken(*zelle);
+    screen.forget();
+    const Script s = press(*board_cell);
 
-    const auto arten = Arten(s);
-    const auto statistik = std::find(arten.begin(), arten.end(), Step::Kind::Statistics);
-    ASSERT_NE(statistik, arten.end());
-    ASSERT_NE(statistik + 1, arten.end());
-    EXPECT_EQ(*(statistik + 1), Step::Kind::Settle);
-    EXPECT_EQ(screen.statistik, 1);
-    EXPECT_EQ(screen.abrechnung, einsatz > 0 ? 1 : 0);
+    const auto kinds = step_kinds(s);
+    const auto statistics = std::find(kinds.begin(), kinds.end(), Step::Kind::Statistics);
+    ASSERT_NE(statistics, kinds.end());
+    ASSERT_NE(statistics + 1, kinds.end());
+    EXPECT_EQ(*(statistics + 1), Step::Kind::Settle);
+    EXPECT_EQ(screen.statistics, 1);
+    EXPECT_EQ(screen.settlements, stake > 0 ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(GameEnd, Settlement, ::testing::Values(0, 10, 1, 5000, -10),
-                         [](const auto& info) { return "Stake" + Zahlname(info.param); });
+                         [](const auto& info) { return "Stake" + number_name(info.param); });
 
 // ---------------------------------------------------------------- in play
 
 // A red stone in the top left corner with (2,1) blue; throw (1, 9, 2) puts
 // blue on (1,9) (1,2) (9,1) (9,2) (2,1) (2,9), so the corner is shut in.
 // clang-format off
-const Brettbild Ecke_Halb_Zu = {
+const BoardDiagram Corner_Half_Closed = {
     "R B . . . . . . .",
     ". . . . . . . . .",
     ". . . . . . . . .",
@@ -393,70 +393,71 @@ const Brettbild Ecke_Halb_Zu = {
 // clang-format on
 
 TEST_F(GameEnd, GameEndingThrowBooksTheResultThenStartsANewGame) {
-    Stellung(Ecke_Halb_Zu, Turn::Throw);
-    screen.einsatz = 20;
+    set_position(Corner_Half_Closed, Turn::Throw);
+    screen.stake = 20;
     screen.on_statistics = [&] {
-        EXPECT_EQ(mask::count(Partie().blue()), 6) << "the final board is still there";
+        EXPECT_EQ(mask::count(game().blue()), 6) << "the final board is still there";
         EXPECT_EQ(screen.cls, 0);
     };
-    Position p = Partie();
+    Position p = game();
     const ThrowResult r = p.throw_dice(Wurf(1, 9, 2));
     EXPECT_TRUE(r.checked);
     EXPECT_EQ(r.outcome, Outcome::Lost);
     EXPECT_EQ(r.counts, (Counts{1, 6, -5}));
 
-    screen.Vergessen();
-    Werfen(1, 9, 2);
+    screen.forget();
+    play_throw(1, 9, 2);
     EXPECT_EQ(screen.verlorene_partien, 1);
-    EXPECT_EQ(screen.statistik, 1);
-    EXPECT_EQ(screen.abrechnung, 1);
-    EXPECT_EQ(screen.Texte(Label::Meldungen),
-              (Texte{"Sie haben verloren!", "", "Würfeln Sie endlich"}));
-    EXPECT_EQ(screen.Texte(Label::Zug), (Texte{"", "", ""}));
+    EXPECT_EQ(screen.statistics, 1);
+    EXPECT_EQ(screen.settlements, 1);
+    EXPECT_EQ(screen.texts(Label::Messages),
+              (texts{"Sie haben verloren!", "", "Würfeln Sie endlich"}));
+    EXPECT_EQ(screen.texts(Label::Draw), (texts{"", "", ""}));
     // The new game comes after the result windows.
-    const auto statistik = std::find(screen.ablauf.begin(), screen.ablauf.end(), "statistics");
-    const auto abrechnung = std::find(screen.ablauf.begin(), screen.ablauf.end(), "settlement");
-    const auto cls = std::find(screen.ablauf.begin(), screen.ablauf.end(), "cls");
-    EXPECT_LT(statistik, abrechnung);
-    EXPECT_LT(abrechnung, cls);
-    EXPECT_NE(cls, screen.ablauf.end());
+    const auto statistics = std::find(screen.call_log.begin(), screen.call_log.end(), "statistics");
+    const auto settlements =
+        std::find(screen.call_log.begin(), screen.call_log.end(), "settlement");
+    const auto cls = std::find(screen.call_log.begin(), screen.call_log.end(), "cls");
+    EXPECT_LT(statistics, settlements);
+    EXPECT_LT(settlements, cls);
+    EXPECT_NE(cls, screen.call_log.end());
     // A fresh game with the dice to throw; the points keep their last value.
-    EXPECT_EQ(Partie(), Position());
+    EXPECT_EQ(game(), Position());
     EXPECT_EQ(screen.Punkte, 1 - 6);
     EXPECT_EQ(screen.Text(Label::Punkte), "");
-    EXPECT_TRUE(screen.geld_menue);
+    EXPECT_TRUE(screen.mnu_Geld_enabled);
 }
 
 TEST_F(GameEnd, GameEndingThrowInEnglishWithEarlierCapturesIsAWin) {
-    Sprache(false);
-    Stellung(Ecke_Halb_Zu, Turn::Throw, 10);
-    screen.Vergessen();
-    Werfen(1, 9, 2);
+    set_language(false);
+    set_position(Corner_Half_Closed, Turn::Throw, 10);
+    screen.forget();
+    play_throw(1, 9, 2);
     EXPECT_EQ(screen.gewonnene_partien, 1);
-    EXPECT_EQ(screen.Texte(Label::Meldungen), (Texte{"You win", "", "Play dice"}));
+    EXPECT_EQ(screen.texts(Label::Messages), (texts{"You win", "", "Play dice"}));
     EXPECT_EQ(screen.Punkte, 11 - 6);
 }
 
 // The first draw of a game can end it at once.
 TEST_F(GameEnd, GameCanEndOnTheFirstDrawOfAGame) {
-    Werfen(2, 1, 3); // blue on (2,1) (2,3) (1,2) (1,3) (3,2) (3,1)
-    screen.Vergessen();
-    Druecken(1, 1);
-    EXPECT_EQ(screen.steine, (Steine{Rot(1, 1)}));
+    play_throw(2, 1, 3); // blue on (2,1) (2,3) (1,2) (1,3) (3,2) (3,1)
+    screen.forget();
+    press(1, 1);
+    EXPECT_EQ(screen.stone_calls, (StoneCalls{Rot(1, 1)}));
     EXPECT_EQ(screen.verlorene_partien, 1);
-    EXPECT_EQ(screen.statistik, 1);
-    EXPECT_EQ(screen.abrechnung, 0);
-    EXPECT_EQ(screen.Texte(Label::Meldungen),
-              (Texte{"Sie haben verloren!", "", "Würfeln Sie endlich"}));
-    EXPECT_EQ(Partie(), Position());
+    EXPECT_EQ(screen.statistics, 1);
+    EXPECT_EQ(screen.settlements, 0);
+    EXPECT_EQ(screen.texts(Label::Messages),
+              (texts{"Sie haben verloren!", "", "Würfeln Sie endlich"}));
+    EXPECT_EQ(game(), Position());
     EXPECT_EQ(screen.Punkte, 1 - 6);
 }
 
 // The second draw can end it too; here the count is even.
 TEST_F(GameEnd, GameCanEndOnTheSecondDrawAsADraw) {
-    Sprache(false);
+    set_language(false);
     // clang-format off
-    Stellung({
+    set_position({
         "R B . . . . . . .",
         ". B . . . . . . .",
         "B . . . . . . . .",
@@ -468,29 +469,29 @@ TEST_F(GameEnd, GameCanEndOnTheSecondDrawAsADraw) {
         ". . . . . . . . .",
     }, Turn::SecondDraw, 1);
     // clang-format on
-    screen.Vergessen();
-    Druecken(1, 2);
+    screen.forget();
+    press(1, 2);
     EXPECT_EQ(screen.remis_partien, 1);
     EXPECT_EQ(screen.gewonnene_partien + screen.verlorene_partien, 0);
-    EXPECT_EQ(screen.Texte(Label::Meldungen), (Texte{"remis!", "", "Play dice"}));
+    EXPECT_EQ(screen.texts(Label::Messages), (texts{"remis!", "", "Play dice"}));
     EXPECT_EQ(screen.Punkte, 0);
-    EXPECT_EQ(Partie().turn(), Turn::FirstThrow);
+    EXPECT_EQ(game().turn(), Turn::FirstThrow);
 }
 
 TEST_F(GameEnd, FirstDrawThatLeavesAFreeNeighbourDoesNotEndTheGame) {
-    Werfen(2, 1, 3);
-    const Script s = Druecken(4, 4);
-    EXPECT_FALSE(Enthaelt(s, Step::Kind::Book));
-    EXPECT_EQ(screen.statistik, 0);
-    EXPECT_EQ(Partie().turn(), Turn::SecondDraw);
+    play_throw(2, 1, 3);
+    const Script s = press(4, 4);
+    EXPECT_FALSE(contains_kind(s, Step::Kind::Book));
+    EXPECT_EQ(screen.statistics, 0);
+    EXPECT_EQ(game().turn(), Turn::SecondDraw);
 }
 
 TEST_F(GameEnd, ResultIsBookedOnceAcrossSeveralGames) {
-    for (int partie = 1; partie <= 3; ++partie) {
-        Werfen(2, 1, 3);
-        Druecken(1, 1);
-        EXPECT_EQ(screen.verlorene_partien, partie);
-        EXPECT_EQ(screen.statistik, partie);
+    for (int game_no = 1; game_no <= 3; ++game_no) {
+        play_throw(2, 1, 3);
+        press(1, 1);
+        EXPECT_EQ(screen.verlorene_partien, game_no);
+        EXPECT_EQ(screen.statistics, game_no);
     }
     EXPECT_EQ(screen.gewonnene_partien, 0);
     EXPECT_EQ(screen.remis_partien, 0);

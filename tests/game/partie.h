@@ -26,7 +26,7 @@ namespace tamblor {
 
 // Printing for failure messages; found by argument lookup.
 
-inline const char* Turnname(Turn t) {
+inline const char* describe_turn(Turn t) {
     switch (t) {
     case Turn::FirstThrow:
         return "throw, first of the game";
@@ -42,7 +42,7 @@ inline const char* Turnname(Turn t) {
     return "?";
 }
 
-inline const char* Refusalname(Refusal r) {
+inline const char* describe_refusal(Refusal r) {
     switch (r) {
     case Refusal::None:
         return "accepted";
@@ -65,13 +65,13 @@ inline const char* Refusalname(Refusal r) {
 }
 
 inline std::ostream& operator<<(std::ostream& os, Turn t) {
-    return os << Turnname(t);
+    return os << describe_turn(t);
 }
 inline std::ostream& operator<<(std::ostream& os, Refusal r) {
-    return os << Refusalname(r);
+    return os << describe_refusal(r);
 }
 inline std::ostream& operator<<(std::ostream& os, Outcome o) {
-    return os << test::Ergebnisname(o);
+    return os << test::describe_outcome(o);
 }
 inline std::ostream& operator<<(std::ostream& os, Cell c) {
     return os << "(" << int{c.column} << "," << int{c.row} << ")";
@@ -80,10 +80,11 @@ inline std::ostream& operator<<(std::ostream& os, Throw w) {
     return os << "throw " << int{w.a} << "," << int{w.b} << "," << int{w.c};
 }
 inline std::ostream& operator<<(std::ostream& os, const Counts& c) {
-    return os << "{red " << c.rot_anz << ", blue " << c.stein_anz << ", points " << c.punkte << "}";
+    return os << "{red " << c.red_score << ", blue " << c.blue_stones << ", points " << c.points
+              << "}";
 }
 
-inline const char* Stepname(Step::Kind k) {
+inline const char* describe_step_kind(Step::Kind k) {
     switch (k) {
     case Step::Kind::Caption:
         return "caption";
@@ -116,7 +117,7 @@ inline const char* Stepname(Step::Kind k) {
 }
 
 inline std::ostream& operator<<(std::ostream& os, Step::Kind k) {
-    return os << Stepname(k);
+    return os << describe_step_kind(k);
 }
 
 // A position as its board picture and its state.
@@ -136,16 +137,16 @@ inline void PrintTo(const Position& p, std::ostream* os) {
 namespace tamblor::test {
 
 // Stone drawings as the screen records them, in order.
-using Steine = std::vector<Steinaufruf>;
+using StoneCalls = std::vector<StoneCall>;
 
-inline Steinaufruf Rot(int spalte, int reihe) {
-    return {spalte, reihe, Steinart::Rot};
+inline StoneCall Rot(int column, int row) {
+    return {column, row, StoneKind::Rot};
 }
-inline Steinaufruf Blau(int spalte, int reihe) {
-    return {spalte, reihe, Steinart::Blau};
+inline StoneCall Blau(int column, int row) {
+    return {column, row, StoneKind::Blau};
 }
-inline Steinaufruf Weg(int spalte, int reihe) {
-    return {spalte, reihe, Steinart::Entfernen};
+inline StoneCall blinked_away(int column, int row) {
+    return {column, row, StoneKind::Erase};
 }
 
 inline Throw Wurf(int a, int b, int c) {
@@ -154,55 +155,55 @@ inline Throw Wurf(int a, int b, int c) {
 }
 
 // The cells of a mask, row by row from the top left.
-inline std::vector<Cell> Zellen(BoardMask m) {
-    std::vector<Cell> zellen;
+inline std::vector<Cell> cells_in(BoardMask m) {
+    std::vector<Cell> cells;
     for (int r = 1; r <= 9; ++r)
         for (int k = 1; k <= 9; ++k)
             if (mask::has(m, Cell(k, r)))
-                zellen.push_back(Cell(k, r));
-    return zellen;
+                cells.push_back(Cell(k, r));
+    return cells;
 }
 
-inline std::vector<Cell> Zellen(const CellList& liste) {
-    return {liste.begin(), liste.end()};
+inline std::vector<Cell> cells_in(const CellList& window_list) {
+    return {window_list.begin(), window_list.end()};
 }
 
 // A board as nine lines, row 1 at the top, column 1 at the left: 'R' a red
 // stone, 'B' a blue stone, '.' an empty cell, and 'r' the empty cell the
 // test's move puts a red stone on. Blanks are ignored, so columns may be
 // spaced out for reading.
-using Brettbild = std::array<std::string_view, 9>;
+using BoardDiagram = std::array<std::string_view, 9>;
 
-struct Brettinhalt {
-    BoardMask rot = 0;
-    BoardMask blau = 0;
-    std::optional<Cell> zug;
+struct BoardContents {
+    BoardMask red = 0;
+    BoardMask blue = 0;
+    std::optional<Cell> player_move;
 };
 
-inline std::string Zeile_Ohne_Blanks(std::string_view zeile) {
+inline std::string line_without_blanks(std::string_view line) {
     std::string z;
-    for (char c : zeile)
+    for (char c : line)
         if (c != ' ')
             z += c;
     return z;
 }
 
-inline Brettinhalt Brett_Lesen(const Brettbild& bild) {
-    Brettinhalt b;
+inline BoardContents read_board(const BoardDiagram& picture) {
+    BoardContents b;
     for (int r = 1; r <= 9; ++r) {
-        const std::string zeile = Zeile_Ohne_Blanks(bild[static_cast<std::size_t>(r - 1)]);
-        if (zeile.size() != 9) {
-            ADD_FAILURE() << "board picture row " << r << " has " << zeile.size() << " cells";
+        const std::string line = line_without_blanks(picture[static_cast<std::size_t>(r - 1)]);
+        if (line.size() != 9) {
+            ADD_FAILURE() << "board picture row " << r << " has " << line.size() << " cells";
             continue;
         }
         for (int k = 1; k <= 9; ++k) {
-            const char c = zeile[static_cast<std::size_t>(k - 1)];
+            const char c = line[static_cast<std::size_t>(k - 1)];
             if (c == 'R')
-                b.rot |= mask::of(Cell(k, r));
+                b.red |= mask::of(Cell(k, r));
             else if (c == 'B')
-                b.blau |= mask::of(Cell(k, r));
-            else if (c == 'r' && !b.zug)
-                b.zug = Cell(k, r);
+                b.blue |= mask::of(Cell(k, r));
+            else if (c == 'r' && !b.player_move)
+                b.player_move = Cell(k, r);
             else if (c != '.')
                 ADD_FAILURE() << "unexpected cell '" << c << "' in board picture row " << r;
         }
@@ -211,7 +212,7 @@ inline Brettinhalt Brett_Lesen(const Brettbild& bild) {
 }
 
 // The board as text in the picture's notation, one line per row.
-inline std::string Brett_Text(const Position& p) {
+inline std::string board_text(const Position& p) {
     std::string text;
     for (int r = 1; r <= 9; ++r) {
         for (int k = 1; k <= 9; ++k)
@@ -221,50 +222,50 @@ inline std::string Brett_Text(const Position& p) {
     return text;
 }
 
-inline std::string Als_Text(const Brettbild& bild) {
+inline std::string as_text(const BoardDiagram& picture) {
     std::string text;
-    for (auto zeile : bild)
-        text += Zeile_Ohne_Blanks(zeile) + '\n';
+    for (auto line : picture)
+        text += line_without_blanks(line) + '\n';
     return text;
 }
 
 // What the message line and the draw label read in a state, written out
 // here rather than taken from the program's own table.
-struct Zeilen {
-    std::string meldungen;
-    std::string zug;
-    bool operator==(const Zeilen&) const = default;
+struct Captions {
+    std::string messages;
+    std::string player_move;
+    bool operator==(const Captions&) const = default;
 };
 
-inline std::ostream& operator<<(std::ostream& os, const Zeilen& z) {
-    return os << "{lbl_Meldungen \"" << z.meldungen << "\", lbl_Zug \"" << z.zug << "\"}";
+inline std::ostream& operator<<(std::ostream& os, const Captions& z) {
+    return os << "{lbl_Meldungen \"" << z.messages << "\", lbl_Zug \"" << z.player_move << "\"}";
 }
 
-inline Zeilen Erwartete_Zeilen(Turn t, bool tysk) {
+inline Captions expected_captions(Turn t, bool german) {
     switch (t) {
     case Turn::FirstThrow:
     case Turn::Throw:
-        return {tysk ? "Würfeln Sie endlich" : "Play dice", ""};
+        return {german ? "Würfeln Sie endlich" : "Play dice", ""};
     case Turn::FreeDraw:
     case Turn::FirstDraw:
-        return {tysk ? "Sie müssen ziehen" : "Move your stones",
-                tysk ? "Erster Zug" : "first draw"};
+        return {german ? "Sie müssen ziehen" : "Move your stones",
+                german ? "Erster Zug" : "first draw"};
     case Turn::SecondDraw:
-        return {tysk ? "Sie müssen ziehen" : "Move your stones",
-                tysk ? "Zweiter Zug" : "second draw"};
+        return {german ? "Sie müssen ziehen" : "Move your stones",
+                german ? "Zweiter Zug" : "second draw"};
     }
     return {"?", "?"};
 }
 
 // The step kinds of a script, for tests of what a move shows.
-inline std::vector<Step::Kind> Arten(const Script& s) {
-    std::vector<Step::Kind> arten;
+inline std::vector<Step::Kind> step_kinds(const Script& s) {
+    std::vector<Step::Kind> kinds;
     for (const Step& step : s)
-        arten.push_back(step.kind);
-    return arten;
+        kinds.push_back(step.kind);
+    return kinds;
 }
 
-inline bool Enthaelt(const Script& s, Step::Kind kind) {
+inline bool contains_kind(const Script& s, Step::Kind kind) {
     for (const Step& step : s)
         if (step.kind == kind)
             return true;
@@ -274,59 +275,61 @@ inline bool Enthaelt(const Script& s, Step::Kind kind) {
 // A run started as the main window starts it (the opening message, then a
 // new game) on a recording screen. Every move is played onto the screen at
 // once, and the position is checked after it.
-struct Spielumgebung {
-    Spielumgebung() {
-        Spielen(regeln.Start_Meldung());
-        Spielen(regeln.Neues_Spiel());
+struct GameHarness {
+    GameHarness() {
+        play_script(rules.opening_message());
+        play_script(rules.Neues_Spiel());
     }
-    Spielumgebung(const Spielumgebung&) = delete;
-    Spielumgebung& operator=(const Spielumgebung&) = delete;
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
 
-    const Position& Partie() const { return regeln.Partie(); }
+    const Position& game() const { return rules.game(); }
 
-    Script Spielen(const Script& script) {
-        Abspielen(script, screen, regeln);
-        EXPECT_EQ(Partie().why_not_ok(), "");
+    Script play_script(const Script& script) {
+        play_at_once(script, screen, rules);
+        EXPECT_EQ(game().why_not_ok(), "");
         return script;
     }
-    Script Druecken(int spalte, int reihe) {
-        return Spielen(regeln.Bild_Druecken(Zellmitte(spalte), Zellmitte(reihe)));
+    Script press(int column, int row) {
+        return play_script(rules.press_Bild(centre_of_cell(column), centre_of_cell(row)));
     }
-    Script Druecken(Cell c) { return Druecken(c.column, c.row); }
-    Script Werfen(int a, int b, int c) { return Spielen(regeln.Wuerfeln(Wurf(a, b, c))); }
+    Script press(Cell c) { return press(c.column, c.row); }
+    Script play_throw(int a, int b, int c) { return play_script(rules.throw_dice(Wurf(a, b, c))); }
 
     // A board and a turn state set directly, for tests of one step; returns
     // the cell marked 'r', if any. A picture no game can reach fails the
     // test.
-    std::optional<Cell> Stellung(const Brettbild& bild, Turn t, int gefangen = 0) {
-        const Brettinhalt b = Brett_Lesen(bild);
-        const auto p = Position::set_up(b.rot, b.blau, t, gefangen);
+    std::optional<Cell> set_position(const BoardDiagram& picture, Turn t, int captured = 0) {
+        const BoardContents b = read_board(picture);
+        const auto p = Position::set_up(b.red, b.blue, t, captured);
         if (!p) {
-            ADD_FAILURE() << "no game reaches this board in state \"" << Turnname(t) << "\" with "
-                          << gefangen << " captures";
-            return b.zug;
+            ADD_FAILURE() << "no game reaches this board in state \"" << describe_turn(t)
+                          << "\" with " << captured << " captures";
+            return b.player_move;
         }
-        regeln.Stellung(*p);
-        return b.zug;
+        rules.set_position(*p);
+        return b.player_move;
     }
     // Switches the language the way the menu does: flag, then a new game.
-    void Sprache(bool tysk) {
-        regeln.Tysk = tysk;
-        Spielen(regeln.Neues_Spiel());
+    void set_language(bool german) {
+        rules.Tysk = german;
+        play_script(rules.Neues_Spiel());
     }
-    Zeilen Angezeigt() const { return {screen.Text(Label::Meldungen), screen.Text(Label::Zug)}; }
+    Captions shown_captions() const {
+        return {screen.Text(Label::Messages), screen.Text(Label::Draw)};
+    }
 
-    Regeln regeln;
-    Aufzeichnung screen;
+    Rules rules;
+    RecordingScreen screen;
 };
 
-class Partie_Test : public ::testing::Test, public Spielumgebung {};
+class GameTest : public ::testing::Test, public GameHarness {};
 
 template <typename T>
-class Partie_Mit : public Partie_Test, public ::testing::WithParamInterface<T> {};
+class GameTestWith : public GameTest, public ::testing::WithParamInterface<T> {};
 
 // A turn as part of a test name.
-inline std::string Turn_Name(Turn t) {
+inline std::string turn_name(Turn t) {
     switch (t) {
     case Turn::FirstThrow:
         return "FirstThrow";

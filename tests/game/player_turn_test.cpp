@@ -15,10 +15,10 @@ using namespace tamblor::test;
 
 namespace {
 
-using Ablauf = std::vector<std::string>;
+using CallLog = std::vector<std::string>;
 
 // clang-format off
-const Brettbild Leeres_Brett = {
+const BoardDiagram Empty_Board = {
     ". . . . . . . . .",
     ". . . . . . . . .",
     ". . . . . . . . .",
@@ -31,63 +31,63 @@ const Brettbild Leeres_Brett = {
 };
 // clang-format on
 
-std::string Zellname(Cell c) {
+std::string cell_name(Cell c) {
     return "Column" + std::to_string(c.column) + "Row" + std::to_string(c.row);
 }
 
 // ---------------------------------------------------------------- first stone
 
-class FreeFirstStone : public Partie_Mit<Cell> {};
+class FreeFirstStone : public GameTestWith<Cell> {};
 
 TEST_P(FreeFirstStone, GoesOnAnyEmptyCellIncludingCornersAndEdges) {
     const Cell c = GetParam();
-    Werfen(9, 5, 4); // blue on (9,5) (9,4) (5,9) (5,4) (4,9) (4,5), every corner free
-    screen.Vergessen();
-    Druecken(c);
-    EXPECT_EQ(Zellen(Partie().red()), (std::vector<Cell>{c}));
-    EXPECT_EQ(screen.steine, (Steine{Rot(c.column, c.row)}));
-    EXPECT_FALSE(Partie().Erster_Stein());
-    EXPECT_EQ(Partie().turn(), Turn::SecondDraw);
+    play_throw(9, 5, 4); // blue on (9,5) (9,4) (5,9) (5,4) (4,9) (4,5), every corner free
+    screen.forget();
+    press(c);
+    EXPECT_EQ(cells_in(game().red()), (std::vector<Cell>{c}));
+    EXPECT_EQ(screen.stone_calls, (StoneCalls{Rot(c.column, c.row)}));
+    EXPECT_FALSE(game().Erster_Stein());
+    EXPECT_EQ(game().turn(), Turn::SecondDraw);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerTurn, FreeFirstStone,
                          ::testing::Values(Cell{1, 1}, Cell{9, 1}, Cell{1, 9}, Cell{9, 9},
                                            Cell{2, 8}, Cell{5, 5}, Cell{1, 5}, Cell{7, 9}),
-                         [](const auto& info) { return Zellname(info.param); });
+                         [](const auto& info) { return cell_name(info.param); });
 
-class PlayerTurn : public Partie_Test {};
+class PlayerTurn : public GameTest {};
 
 TEST_F(PlayerTurn, AcceptedDrawsShowTheStoneThenTheCountThenTheNextStep) {
-    Werfen(9, 5, 4);
-    screen.Vergessen();
-    Druecken(2, 8);
-    EXPECT_EQ(screen.ablauf, (Ablauf{
-                                 "stone 2,8 red",
-                                 "points -5",
-                                 "lbl_Punkte=-5",
-                                 "lbl_Tamblor=1",
-                                 "lbl_Stein_Anz=6",
-                                 "lbl_Meldungen=Sie müssen ziehen",
-                                 "lbl_Zug=Zweiter Zug",
-                             }));
-    screen.Vergessen();
-    Druecken(2, 7);
-    EXPECT_EQ(screen.ablauf, (Ablauf{
-                                 "stone 2,7 red",
-                                 "points -4",
-                                 "lbl_Punkte=-4",
-                                 "lbl_Tamblor=2",
-                                 "lbl_Stein_Anz=6",
-                                 "lbl_Meldungen=Würfeln Sie endlich",
-                                 "lbl_Zug=",
-                             }));
-    EXPECT_EQ(Partie().counts(), (Counts{2, 6, -4}));
+    play_throw(9, 5, 4);
+    screen.forget();
+    press(2, 8);
+    EXPECT_EQ(screen.call_log, (CallLog{
+                                   "stone 2,8 red",
+                                   "points -5",
+                                   "lbl_Punkte=-5",
+                                   "lbl_Tamblor=1",
+                                   "lbl_Stein_Anz=6",
+                                   "lbl_Meldungen=Sie müssen ziehen",
+                                   "lbl_Zug=Zweiter Zug",
+                               }));
+    screen.forget();
+    press(2, 7);
+    EXPECT_EQ(screen.call_log, (CallLog{
+                                   "stone 2,7 red",
+                                   "points -4",
+                                   "lbl_Punkte=-4",
+                                   "lbl_Tamblor=2",
+                                   "lbl_Stein_Anz=6",
+                                   "lbl_Meldungen=Würfeln Sie endlich",
+                                   "lbl_Zug=",
+                               }));
+    EXPECT_EQ(game().counts(), (Counts{2, 6, -4}));
     EXPECT_EQ(screen.Punkte, -4);
 }
 
 TEST_F(PlayerTurn, PlaceReportsTheCellAndTheCount) {
-    Werfen(9, 5, 4);
-    Position p = Partie();
+    play_throw(9, 5, 4);
+    Position p = game();
     const PlaceResult r = p.place(Cell(2, 8));
     EXPECT_TRUE(r.ok());
     EXPECT_EQ(r.cell, Cell(2, 8));
@@ -97,38 +97,38 @@ TEST_F(PlayerTurn, PlaceReportsTheCellAndTheCount) {
 }
 
 TEST_F(PlayerTurn, FirstStoneFreedomEndsWithTheFirstStoneAndReturnsWithANewGame) {
-    Werfen(9, 5, 4);
-    Druecken(2, 8);
-    Druecken(2, 7);
-    Werfen(6, 9, 6);
-    EXPECT_TRUE(Druecken(8, 2).empty()) << "far from red: refused now";
-    EXPECT_FALSE(Partie().Rot(Cell(8, 2)));
-    EXPECT_FALSE(Partie().Erster_Stein());
-    Spielen(regeln.Neues_Spiel());
-    Werfen(9, 5, 4);
-    Druecken(8, 2);
-    EXPECT_TRUE(Partie().Rot(Cell(8, 2)));
+    play_throw(9, 5, 4);
+    press(2, 8);
+    press(2, 7);
+    play_throw(6, 9, 6);
+    EXPECT_TRUE(press(8, 2).empty()) << "far from red: refused now";
+    EXPECT_FALSE(game().Rot(Cell(8, 2)));
+    EXPECT_FALSE(game().Erster_Stein());
+    play_script(rules.Neues_Spiel());
+    play_throw(9, 5, 4);
+    press(8, 2);
+    EXPECT_TRUE(game().Rot(Cell(8, 2)));
 }
 
 // ---------------------------------------------------------------- adjacency
 
-struct Nachbarfall {
+struct NeighbourCase {
     const char* name;
-    Cell zelle;
-    Refusal grund; // None when the stone is taken
+    Cell board_cell;
+    Refusal ground; // None when the stone is taken
 };
 
-std::ostream& operator<<(std::ostream& os, const Nachbarfall& f) {
+std::ostream& operator<<(std::ostream& os, const NeighbourCase& f) {
     return os << f.name;
 }
 
-class Adjacency : public Partie_Mit<std::tuple<Nachbarfall, Turn>> {};
+class Adjacency : public GameTestWith<std::tuple<NeighbourCase, Turn>> {};
 
 // One red stone at (5, 5); every later stone must touch red orthogonally.
 TEST_P(Adjacency, LaterStonesMustTouchRedOrthogonally) {
     const auto& [f, turn] = GetParam();
     // clang-format off
-    Stellung({
+    set_position({
         ". . . . . . . . .",
         ". . . . . . . . .",
         ". . . . . . . . .",
@@ -140,24 +140,24 @@ TEST_P(Adjacency, LaterStonesMustTouchRedOrthogonally) {
         ". . . . . . . . .",
     }, turn);
     // clang-format on
-    const Position vorher = Partie();
-    Position kopie = vorher;
-    EXPECT_EQ(kopie.place(f.zelle).refusal, f.grund);
-    EXPECT_EQ(mask::has(vorher.legal_cells(), f.zelle), f.grund == Refusal::None);
-    screen.Vergessen();
-    const Script s = Druecken(f.zelle);
-    if (f.grund == Refusal::None) {
-        EXPECT_TRUE(Partie().Rot(f.zelle));
-        EXPECT_EQ(mask::count(Partie().red()), 2);
-        EXPECT_EQ(Partie().turn(), turn == Turn::FirstDraw ? Turn::SecondDraw : Turn::Throw);
+    const Position before = game();
+    Position trial = before;
+    EXPECT_EQ(trial.place(f.board_cell).refusal, f.ground);
+    EXPECT_EQ(mask::has(before.legal_cells(), f.board_cell), f.ground == Refusal::None);
+    screen.forget();
+    const Script s = press(f.board_cell);
+    if (f.ground == Refusal::None) {
+        EXPECT_TRUE(game().Rot(f.board_cell));
+        EXPECT_EQ(mask::count(game().red()), 2);
+        EXPECT_EQ(game().turn(), turn == Turn::FirstDraw ? Turn::SecondDraw : Turn::Throw);
     } else {
-        EXPECT_EQ(Partie(), vorher);
+        EXPECT_EQ(game(), before);
         EXPECT_TRUE(s.empty());
-        EXPECT_TRUE(screen.ablauf.empty()) << "a refused press shows nothing";
+        EXPECT_TRUE(screen.call_log.empty()) << "a refused press shows nothing";
     }
 }
 
-const Nachbarfall Nachbarfaelle[] = {
+const NeighbourCase Neighbour_Cases[] = {
     {"Below", {5, 6}, Refusal::None},
     {"Above", {5, 4}, Refusal::None},
     {"Right", {6, 5}, Refusal::None},
@@ -173,40 +173,41 @@ const Nachbarfall Nachbarfaelle[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(PlayerTurn, Adjacency,
-                         ::testing::Combine(::testing::ValuesIn(Nachbarfaelle),
+                         ::testing::Combine(::testing::ValuesIn(Neighbour_Cases),
                                             ::testing::Values(Turn::FirstDraw, Turn::SecondDraw)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
-                                    Turn_Name(std::get<1>(info.param));
+                                    turn_name(std::get<1>(info.param));
                          });
 
-struct Randfall {
+struct EdgeCase {
     const char* name;
-    Brettbild bild; // 'r' marks the pressed cell
-    bool angenommen;
+    BoardDiagram picture; // 'r' marks the pressed cell
+    bool accepted;
 };
 
-std::ostream& operator<<(std::ostream& os, const Randfall& f) {
+std::ostream& operator<<(std::ostream& os, const EdgeCase& f) {
     return os << f.name;
 }
 
-class BoardEdge : public Partie_Mit<Randfall> {};
+class BoardEdge : public GameTestWith<EdgeCase> {};
 
 // On the edge only neighbours on the board count; nothing wraps round to the
 // other side or to the next row.
 TEST_P(BoardEdge, OnlyNeighboursOnTheBoardCount) {
     const auto& f = GetParam();
-    const auto zelle = Stellung(f.bild, Turn::FirstDraw);
-    ASSERT_TRUE(zelle.has_value());
-    Position kopie = Partie();
-    EXPECT_EQ(kopie.place(*zelle).refusal, f.angenommen ? Refusal::None : Refusal::NoRedNeighbour);
-    Druecken(*zelle);
-    EXPECT_EQ(Partie().Rot(*zelle), f.angenommen);
-    EXPECT_EQ(Partie().turn(), f.angenommen ? Turn::SecondDraw : Turn::FirstDraw);
+    const auto board_cell = set_position(f.picture, Turn::FirstDraw);
+    ASSERT_TRUE(board_cell.has_value());
+    Position trial = game();
+    EXPECT_EQ(trial.place(*board_cell).refusal,
+              f.accepted ? Refusal::None : Refusal::NoRedNeighbour);
+    press(*board_cell);
+    EXPECT_EQ(game().Rot(*board_cell), f.accepted);
+    EXPECT_EQ(game().turn(), f.accepted ? Turn::SecondDraw : Turn::FirstDraw);
 }
 
 // clang-format off
-const Randfall Randfaelle[] = {
+const EdgeCase Edge_Cases[] = {
     {"CornerNextToRedOnItsRight", {
         "r R . . . . . . .",
         ". . . . . . . . .",
@@ -300,57 +301,60 @@ const Randfall Randfaelle[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(PlayerTurn, BoardEdge, ::testing::ValuesIn(Randfaelle),
+INSTANTIATE_TEST_SUITE_P(PlayerTurn, BoardEdge, ::testing::ValuesIn(Edge_Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- hit test
 
-struct Trefferfall {
+struct HitCase {
     double x;
     double y;
-    Cell zelle;
+    Cell board_cell;
 };
 
-std::ostream& operator<<(std::ostream& os, const Trefferfall& f) {
-    return os << std::setprecision(10) << "(" << f.x << ", " << f.y << ") in cell " << f.zelle;
+std::ostream& operator<<(std::ostream& os, const HitCase& f) {
+    return os << std::setprecision(10) << "(" << f.x << ", " << f.y << ") in cell " << f.board_cell;
 }
 
-class HitTest : public Partie_Mit<Trefferfall> {};
+class HitTest : public GameTestWith<HitCase> {};
 
 // A position on a cell boundary belongs to the cell to its right or below.
 TEST_P(HitTest, FindsTheCellUnderThePointer) {
     const auto& f = GetParam();
-    EXPECT_EQ(cell_at(f.x, f.y), std::optional<Cell>(f.zelle));
-    Stellung(Leeres_Brett, Turn::FreeDraw);
-    Spielen(regeln.Bild_Druecken(f.x, f.y));
-    EXPECT_EQ(screen.Steine(Steinart::Rot), (Steine{Rot(f.zelle.column, f.zelle.row)}));
-    EXPECT_EQ(Zellen(Partie().red()), (std::vector<Cell>{f.zelle}));
+    EXPECT_EQ(cell_at(f.x, f.y), std::optional<Cell>(f.board_cell));
+    set_position(Empty_Board, Turn::FreeDraw);
+    play_script(rules.press_Bild(f.x, f.y));
+    EXPECT_EQ(screen.StoneCalls(StoneKind::Rot),
+              (StoneCalls{Rot(f.board_cell.column, f.board_cell.row)}));
+    EXPECT_EQ(cells_in(game().red()), (std::vector<Cell>{f.board_cell}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     PlayerTurn, HitTest,
-    ::testing::Values(Trefferfall{0, 0, {1, 1}}, Trefferfall{-0.0, -0.0, {1, 1}},
-                      Trefferfall{499.999, 250, {1, 1}}, Trefferfall{500, 250, {2, 1}},
-                      Trefferfall{250, 500, {1, 2}}, Trefferfall{4000, 250, {9, 1}},
-                      Trefferfall{3999.999, 250, {8, 1}}, Trefferfall{4499, 4499, {9, 9}},
-                      Trefferfall{4499.999, 2250, {9, 5}}, Trefferfall{2250, 1000, {5, 3}},
-                      Trefferfall{1234.5, 3210.9, {3, 7}}),
-    [](const auto& info) { return "X" + Zahlname(info.param.x) + "_Y" + Zahlname(info.param.y); });
+    ::testing::Values(HitCase{0, 0, {1, 1}}, HitCase{-0.0, -0.0, {1, 1}},
+                      HitCase{499.999, 250, {1, 1}}, HitCase{500, 250, {2, 1}},
+                      HitCase{250, 500, {1, 2}}, HitCase{4000, 250, {9, 1}},
+                      HitCase{3999.999, 250, {8, 1}}, HitCase{4499, 4499, {9, 9}},
+                      HitCase{4499.999, 2250, {9, 5}}, HitCase{2250, 1000, {5, 3}},
+                      HitCase{1234.5, 3210.9, {3, 7}}),
+    [](const auto& info) {
+        return "X" + number_name(info.param.x) + "_Y" + number_name(info.param.y);
+    });
 
 // Stones, the hint and the keyboard cursor are centred here: half a cell in
 // from the cell's edges, so the hit test finds the cell itself.
 TEST(CellCentre, LiesHalfACellInsideItsOwnCell) {
     for (int k = 1; k <= 9; ++k) {
         for (int r = 1; r <= 9; ++r)
-            EXPECT_EQ(cell_at(Feldmitte(k), Feldmitte(r)), std::optional<Cell>(Cell(k, r)));
+            EXPECT_EQ(cell_at(cell_centre(k), cell_centre(r)), std::optional<Cell>(Cell(k, r)));
     }
-    EXPECT_EQ(Feldmitte(1), 250);
-    EXPECT_EQ(Feldmitte(9), Brettgroesse - 250);
+    EXPECT_EQ(cell_centre(1), 250);
+    EXPECT_EQ(cell_centre(9), Board_Size - 250);
 }
 
 // Positions off the board are refused before they name a cell, also where
 // the cell they would name has red next to it.
-class OffBoard : public Partie_Mit<std::tuple<std::pair<double, double>, Turn>> {};
+class OffBoard : public GameTestWith<std::tuple<std::pair<double, double>, Turn>> {};
 
 TEST_P(OffBoard, PressIsRefusedWithoutTouchingTheBoard) {
     const auto& [pos, turn] = GetParam();
@@ -358,7 +362,7 @@ TEST_P(OffBoard, PressIsRefusedWithoutTouchingTheBoard) {
     // Red along every edge, so that a column or row 0 or 10 would find a red
     // neighbour; the first free draw would take any cell at all.
     // clang-format off
-    const Brettbild rand = {
+    const BoardDiagram edge = {
         ". R R R R R R R .",
         "R . . . . . . . R",
         "R . . . . . . . R",
@@ -370,13 +374,13 @@ TEST_P(OffBoard, PressIsRefusedWithoutTouchingTheBoard) {
         ". R R R R R R R .",
     };
     // clang-format on
-    Stellung(turn == Turn::FreeDraw ? Leeres_Brett : rand, turn);
-    const Position vorher = Partie();
-    screen.Vergessen();
-    const Script s = Spielen(regeln.Bild_Druecken(pos.first, pos.second));
+    set_position(turn == Turn::FreeDraw ? Empty_Board : edge, turn);
+    const Position before = game();
+    screen.forget();
+    const Script s = play_script(rules.press_Bild(pos.first, pos.second));
     EXPECT_TRUE(s.empty());
-    EXPECT_TRUE(screen.ablauf.empty());
-    EXPECT_EQ(Partie(), vorher);
+    EXPECT_TRUE(screen.call_log.empty());
+    EXPECT_EQ(game(), before);
 }
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -398,8 +402,8 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(Turn::FreeDraw, Turn::FirstDraw, Turn::SecondDraw)),
     [](const auto& info) {
         const auto& pos = std::get<0>(info.param);
-        return "X" + Zahlname(pos.first) + "_Y" + Zahlname(pos.second) + "_" +
-               Turn_Name(std::get<1>(info.param));
+        return "X" + number_name(pos.first) + "_Y" + number_name(pos.second) + "_" +
+               turn_name(std::get<1>(info.param));
     });
 
 // A cell outside 1..9 handed straight to the position is refused as well.
@@ -407,17 +411,17 @@ class OffBoardCell : public ::testing::TestWithParam<Cell> {};
 
 TEST_P(OffBoardCell, IsRefusedByThePosition) {
     Position p = *Position::set_up(mask::of(Cell(1, 1)) | mask::of(Cell(9, 9)), 0, Turn::FirstDraw);
-    const Position vorher = p;
+    const Position before = p;
     EXPECT_EQ(p.place(GetParam()).refusal, Refusal::OffBoard);
-    EXPECT_EQ(p, vorher);
+    EXPECT_EQ(p, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerTurn, OffBoardCell,
                          ::testing::Values(Cell{0, 1}, Cell{1, 0}, Cell{10, 9}, Cell{9, 10},
                                            Cell{0, 0}, Cell{-1, 5}, Cell{5, -128}),
                          [](const auto& info) {
-                             std::string n = "Column" + Zahlname(info.param.column) + "Row" +
-                                             Zahlname(info.param.row);
+                             std::string n = "Column" + number_name(info.param.column) + "Row" +
+                                             number_name(info.param.row);
                              return n;
                          });
 

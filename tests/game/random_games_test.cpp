@@ -17,176 +17,177 @@ namespace {
 
 // Every cell the position takes a stone on, tried one by one on copies;
 // each refusal must leave its copy as it was.
-BoardMask Angenommene_Zellen(const Position& p) {
-    BoardMask angenommen = 0;
+BoardMask accepted_cells(const Position& p) {
+    BoardMask accepted = 0;
     for (int r = 1; r <= 9; ++r)
         for (int k = 1; k <= 9; ++k) {
-            Position kopie = p;
-            const PlaceResult ergebnis = kopie.place(Cell(k, r));
-            if (ergebnis.ok())
-                angenommen |= mask::of(Cell(k, r));
+            Position trial = p;
+            const PlaceResult result = trial.place(Cell(k, r));
+            if (result.ok())
+                accepted |= mask::of(Cell(k, r));
             else
-                EXPECT_EQ(kopie, p) << "refused (" << k << "," << r << "): " << ergebnis.refusal;
+                EXPECT_EQ(trial, p) << "refused (" << k << "," << r << "): " << result.refusal;
         }
-    return angenommen;
+    return accepted;
 }
 
 // The reason every kind of wrong input gets in this position, each tried on
 // a copy that must stay unchanged.
-void Falsche_Eingaben_Pruefen(const Position& p, std::mt19937& zufall) {
-    auto unveraendert = [&p](Position& kopie, const char* was) {
-        EXPECT_EQ(kopie, p) << was << " changed the position";
+void check_wrong_inputs(const Position& p, std::mt19937& random_source) {
+    auto expect_unchanged = [&p](Position& trial, const char* was) {
+        EXPECT_EQ(trial, p) << was << " changed the position";
     };
-    const Refusal vorbei = p.over() ? Refusal::GameOver : Refusal::None;
+    const Refusal over = p.over() ? Refusal::GameOver : Refusal::None;
     {
-        Position kopie = p;
-        const Cell neben(std::uniform_int_distribution<int>(-1, 11)(zufall), 0);
-        EXPECT_EQ(kopie.place(neben).refusal, vorbei != Refusal::None ? vorbei
-                                              : p.Spieler()           ? Refusal::OffBoard
-                                                                      : Refusal::NotPlayerTurn);
-        unveraendert(kopie, "a stone off the board");
+        Position trial = p;
+        const Cell secondary(std::uniform_int_distribution<int>(-1, 11)(random_source), 0);
+        EXPECT_EQ(trial.place(secondary).refusal, over != Refusal::None ? over
+                                                  : p.Spieler()         ? Refusal::OffBoard
+                                                                        : Refusal::NotPlayerTurn);
+        expect_unchanged(trial, "a stone off the board");
     }
     {
-        Position kopie = p;
-        EXPECT_EQ(kopie.throw_dice(Wurf(3, 2, 1)).refusal, vorbei != Refusal::None ? vorbei
+        Position trial = p;
+        EXPECT_EQ(trial.throw_dice(Wurf(3, 2, 1)).refusal, over != Refusal::None ? over
                                                            : p.Spieler() ? Refusal::NotDiceTurn
                                                                          : Refusal::InvalidThrow);
-        unveraendert(kopie, "an invalid throw");
+        expect_unchanged(trial, "an invalid throw");
     }
     if (p.Spieler() || p.over()) {
-        Position kopie = p;
-        EXPECT_EQ(kopie.throw_dice(Wurf(1, 3, 2)).refusal,
-                  vorbei != Refusal::None ? vorbei : Refusal::NotDiceTurn);
-        unveraendert(kopie, "a throw on the player's turn");
+        Position trial = p;
+        EXPECT_EQ(trial.throw_dice(Wurf(1, 3, 2)).refusal,
+                  over != Refusal::None ? over : Refusal::NotDiceTurn);
+        expect_unchanged(trial, "a throw on the player's turn");
     }
 }
 
 // What the screen shows after a move that did not end the game.
-void Anzeige_Pruefen(const Aufzeichnung& screen, const Bildschirmbrett& brett, const Position& p,
-                     bool tysk) {
+void check_screen(const RecordingScreen& screen, const ScreenBoard& board, const Position& p,
+                  bool german) {
     const Counts c = p.counts();
-    EXPECT_EQ(screen.Text(Label::Tamblor), std::to_string(c.rot_anz));
-    EXPECT_EQ(screen.Text(Label::Stein_Anz), std::to_string(c.stein_anz));
-    EXPECT_EQ(screen.Text(Label::Punkte), std::to_string(c.punkte));
-    EXPECT_EQ(screen.Punkte, c.punkte);
-    EXPECT_EQ(screen.Text(Label::Meldungen), Erwartete_Zeilen(p.turn(), tysk).meldungen);
-    EXPECT_EQ(screen.Text(Label::Zug), Erwartete_Zeilen(p.turn(), tysk).zug);
-    EXPECT_EQ(brett.Text(), Brett_Text(p));
-    EXPECT_EQ(brett.Gefangen(), p.Gefangen());
+    EXPECT_EQ(screen.Text(Label::Tamblor), std::to_string(c.red_score));
+    EXPECT_EQ(screen.Text(Label::Stein_Anz), std::to_string(c.blue_stones));
+    EXPECT_EQ(screen.Text(Label::Punkte), std::to_string(c.points));
+    EXPECT_EQ(screen.Punkte, c.points);
+    EXPECT_EQ(screen.Text(Label::Messages), expected_captions(p.turn(), german).messages);
+    EXPECT_EQ(screen.Text(Label::Draw), expected_captions(p.turn(), german).player_move);
+    EXPECT_EQ(board.Text(), board_text(p));
+    EXPECT_EQ(board.Gefangen(), p.Gefangen());
 }
 
-struct Lauf {
+struct SeedRun {
     std::uint32_t seed;
-    int partien;
+    int games;
 };
 
-std::ostream& operator<<(std::ostream& os, const Lauf& l) {
-    return os << "seed " << l.seed << ", " << l.partien << " games";
+std::ostream& operator<<(std::ostream& os, const SeedRun& l) {
+    return os << "seed " << l.seed << ", " << l.games << " games";
 }
 
-class RandomGames : public ::testing::TestWithParam<Lauf> {};
+class RandomGames : public ::testing::TestWithParam<SeedRun> {};
 
 TEST_P(RandomGames, KeepEveryPositionConsistentAndEveryScreenTrue) {
-    const Lauf lauf = GetParam();
-    std::mt19937 zufall(lauf.seed);
-    Regeln regeln;
-    regeln.Tysk = lauf.seed % 2 == 0;
-    Aufzeichnung screen;
-    Bildschirmbrett brett;
-    brett.Verbinden(screen);
+    const SeedRun run = GetParam();
+    std::mt19937 random_source(run.seed);
+    Rules rules;
+    rules.Tysk = run.seed % 2 == 0;
+    RecordingScreen screen;
+    ScreenBoard board;
+    board.follow(screen);
     // At the statistics window the final board and count are still shown.
     screen.on_statistics = [&] {
-        const Position& ende = regeln.Partie();
-        EXPECT_TRUE(ende.over());
-        EXPECT_EQ(brett.Text(), Brett_Text(ende));
-        EXPECT_EQ(screen.Text(Label::Tamblor), std::to_string(ende.counts().rot_anz));
-        EXPECT_EQ(screen.Text(Label::Stein_Anz), std::to_string(ende.counts().stein_anz));
+        const Position& end = rules.game();
+        EXPECT_TRUE(end.over());
+        EXPECT_EQ(board.Text(), board_text(end));
+        EXPECT_EQ(screen.Text(Label::Tamblor), std::to_string(end.counts().red_score));
+        EXPECT_EQ(screen.Text(Label::Stein_Anz), std::to_string(end.counts().blue_stones));
     };
-    Abspielen(regeln.Neues_Spiel(), screen, regeln);
-    std::array<int, 4> ergebnisse{};
-    int zuege = 0;
+    play_at_once(rules.Neues_Spiel(), screen, rules);
+    std::array<int, 4> results{};
+    int moves = 0;
 
-    for (int partie = 0; partie < lauf.partien; ++partie) {
+    for (int game_no = 0; game_no < run.games; ++game_no) {
         Position p;
-        ASSERT_EQ(regeln.Partie(), p);
-        int zuege_dieser_partie = 0;
+        ASSERT_EQ(rules.game(), p);
+        int moves_this_game = 0;
         while (!p.over()) {
-            ASSERT_LT(++zuege_dieser_partie, 500) << "the game does not end";
-            SCOPED_TRACE("game " + std::to_string(partie) + ", move " +
-                         std::to_string(zuege_dieser_partie) + ", " + Turnname(p.turn()));
+            ASSERT_LT(++moves_this_game, 500) << "the game does not end";
+            SCOPED_TRACE("game " + std::to_string(game_no) + ", move " +
+                         std::to_string(moves_this_game) + ", " + describe_turn(p.turn()));
             ASSERT_EQ(p.why_not_ok(), "");
 
             // The legal cells are exactly the cells a stone is taken on.
-            ASSERT_EQ(Zellen(p.legal_cells()), Zellen(Angenommene_Zellen(p)))
+            ASSERT_EQ(cells_in(p.legal_cells()), cells_in(accepted_cells(p)))
                 << ::testing::PrintToString(p);
-            Falsche_Eingaben_Pruefen(p, zufall);
+            check_wrong_inputs(p, random_source);
 
             // The move, on a copy of the position before it.
-            const Position vorher = p;
-            Position danach = p;
+            const Position before = p;
+            Position afterwards = p;
             Script script;
-            int gefangen = 0;
+            int captured = 0;
             if (p.Spieler()) {
-                const BoardMask frei = p.legal_cells();
-                ASSERT_NE(mask::count(frei), 0);
-                const Cell c = mask::nth(
-                    frei, std::uniform_int_distribution<int>(0, mask::count(frei) - 1)(zufall));
-                const PlaceResult r = danach.place(c);
+                const BoardMask usable = p.legal_cells();
+                ASSERT_NE(mask::count(usable), 0);
+                const Cell c = mask::nth(usable, std::uniform_int_distribution<int>(
+                                                     0, mask::count(usable) - 1)(random_source));
+                const PlaceResult r = afterwards.place(c);
                 ASSERT_TRUE(r.ok()) << c << ": " << r.refusal;
-                EXPECT_TRUE(danach.Rot(c));
-                EXPECT_EQ(r.counts, danach.counts());
-                gefangen = r.captures().size;
-                script = regeln.Setzen(c);
+                EXPECT_TRUE(afterwards.Rot(c));
+                EXPECT_EQ(r.counts, afterwards.counts());
+                captured = r.captures().size;
+                script = rules.place_stone(c);
             } else {
-                std::uniform_int_distribution<int> flaeche(1, 6);
-                const int f1 = flaeche(zufall), f2 = flaeche(zufall), f3 = flaeche(zufall);
+                std::uniform_int_distribution<int> surface(1, 6);
+                const int f1 = surface(random_source), f2 = surface(random_source),
+                          f3 = surface(random_source);
                 const Throw w = Throw::from_faces(f1, f2, f3);
-                const ThrowResult r = danach.throw_dice(w);
+                const ThrowResult r = afterwards.throw_dice(w);
                 ASSERT_TRUE(r.ok()) << w << ": " << r.refusal;
-                EXPECT_EQ(danach.last_throw(), w);
-                EXPECT_EQ(r.counts, danach.counts());
-                gefangen = r.captures().size;
-                script = regeln.Wuerfeln(w);
+                EXPECT_EQ(afterwards.last_throw(), w);
+                EXPECT_EQ(r.counts, afterwards.counts());
+                captured = r.captures().size;
+                script = rules.throw_dice(w);
             }
-            EXPECT_EQ(p, vorher) << "the copy the move was made from changed";
-            EXPECT_EQ(danach.why_not_ok(), "");
-            EXPECT_EQ(danach.Gefangen(), vorher.Gefangen() + gefangen);
-            EXPECT_EQ(mask::count(danach.red() & vorher.red()), mask::count(vorher.red()))
+            EXPECT_EQ(p, before) << "the copy the move was made from changed";
+            EXPECT_EQ(afterwards.why_not_ok(), "");
+            EXPECT_EQ(afterwards.Gefangen(), before.Gefangen() + captured);
+            EXPECT_EQ(mask::count(afterwards.red() & before.red()), mask::count(before.red()))
                 << "a red stone disappeared";
-            EXPECT_EQ(regeln.Partie(), danach) << "the rules played a different move";
+            EXPECT_EQ(rules.game(), afterwards) << "the rules played a different move";
 
             // The script played onto the screen.
-            Abspielen(script, screen, regeln);
-            ++zuege;
-            p = danach;
+            play_at_once(script, screen, rules);
+            ++moves;
+            p = afterwards;
             if (!p.over()) {
-                ASSERT_EQ(regeln.Partie(), p);
-                Anzeige_Pruefen(screen, brett, p, regeln.Tysk);
+                ASSERT_EQ(rules.game(), p);
+                check_screen(screen, board, p, rules.Tysk);
             }
         }
-        ++ergebnisse[static_cast<std::size_t>(p.outcome())];
-        EXPECT_EQ(Zellen(p.legal_cells()), std::vector<Cell>{});
-        Falsche_Eingaben_Pruefen(p, zufall);
+        ++results[static_cast<std::size_t>(p.outcome())];
+        EXPECT_EQ(cells_in(p.legal_cells()), std::vector<Cell>{});
+        check_wrong_inputs(p, random_source);
 
         // The game-ending script booked it and started the next game.
-        EXPECT_EQ(screen.gewonnene_partien, ergebnisse[static_cast<std::size_t>(Outcome::Won)]);
-        EXPECT_EQ(screen.verlorene_partien, ergebnisse[static_cast<std::size_t>(Outcome::Lost)]);
-        EXPECT_EQ(screen.remis_partien, ergebnisse[static_cast<std::size_t>(Outcome::Drawn)]);
-        EXPECT_EQ(screen.statistik, partie + 1);
-        EXPECT_EQ(screen.Punkte, p.counts().punkte);
-        EXPECT_EQ(regeln.Partie(), Position());
-        EXPECT_EQ(brett.Anzahl('.'), 81);
-        EXPECT_EQ(screen.Text(Label::Meldungen),
-                  Erwartete_Zeilen(Turn::FirstThrow, regeln.Tysk).meldungen);
+        EXPECT_EQ(screen.gewonnene_partien, results[static_cast<std::size_t>(Outcome::Won)]);
+        EXPECT_EQ(screen.verlorene_partien, results[static_cast<std::size_t>(Outcome::Lost)]);
+        EXPECT_EQ(screen.remis_partien, results[static_cast<std::size_t>(Outcome::Drawn)]);
+        EXPECT_EQ(screen.statistics, game_no + 1);
+        EXPECT_EQ(screen.Punkte, p.counts().points);
+        EXPECT_EQ(rules.game(), Position());
+        EXPECT_EQ(board.count_of('.'), 81);
+        EXPECT_EQ(screen.Text(Label::Messages),
+                  expected_captions(Turn::FirstThrow, rules.Tysk).messages);
     }
-    EXPECT_EQ(ergebnisse[static_cast<std::size_t>(Outcome::None)], 0);
-    RecordProperty("moves", zuege);
-    RecordProperty("won", ergebnisse[static_cast<std::size_t>(Outcome::Won)]);
+    EXPECT_EQ(results[static_cast<std::size_t>(Outcome::None)], 0);
+    RecordProperty("moves", moves);
+    RecordProperty("won", results[static_cast<std::size_t>(Outcome::Won)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Properties, RandomGames,
-                         ::testing::Values(Lauf{1, 100}, Lauf{2, 100}, Lauf{12345, 100},
-                                           Lauf{987654321, 100}, Lauf{4242, 100}),
+                         ::testing::Values(SeedRun{1, 100}, SeedRun{2, 100}, SeedRun{12345, 100},
+                                           SeedRun{987654321, 100}, SeedRun{4242, 100}),
                          [](const auto& info) { return "Seed" + std::to_string(info.param.seed); });
 
 } // namespace

@@ -11,87 +11,87 @@
 
 namespace tamblor::test {
 
-class Bildschirmbrett {
+class ScreenBoard {
 public:
-    Bildschirmbrett() { Leeren(); }
+    ScreenBoard() { wipe(); }
 
     // Follows the stone calls and repaints of a recording screen.
-    void Verbinden(Aufzeichnung& screen) {
-        screen.on_stone = [this](const Steinaufruf& a) { Zeichnen(a); };
-        screen.on_repaint = [this] { Leeren(); };
+    void follow(RecordingScreen& screen) {
+        screen.on_stone = [this](const StoneCall& a) { follow_stone_call(a); };
+        screen.on_repaint = [this] { wipe(); };
     }
 
-    void Leeren() {
-        for (auto& zeile : m_zellen)
-            zeile.fill('.');
-        m_gefangen = 0;
+    void wipe() {
+        for (auto& line : m_cells)
+            line.fill('.');
+        m_Gefangen = 0;
     }
-    void Zeichnen(const Steinaufruf& a) {
-        if (Zelle(a.spalte, a.reihe) == '#') {
+    void follow_stone_call(const StoneCall& a) {
+        if (cell_char(a.column, a.row) == '#') {
             ADD_FAILURE() << "a stone drawn off the board " << a;
             return;
         }
-        char& z = m_zellen[static_cast<std::size_t>(a.reihe)][static_cast<std::size_t>(a.spalte)];
-        switch (a.art) {
-        case Steinart::Rot:
+        char& z = m_cells[static_cast<std::size_t>(a.row)][static_cast<std::size_t>(a.column)];
+        switch (a.type) {
+        case StoneKind::Rot:
             EXPECT_EQ(z, '.') << "red drawn on a taken cell " << a;
             z = 'R';
             break;
-        case Steinart::Blau:
+        case StoneKind::Blau:
             EXPECT_EQ(z, '.') << "blue drawn on a taken cell " << a;
             z = 'B';
             break;
-        case Steinart::Entfernen:
+        case StoneKind::Erase:
             EXPECT_EQ(z, 'B') << "only blue stones are captured " << a;
             z = '.';
-            ++m_gefangen;
+            ++m_Gefangen;
             break;
         }
     }
 
-    char Zelle(int spalte, int reihe) const {
-        if (spalte < 1 || spalte > 9 || reihe < 1 || reihe > 9)
+    char cell_char(int column, int row) const {
+        if (column < 1 || column > 9 || row < 1 || row > 9)
             return '#';
-        return m_zellen[static_cast<std::size_t>(reihe)][static_cast<std::size_t>(spalte)];
+        return m_cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     }
-    bool Rot_Daneben(int k, int r) const {
-        return Zelle(k + 1, r) == 'R' || Zelle(k - 1, r) == 'R' || Zelle(k, r + 1) == 'R' ||
-               Zelle(k, r - 1) == 'R';
+    bool red_beside(int k, int r) const {
+        return cell_char(k + 1, r) == 'R' || cell_char(k - 1, r) == 'R' ||
+               cell_char(k, r + 1) == 'R' || cell_char(k, r - 1) == 'R';
     }
-    bool Frei_Daneben(int k, int r) const {
-        return Zelle(k + 1, r) == '.' || Zelle(k - 1, r) == '.' || Zelle(k, r + 1) == '.' ||
-               Zelle(k, r - 1) == '.';
+    bool free_beside(int k, int r) const {
+        return cell_char(k + 1, r) == '.' || cell_char(k - 1, r) == '.' ||
+               cell_char(k, r + 1) == '.' || cell_char(k, r - 1) == '.';
     }
-    int Anzahl(char c) const {
+    int count_of(char c) const {
         int n = 0;
         for (int r = 1; r <= 9; ++r)
             for (int k = 1; k <= 9; ++k)
-                n += Zelle(k, r) == c;
+                n += cell_char(k, r) == c;
         return n;
     }
     // The stones blinked away since the last repaint.
-    int Gefangen() const { return m_gefangen; }
-    bool Vorbei() const {
+    int Gefangen() const { return m_Gefangen; }
+    bool is_over() const {
         for (int r = 1; r <= 9; ++r)
             for (int k = 1; k <= 9; ++k)
-                if (Zelle(k, r) == 'R' && Frei_Daneben(k, r))
+                if (cell_char(k, r) == 'R' && free_beside(k, r))
                     return false;
         return true;
     }
-    // In the notation of Brett_Text.
+    // In the notation of board_text.
     std::string Text() const {
         std::string t;
         for (int r = 1; r <= 9; ++r) {
             for (int k = 1; k <= 9; ++k)
-                t += Zelle(k, r);
+                t += cell_char(k, r);
             t += '\n';
         }
         return t;
     }
 
 private:
-    std::array<std::array<char, 10>, 10> m_zellen{};
-    int m_gefangen = 0;
+    std::array<std::array<char, 10>, 10> m_cells{};
+    int m_Gefangen = 0;
 };
 
 } // namespace tamblor::test

@@ -13,177 +13,177 @@ using namespace tamblor::test;
 
 namespace {
 
-using Ablauf = std::vector<std::string>;
+using CallLog = std::vector<std::string>;
 
 // ---------------------------------------------------------------- start-up
 
 TEST(StartUp, OpensWithTheGermanDiceMessageAndNothingElse) {
-    Regeln regeln;
-    Aufzeichnung screen;
-    Abspielen(regeln.Start_Meldung(), screen, regeln);
-    EXPECT_EQ(screen.ablauf, (Ablauf{"lbl_Meldungen=Würfeln Sie endlich"}))
+    Rules rules;
+    RecordingScreen screen;
+    play_at_once(rules.opening_message(), screen, rules);
+    EXPECT_EQ(screen.call_log, (CallLog{"lbl_Meldungen=Würfeln Sie endlich"}))
         << "the opening message is shown before the window is placed, and no new game "
            "has started yet";
-    EXPECT_EQ(regeln.Zug_Text(), "Würfeln Sie endlich");
-    EXPECT_EQ(regeln.Partie(), Position());
+    EXPECT_EQ(rules.Zug_Text(), "Würfeln Sie endlich");
+    EXPECT_EQ(rules.game(), Position());
 }
 
-class NewGame : public Partie_Test {};
+class NewGame : public GameTest {};
 
 TEST_F(NewGame, AfterStartUpTheBoardIsEmptyTheDiceAreDueAndTheMenuIsFree) {
-    EXPECT_TRUE(regeln.Tysk);
-    EXPECT_EQ(Partie(), Position());
-    EXPECT_EQ(Partie().turn(), Turn::FirstThrow);
-    EXPECT_EQ(Partie().last_throw(), Throw{});
+    EXPECT_TRUE(rules.Tysk);
+    EXPECT_EQ(game(), Position());
+    EXPECT_EQ(game().turn(), Turn::FirstThrow);
+    EXPECT_EQ(game().last_throw(), Throw{});
 
-    EXPECT_EQ(screen.Text(Label::Meldungen), "Würfeln Sie endlich");
-    EXPECT_EQ(regeln.Zug_Text(), "Würfeln Sie endlich");
-    for (Label l : {Label::Zug, Label::Punkte, Label::Tamblor, Label::Stein_Anz}) {
-        EXPECT_FALSE(screen.Texte(l).empty()) << Labelname(l) << " was emptied";
+    EXPECT_EQ(screen.Text(Label::Messages), "Würfeln Sie endlich");
+    EXPECT_EQ(rules.Zug_Text(), "Würfeln Sie endlich");
+    for (Label l : {Label::Draw, Label::Punkte, Label::Tamblor, Label::Stein_Anz}) {
+        EXPECT_FALSE(screen.texts(l).empty()) << Labelname(l) << " was emptied";
         EXPECT_EQ(screen.Text(l), "") << Labelname(l);
     }
-    EXPECT_TRUE(screen.geld_menue);
+    EXPECT_TRUE(screen.mnu_Geld_enabled);
     EXPECT_EQ(screen.logo, 1);
     EXPECT_EQ(screen.cls, 1);
-    EXPECT_EQ(screen.bild_neu, 1);
-    EXPECT_EQ(screen.flaechen_zurueck, 1);
+    EXPECT_EQ(screen.Bild_repaints, 1);
+    EXPECT_EQ(screen.Wurf_Alt_resets, 1);
 }
 
 TEST_F(NewGame, RunsItsStepsInOrder) {
-    Werfen(1, 3, 2);
-    Druecken(5, 5);
-    screen.Vergessen();
+    play_throw(1, 3, 2);
+    press(5, 5);
+    screen.forget();
     screen.on_repaint = [&] {
-        EXPECT_EQ(Partie(), Position()) << "the board repaints from an empty board";
+        EXPECT_EQ(game(), Position()) << "the board repaints from an empty board";
     };
-    Spielen(regeln.Neues_Spiel());
-    EXPECT_EQ(screen.ablauf, (Ablauf{
-                                 "cls",
-                                 "board repainted",
-                                 "lbl_Meldungen=",
-                                 "lbl_Zug=",
-                                 "lbl_Punkte=",
-                                 "lbl_Tamblor=",
-                                 "lbl_Stein_Anz=",
-                                 "lbl_Meldungen=Würfeln Sie endlich",
-                                 "lbl_Zug=",
-                                 "faces reset",
-                                 "emblem at 450,370 radius 9 RGB(255, 0, 0)",
-                                 "mnu_Geld enabled",
-                             }));
+    play_script(rules.Neues_Spiel());
+    EXPECT_EQ(screen.call_log, (CallLog{
+                                   "cls",
+                                   "board repainted",
+                                   "lbl_Meldungen=",
+                                   "lbl_Zug=",
+                                   "lbl_Punkte=",
+                                   "lbl_Tamblor=",
+                                   "lbl_Stein_Anz=",
+                                   "lbl_Meldungen=Würfeln Sie endlich",
+                                   "lbl_Zug=",
+                                   "faces reset",
+                                   "emblem at 450,370 radius 9 RGB(255, 0, 0)",
+                                   "mnu_Geld enabled",
+                               }));
 }
 
 TEST_F(NewGame, MidGameEmptiesTheBoardAndKeepsWhatOutlivesAGame) {
-    Werfen(1, 3, 2);
-    Druecken(5, 5);
-    Druecken(5, 6);
-    Werfen(9, 9, 8);
-    ASSERT_EQ(Partie().turn(), Turn::FirstDraw);
+    play_throw(1, 3, 2);
+    press(5, 5);
+    press(5, 6);
+    play_throw(9, 9, 8);
+    ASSERT_EQ(game().turn(), Turn::FirstDraw);
     screen.gewonnene_partien = 11;
     screen.verlorene_partien = 12;
     screen.remis_partien = 13;
-    const int punkte = screen.Punkte;
-    screen.Vergessen();
+    const int points = screen.Punkte;
+    screen.forget();
 
-    const Script s = Spielen(regeln.Neues_Spiel());
+    const Script s = play_script(rules.Neues_Spiel());
 
-    EXPECT_EQ(Partie(), Position());
-    EXPECT_EQ(Partie().Gefangen(), 0);
-    EXPECT_EQ(Partie().last_throw(), Throw{});
-    EXPECT_TRUE(screen.geld_menue);
-    for (Label l : {Label::Zug, Label::Punkte, Label::Tamblor, Label::Stein_Anz})
+    EXPECT_EQ(game(), Position());
+    EXPECT_EQ(game().Gefangen(), 0);
+    EXPECT_EQ(game().last_throw(), Throw{});
+    EXPECT_TRUE(screen.mnu_Geld_enabled);
+    for (Label l : {Label::Draw, Label::Punkte, Label::Tamblor, Label::Stein_Anz})
         EXPECT_EQ(screen.Text(l), "") << Labelname(l);
-    EXPECT_EQ(screen.Text(Label::Meldungen), "Würfeln Sie endlich");
+    EXPECT_EQ(screen.Text(Label::Messages), "Würfeln Sie endlich");
 
     // Nothing of the lasting record is touched.
     for (Step::Kind k : {Step::Kind::Points, Step::Kind::Book, Step::Kind::Statistics,
                          Step::Kind::Settle, Step::Kind::NewGame})
-        EXPECT_FALSE(Enthaelt(s, k)) << k;
+        EXPECT_FALSE(contains_kind(s, k)) << k;
     EXPECT_EQ(screen.gewonnene_partien, 11);
     EXPECT_EQ(screen.verlorene_partien, 12);
     EXPECT_EQ(screen.remis_partien, 13);
-    EXPECT_EQ(screen.Punkte, punkte)
+    EXPECT_EQ(screen.Punkte, points)
         << "points keep their last value although the label is emptied";
 }
 
 TEST_F(NewGame, InEnglishAsksToPlayDice) {
-    Sprache(false);
-    EXPECT_EQ(Angezeigt(), (Zeilen{"Play dice", ""}));
-    EXPECT_EQ(regeln.Zug_Text(), "Play dice");
-    Sprache(true);
-    EXPECT_EQ(Angezeigt(), (Zeilen{"Würfeln Sie endlich", ""}));
+    set_language(false);
+    EXPECT_EQ(shown_captions(), (Captions{"Play dice", ""}));
+    EXPECT_EQ(rules.Zug_Text(), "Play dice");
+    set_language(true);
+    EXPECT_EQ(shown_captions(), (Captions{"Würfeln Sie endlich", ""}));
 }
 
 // The money menu is the new game's alone to free; no move touches it, so it
 // stays as the stake check leaves it until the next game.
 TEST_F(NewGame, IsTheOnlyScriptThatTouchesTheMoneyMenu) {
-    std::vector<Script> zuege;
-    zuege.push_back(Werfen(1, 3, 2));
-    zuege.push_back(Druecken(5, 5));
-    zuege.push_back(Druecken(5, 6));
-    zuege.push_back(Werfen(9, 9, 8));
-    for (const Script& s : zuege) {
+    std::vector<Script> moves;
+    moves.push_back(play_throw(1, 3, 2));
+    moves.push_back(press(5, 5));
+    moves.push_back(press(5, 6));
+    moves.push_back(play_throw(9, 9, 8));
+    for (const Script& s : moves) {
         ASSERT_FALSE(s.empty());
-        EXPECT_FALSE(Enthaelt(s, Step::Kind::MoneyMenu));
+        EXPECT_FALSE(contains_kind(s, Step::Kind::MoneyMenu));
     }
-    EXPECT_TRUE(Enthaelt(regeln.Neues_Spiel(), Step::Kind::MoneyMenu));
+    EXPECT_TRUE(contains_kind(rules.Neues_Spiel(), Step::Kind::MoneyMenu));
 }
 
 // ---------------------------------------------------------------- turn flags
 
-struct Flaggenfall {
+struct FlagCase {
     Turn turn;
-    bool spieler;
-    bool zweiter_zug;
-    bool erster_stein;
+    bool player;
+    bool second_draw;
+    bool first_stone;
 };
 
-std::ostream& operator<<(std::ostream& os, const Flaggenfall& f) {
+std::ostream& operator<<(std::ostream& os, const FlagCase& f) {
     return os << f.turn;
 }
 
-class TurnFlags : public ::testing::TestWithParam<Flaggenfall> {};
+class TurnFlags : public ::testing::TestWithParam<FlagCase> {};
 
 TEST_P(TurnFlags, AreReadOffTheTurnState) {
     const auto& f = GetParam();
-    const bool erster = f.turn == Turn::FirstThrow || f.turn == Turn::FreeDraw;
-    const BoardMask rot = erster ? 0 : mask::of(Cell(5, 5));
-    const auto p = Position::set_up(rot, 0, f.turn);
+    const bool first = f.turn == Turn::FirstThrow || f.turn == Turn::FreeDraw;
+    const BoardMask red = first ? 0 : mask::of(Cell(5, 5));
+    const auto p = Position::set_up(red, 0, f.turn);
     ASSERT_TRUE(p.has_value());
-    EXPECT_EQ(p->Spieler(), f.spieler);
-    EXPECT_EQ(p->Zweiter_Zug(), f.zweiter_zug);
-    EXPECT_EQ(p->Erster_Stein(), f.erster_stein);
+    EXPECT_EQ(p->Spieler(), f.player);
+    EXPECT_EQ(p->Zweiter_Zug(), f.second_draw);
+    EXPECT_EQ(p->Erster_Stein(), f.first_stone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, TurnFlags,
-                         ::testing::Values(Flaggenfall{Turn::FirstThrow, false, false, true},
-                                           Flaggenfall{Turn::Throw, false, false, false},
-                                           Flaggenfall{Turn::FreeDraw, true, false, true},
-                                           Flaggenfall{Turn::FirstDraw, true, false, false},
-                                           Flaggenfall{Turn::SecondDraw, true, true, false}),
-                         [](const auto& info) { return Turn_Name(info.param.turn); });
+                         ::testing::Values(FlagCase{Turn::FirstThrow, false, false, true},
+                                           FlagCase{Turn::Throw, false, false, false},
+                                           FlagCase{Turn::FreeDraw, true, false, true},
+                                           FlagCase{Turn::FirstDraw, true, false, false},
+                                           FlagCase{Turn::SecondDraw, true, true, false}),
+                         [](const auto& info) { return turn_name(info.param.turn); });
 
 // ---------------------------------------------------------------- captions
 
-class CaptionsPerTurn : public Partie_Mit<std::tuple<Turn, bool>> {};
+class CaptionsPerTurn : public GameTestWith<std::tuple<Turn, bool>> {};
 
 TEST_P(CaptionsPerTurn, MessageLineAndDrawLabelFollowTheTurn) {
-    const auto [turn, tysk] = GetParam();
-    regeln.Tysk = tysk;
-    const bool erster = turn == Turn::FirstThrow || turn == Turn::FreeDraw;
-    const auto p = Position::set_up(erster ? 0 : mask::of(Cell(5, 5)), 0, turn);
+    const auto [turn, german] = GetParam();
+    rules.Tysk = german;
+    const bool first = turn == Turn::FirstThrow || turn == Turn::FreeDraw;
+    const auto p = Position::set_up(first ? 0 : mask::of(Cell(5, 5)), 0, turn);
     ASSERT_TRUE(p.has_value());
-    regeln.Stellung(*p);
-    screen.Vergessen();
-    Spielen(regeln.Meldung_Zeigen());
-    const Zeilen erwartet = Erwartete_Zeilen(turn, tysk);
-    EXPECT_EQ(Angezeigt(), erwartet);
+    rules.set_position(*p);
+    screen.forget();
+    play_script(rules.Meldung_Zeigen());
+    const Captions expected = expected_captions(turn, german);
+    EXPECT_EQ(shown_captions(), expected);
     // The text kept is the draw label's while the player moves, else the
     // message line's.
-    EXPECT_EQ(regeln.Zug_Text(), p->Spieler() ? erwartet.zug : erwartet.meldungen);
-    EXPECT_EQ(screen.ablauf,
-              (Ablauf{"lbl_Meldungen=" + erwartet.meldungen, "lbl_Zug=" + erwartet.zug}));
-    EXPECT_EQ(Partie(), *p) << "showing the captions changes nothing";
+    EXPECT_EQ(rules.Zug_Text(), p->Spieler() ? expected.player_move : expected.messages);
+    EXPECT_EQ(screen.call_log,
+              (CallLog{"lbl_Meldungen=" + expected.messages, "lbl_Zug=" + expected.player_move}));
+    EXPECT_EQ(game(), *p) << "showing the captions changes nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, CaptionsPerTurn,
@@ -192,30 +192,30 @@ INSTANTIATE_TEST_SUITE_P(Turns, CaptionsPerTurn,
                                                               Turn::SecondDraw),
                                             ::testing::Bool()),
                          [](const auto& info) {
-                             return Turn_Name(std::get<0>(info.param)) + "_" +
-                                    Sprachname(std::get<1>(info.param));
+                             return turn_name(std::get<0>(info.param)) + "_" +
+                                    language_name(std::get<1>(info.param));
                          });
 
 // ---------------------------------------------------------------- transitions
 
-enum class Ereignis {
-    Werfen,         // the throw command
-    Druck_Frei,     // (8, 2): empty, far from every stone
-    Druck_Nachbar,  // (4, 5): empty, left of the red stone at (5, 5)
-    Druck_Diagonal, // (6, 4): empty, only diagonal to the red stone at (5, 5)
-    Druck_Blau,     // (1, 3): holds a blue stone from the first throw
-    Druck_Rot,      // (5, 5): holds the first red stone
+enum class InputEvent {
+    play_throw,         // the throw command
+    PressFreeCell,      // (8, 2): empty, far from every stone
+    PressNextToRed,     // (4, 5): empty, left of the red stone at (5, 5)
+    PressDiagonalToRed, // (6, 4): empty, only diagonal to the red stone at (5, 5)
+    PressOnBlue,        // (1, 3): holds a blue stone from the first throw
+    PressOnRed,         // (5, 5): holds the first red stone
 };
 
-struct Uebergang {
+struct Transition {
     const char* name;
-    Turn von;
-    Ereignis ereignis;
-    Turn nach;
-    Refusal abgelehnt; // None when the input is taken
+    Turn start_at;
+    InputEvent input_event;
+    Turn turn_after;
+    Refusal refused; // None when the input is taken
 };
 
-std::ostream& operator<<(std::ostream& os, const Uebergang& u) {
+std::ostream& operator<<(std::ostream& os, const Transition& u) {
     return os << u.name;
 }
 
@@ -223,55 +223,55 @@ std::ostream& operator<<(std::ostream& os, const Uebergang& u) {
 // game produces:
 //   throw (1, 3, 2) puts blue on (1,3) (1,2) (3,1) (3,2) (2,1) (2,3);
 //   presses on (5, 5) and (5, 6); throw (9, 9, 8) puts blue on (9,9) (9,8) (8,9).
-class TurnTransition : public Partie_Mit<std::tuple<Uebergang, bool>> {
+class TurnTransition : public GameTestWith<std::tuple<Transition, bool>> {
 protected:
-    void Hinfuehren(Turn ziel) {
-        if (ziel == Turn::FirstThrow)
+    void lead_to(Turn target) {
+        if (target == Turn::FirstThrow)
             return;
-        Werfen(1, 3, 2);
-        if (ziel == Turn::FreeDraw)
+        play_throw(1, 3, 2);
+        if (target == Turn::FreeDraw)
             return;
-        Druecken(5, 5);
-        if (ziel == Turn::SecondDraw)
+        press(5, 5);
+        if (target == Turn::SecondDraw)
             return;
-        Druecken(5, 6);
-        if (ziel == Turn::Throw)
+        press(5, 6);
+        if (target == Turn::Throw)
             return;
-        Werfen(9, 9, 8);
+        play_throw(9, 9, 8);
     }
 
-    Script Ausloesen(Ereignis e) {
+    Script fire(InputEvent e) {
         switch (e) {
-        case Ereignis::Werfen:
-            return Werfen(6, 9, 6); // (6,9) (6,6) (9,6): empty in every state here
-        case Ereignis::Druck_Frei:
-            return Druecken(8, 2);
-        case Ereignis::Druck_Nachbar:
-            return Druecken(4, 5);
-        case Ereignis::Druck_Diagonal:
-            return Druecken(6, 4);
-        case Ereignis::Druck_Blau:
-            return Druecken(1, 3);
-        case Ereignis::Druck_Rot:
-            return Druecken(5, 5);
+        case InputEvent::play_throw:
+            return play_throw(6, 9, 6); // (6,9) (6,6) (9,6): empty in every state here
+        case InputEvent::PressFreeCell:
+            return press(8, 2);
+        case InputEvent::PressNextToRed:
+            return press(4, 5);
+        case InputEvent::PressDiagonalToRed:
+            return press(6, 4);
+        case InputEvent::PressOnBlue:
+            return press(1, 3);
+        case InputEvent::PressOnRed:
+            return press(5, 5);
         }
         return {};
     }
 
     // The refusal the position itself gives for the same input.
-    static Refusal Grund(Position p, Ereignis e) {
+    static Refusal refusal_for(Position p, InputEvent e) {
         switch (e) {
-        case Ereignis::Werfen:
+        case InputEvent::play_throw:
             return p.throw_dice(Wurf(6, 9, 6)).refusal;
-        case Ereignis::Druck_Frei:
+        case InputEvent::PressFreeCell:
             return p.place(Cell(8, 2)).refusal;
-        case Ereignis::Druck_Nachbar:
+        case InputEvent::PressNextToRed:
             return p.place(Cell(4, 5)).refusal;
-        case Ereignis::Druck_Diagonal:
+        case InputEvent::PressDiagonalToRed:
             return p.place(Cell(6, 4)).refusal;
-        case Ereignis::Druck_Blau:
+        case InputEvent::PressOnBlue:
             return p.place(Cell(1, 3)).refusal;
-        case Ereignis::Druck_Rot:
+        case InputEvent::PressOnRed:
             return p.place(Cell(5, 5)).refusal;
         }
         return Refusal::None;
@@ -279,85 +279,91 @@ protected:
 };
 
 TEST_P(TurnTransition, MovesTheTurnAndCaptionsAsTheTurnOrderSays) {
-    const auto& [u, tysk] = GetParam();
-    if (!tysk)
-        Sprache(false);
-    Hinfuehren(u.von);
-    ASSERT_EQ(Partie().turn(), u.von) << "set-up";
-    ASSERT_EQ(Angezeigt(), Erwartete_Zeilen(u.von, tysk)) << "set-up";
+    const auto& [u, german] = GetParam();
+    if (!german)
+        set_language(false);
+    lead_to(u.start_at);
+    ASSERT_EQ(game().turn(), u.start_at) << "set-up";
+    ASSERT_EQ(shown_captions(), expected_captions(u.start_at, german)) << "set-up";
 
-    const Position vorher = Partie();
-    const std::string text_vorher = regeln.Zug_Text();
-    const auto beschriftungen_vorher = screen.beschriftungen;
-    screen.Vergessen();
+    const Position before = game();
+    const std::string text_before = rules.Zug_Text();
+    const auto captions_before = screen.captions;
+    screen.forget();
 
-    EXPECT_EQ(Grund(vorher, u.ereignis), u.abgelehnt);
-    const Script s = Ausloesen(u.ereignis);
+    EXPECT_EQ(refusal_for(before, u.input_event), u.refused);
+    const Script s = fire(u.input_event);
 
-    EXPECT_EQ(Partie().turn(), u.nach);
-    EXPECT_EQ(Angezeigt(), Erwartete_Zeilen(u.nach, tysk));
-    if (u.abgelehnt != Refusal::None) {
+    EXPECT_EQ(game().turn(), u.turn_after);
+    EXPECT_EQ(shown_captions(), expected_captions(u.turn_after, german));
+    if (u.refused != Refusal::None) {
         // Ignored input shows nothing and changes nothing.
         EXPECT_TRUE(s.empty());
-        EXPECT_TRUE(screen.ablauf.empty());
-        EXPECT_EQ(Partie(), vorher);
-        EXPECT_EQ(regeln.Zug_Text(), text_vorher);
-        EXPECT_EQ(screen.beschriftungen, beschriftungen_vorher);
+        EXPECT_TRUE(screen.call_log.empty());
+        EXPECT_EQ(game(), before);
+        EXPECT_EQ(rules.Zug_Text(), text_before);
+        EXPECT_EQ(screen.captions, captions_before);
         return;
     }
-    EXPECT_EQ(regeln.Zug_Text(), Partie().Spieler() ? Erwartete_Zeilen(u.nach, tysk).zug
-                                                    : Erwartete_Zeilen(u.nach, tysk).meldungen);
-    if (u.ereignis == Ereignis::Werfen) {
-        EXPECT_EQ(screen.wuerfe, (std::vector<Throw>{Wurf(6, 9, 6)}));
-        EXPECT_EQ(screen.Steine(Steinart::Blau).size(), 3u);
-        EXPECT_TRUE(screen.Steine(Steinart::Rot).empty());
+    EXPECT_EQ(rules.Zug_Text(), game().Spieler()
+                                    ? expected_captions(u.turn_after, german).player_move
+                                    : expected_captions(u.turn_after, german).messages);
+    if (u.input_event == InputEvent::play_throw) {
+        EXPECT_EQ(screen.throws, (std::vector<Throw>{Wurf(6, 9, 6)}));
+        EXPECT_EQ(screen.StoneCalls(StoneKind::Blau).size(), 3u);
+        EXPECT_TRUE(screen.StoneCalls(StoneKind::Rot).empty());
     } else {
-        EXPECT_TRUE(screen.wuerfe.empty());
-        EXPECT_EQ(screen.Steine(Steinart::Blau).size(), 0u);
-        EXPECT_EQ(screen.Steine(Steinart::Rot).size(), 1u);
+        EXPECT_TRUE(screen.throws.empty());
+        EXPECT_EQ(screen.StoneCalls(StoneKind::Blau).size(), 0u);
+        EXPECT_EQ(screen.StoneCalls(StoneKind::Rot).size(), 1u);
     }
 }
 
-const Uebergang Uebergaenge[] = {
-    {"FirstThrowOfTheGame", Turn::FirstThrow, Ereignis::Werfen, Turn::FreeDraw, Refusal::None},
-    {"LaterThrow", Turn::Throw, Ereignis::Werfen, Turn::FirstDraw, Refusal::None},
-    {"FreeFirstDraw", Turn::FreeDraw, Ereignis::Druck_Frei, Turn::SecondDraw, Refusal::None},
-    {"FirstDrawNextToRed", Turn::FirstDraw, Ereignis::Druck_Nachbar, Turn::SecondDraw,
+const Transition Transitions[] = {
+    {"FirstThrowOfTheGame", Turn::FirstThrow, InputEvent::play_throw, Turn::FreeDraw,
      Refusal::None},
-    {"SecondDrawNextToRed", Turn::SecondDraw, Ereignis::Druck_Nachbar, Turn::Throw, Refusal::None},
+    {"LaterThrow", Turn::Throw, InputEvent::play_throw, Turn::FirstDraw, Refusal::None},
+    {"FreeFirstDraw", Turn::FreeDraw, InputEvent::PressFreeCell, Turn::SecondDraw, Refusal::None},
+    {"FirstDrawNextToRed", Turn::FirstDraw, InputEvent::PressNextToRed, Turn::SecondDraw,
+     Refusal::None},
+    {"SecondDrawNextToRed", Turn::SecondDraw, InputEvent::PressNextToRed, Turn::Throw,
+     Refusal::None},
 
-    {"ThrowOnFreeFirstDraw", Turn::FreeDraw, Ereignis::Werfen, Turn::FreeDraw,
+    {"ThrowOnFreeFirstDraw", Turn::FreeDraw, InputEvent::play_throw, Turn::FreeDraw,
      Refusal::NotDiceTurn},
-    {"ThrowOnFirstDraw", Turn::FirstDraw, Ereignis::Werfen, Turn::FirstDraw, Refusal::NotDiceTurn},
-    {"ThrowOnSecondDraw", Turn::SecondDraw, Ereignis::Werfen, Turn::SecondDraw,
+    {"ThrowOnFirstDraw", Turn::FirstDraw, InputEvent::play_throw, Turn::FirstDraw,
+     Refusal::NotDiceTurn},
+    {"ThrowOnSecondDraw", Turn::SecondDraw, InputEvent::play_throw, Turn::SecondDraw,
      Refusal::NotDiceTurn},
 
-    {"PressBeforeFirstThrow", Turn::FirstThrow, Ereignis::Druck_Frei, Turn::FirstThrow,
+    {"PressBeforeFirstThrow", Turn::FirstThrow, InputEvent::PressFreeCell, Turn::FirstThrow,
      Refusal::NotPlayerTurn},
-    {"PressNextToRedWhileDiceAreDue", Turn::Throw, Ereignis::Druck_Nachbar, Turn::Throw,
+    {"PressNextToRedWhileDiceAreDue", Turn::Throw, InputEvent::PressNextToRed, Turn::Throw,
      Refusal::NotPlayerTurn},
-    {"FreeFirstDrawOnBlue", Turn::FreeDraw, Ereignis::Druck_Blau, Turn::FreeDraw,
+    {"FreeFirstDrawOnBlue", Turn::FreeDraw, InputEvent::PressOnBlue, Turn::FreeDraw,
      Refusal::Occupied},
-    {"FirstDrawAwayFromRed", Turn::FirstDraw, Ereignis::Druck_Frei, Turn::FirstDraw,
+    {"FirstDrawAwayFromRed", Turn::FirstDraw, InputEvent::PressFreeCell, Turn::FirstDraw,
      Refusal::NoRedNeighbour},
-    {"FirstDrawDiagonalToRed", Turn::FirstDraw, Ereignis::Druck_Diagonal, Turn::FirstDraw,
+    {"FirstDrawDiagonalToRed", Turn::FirstDraw, InputEvent::PressDiagonalToRed, Turn::FirstDraw,
      Refusal::NoRedNeighbour},
-    {"FirstDrawOnRed", Turn::FirstDraw, Ereignis::Druck_Rot, Turn::FirstDraw, Refusal::Occupied},
-    {"FirstDrawOnBlue", Turn::FirstDraw, Ereignis::Druck_Blau, Turn::FirstDraw, Refusal::Occupied},
-    {"SecondDrawAwayFromRed", Turn::SecondDraw, Ereignis::Druck_Frei, Turn::SecondDraw,
+    {"FirstDrawOnRed", Turn::FirstDraw, InputEvent::PressOnRed, Turn::FirstDraw, Refusal::Occupied},
+    {"FirstDrawOnBlue", Turn::FirstDraw, InputEvent::PressOnBlue, Turn::FirstDraw,
+     Refusal::Occupied},
+    {"SecondDrawAwayFromRed", Turn::SecondDraw, InputEvent::PressFreeCell, Turn::SecondDraw,
      Refusal::NoRedNeighbour},
-    {"SecondDrawDiagonalToRed", Turn::SecondDraw, Ereignis::Druck_Diagonal, Turn::SecondDraw,
+    {"SecondDrawDiagonalToRed", Turn::SecondDraw, InputEvent::PressDiagonalToRed, Turn::SecondDraw,
      Refusal::NoRedNeighbour},
-    {"SecondDrawOnRed", Turn::SecondDraw, Ereignis::Druck_Rot, Turn::SecondDraw, Refusal::Occupied},
-    {"SecondDrawOnBlue", Turn::SecondDraw, Ereignis::Druck_Blau, Turn::SecondDraw,
+    {"SecondDrawOnRed", Turn::SecondDraw, InputEvent::PressOnRed, Turn::SecondDraw,
+     Refusal::Occupied},
+    {"SecondDrawOnBlue", Turn::SecondDraw, InputEvent::PressOnBlue, Turn::SecondDraw,
      Refusal::Occupied},
 };
 
 INSTANTIATE_TEST_SUITE_P(Turns, TurnTransition,
-                         ::testing::Combine(::testing::ValuesIn(Uebergaenge), ::testing::Bool()),
+                         ::testing::Combine(::testing::ValuesIn(Transitions), ::testing::Bool()),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
-                                    Sprachname(std::get<1>(info.param));
+                                    language_name(std::get<1>(info.param));
                          });
 
 } // namespace

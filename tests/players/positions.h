@@ -14,7 +14,7 @@ inline std::vector<Position> decision_positions(int games, std::uint64_t seed) {
     const auto random = make_player("random");
     for (int g = 0; g < games; ++g) {
         Position p;
-        Uhrzufall dice(derive_seed(seed, static_cast<std::uint64_t>(g)));
+        ClockRandom dice(derive_seed(seed, static_cast<std::uint64_t>(g)));
         std::uint64_t n = 0;
         while (!p.over()) {
             if (!p.Spieler()) {

@@ -32,48 +32,48 @@ namespace {
 
 constexpr uid_t Player = 65534; // nobody
 const QByteArray Stored("12\r\n7\r\n3\r\n22\r\n40\r\n4960\r\n-17\r\n");
-const Datensatz Stored_Record{12, 7, 3, 22, 40, 4960, -17};
-const Datensatz Saved_Record{13, 7, 3, 23, 40, 5000, 9};
+const StoredRecord Stored_Record{12, 7, 3, 22, 40, 4960, -17};
+const StoredRecord Saved_Record{13, 7, 3, 23, 40, 5000, 9};
 
-QByteArray Bytes(const Datensatz& satz) {
-    return QByteArray::fromStdString(Kodieren(satz));
+QByteArray Bytes(const StoredRecord& record) {
+    return QByteArray::fromStdString(encode_record(record));
 }
 
-QString Kind_Name(Kind kind) {
+QString kind_name(Kind kind) {
     switch (kind) {
-    case Kind::In_Use:
+    case Kind::InUse:
         return QStringLiteral("in use");
-    case Kind::Unusable_Name:
+    case Kind::UnusableName:
         return QStringLiteral("unusable name");
-    case Kind::Not_Readable:
+    case Kind::NotReadable:
         return QStringLiteral("not readable");
-    case Kind::Kept_Aside:
+    case Kind::KeptAside:
         return QStringLiteral("kept aside");
-    case Kind::Left_Untouched:
+    case Kind::LeftUntouched:
         return QStringLiteral("left untouched");
-    case Kind::Read_Only:
+    case Kind::WriteProtected:
         return QStringLiteral("read only");
-    case Kind::Save_Failed:
+    case Kind::SaveFailed:
         return QStringLiteral("save failed");
     }
     return {};
 }
 
 // What a start and one save did, as one text to compare.
-QString Run_Game(const QString& folder) {
+QString run_game(const QString& folder) {
     QStringList notices;
-    Datendatei datei(folder, [&notices](const RecordNotice& n) { notices << Kind_Name(n.kind); });
-    const Datensatz loaded = datei.Datei_Laden();
-    const bool saved = datei.Datei_Schreiben(Saved_Record);
+    DataFile file(folder, [&notices](const RecordNotice& n) { notices << kind_name(n.kind); });
+    const StoredRecord loaded = file.Datei_Laden();
+    const bool saved = file.Datei_Schreiben(Saved_Record);
     return QStringLiteral("notices [%1], loaded %2, save %3")
         .arg(notices.join(QStringLiteral(", ")),
-             QString::fromStdString(Kodieren(loaded))
+             QString::fromStdString(encode_record(loaded))
                  .replace(QStringLiteral("\r\n"), QStringLiteral(" ")),
              saved ? QStringLiteral("ok") : QStringLiteral("failed"));
 }
 
 // The same in a child process that has given up root.
-QString Run_Game_As_Player(const QString& folder) {
+QString run_game_as_player(const QString& folder) {
     int pipe_ends[2];
     if (::pipe(pipe_ends) != 0)
         return QStringLiteral("<no pipe>");
@@ -82,7 +82,7 @@ QString Run_Game_As_Player(const QString& folder) {
         ::close(pipe_ends[0]);
         int code = 1;
         if (::setgid(Player) == 0 && ::setuid(Player) == 0) {
-            const QByteArray text = Run_Game(folder).toUtf8();
+            const QByteArray text = run_game(folder).toUtf8();
             code = ::write(pipe_ends[1], text.constData(), static_cast<size_t>(text.size())) ==
                            text.size()
                        ? 0
@@ -105,7 +105,7 @@ QString Run_Game_As_Player(const QString& folder) {
 }
 
 // What stands at a path: the bytes of a regular file, else its kind.
-QByteArray What_Is_At(const QString& path) {
+QByteArray what_is_at(const QString& path) {
     struct stat st {};
     const QByteArray p = QFile::encodeName(path);
     if (::lstat(p.constData(), &st) != 0)
@@ -130,7 +130,7 @@ struct Situation {
     std::function<bool(const QDir&)> prepare;
     bool as_player;
     QStringList notices;
-    Datensatz loaded;
+    StoredRecord loaded;
     bool save_ok;
     // What the name holds afterwards; empty: the saved record.
     QByteArray left;
@@ -143,10 +143,10 @@ void Write(const QString& path, const QByteArray& bytes) {
 }
 
 QString Name(const QDir& d) {
-    return d.filePath(Datendatei::Dateiname);
+    return d.filePath(DataFile::File_Name);
 }
 
-bool Stored_File(const QDir& d, mode_t mode) {
+bool put_stored_file(const QDir& d, mode_t mode) {
     Write(Name(d), Stored);
     return ::chmod(QFile::encodeName(Name(d)).constData(), mode) == 0;
 }
@@ -155,7 +155,7 @@ bool Mode(const QDir& d, mode_t mode) {
     return ::chmod(QFile::encodeName(d.path()).constData(), mode) == 0;
 }
 
-bool Make_Socket(const QString& path) {
+bool make_socket(const QString& path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -170,7 +170,7 @@ bool Make_Socket(const QString& path) {
 
 const Situation Situations[] = {
     {"a regular file",
-     [](const QDir& d) { return Stored_File(d, 0644); },
+     [](const QDir& d) { return put_stored_file(d, 0644); },
      false,
      {},
      Stored_Record,
@@ -191,28 +191,28 @@ const Situation Situations[] = {
      [](const QDir& d) { return QFile::link(QStringLiteral("nowhere/target.dat"), Name(d)); },
      false,
      {"unusable name"},
-     Reset_Datensatz(),
+     fresh_stored_record(),
      true,
      "<dangling link>"},
     {"a named pipe",
      [](const QDir& d) { return ::mkfifo(QFile::encodeName(Name(d)).constData(), 0644) == 0; },
      false,
      {"unusable name"},
-     Reset_Datensatz(),
+     fresh_stored_record(),
      true,
      "<named pipe>"},
     {"a socket",
-     [](const QDir& d) { return Make_Socket(Name(d)); },
+     [](const QDir& d) { return make_socket(Name(d)); },
      false,
      {"unusable name"},
-     Reset_Datensatz(),
+     fresh_stored_record(),
      true,
      "<socket>"},
     {"a directory",
-     [](const QDir& d) { return d.mkdir(Datendatei::Dateiname); },
+     [](const QDir& d) { return d.mkdir(DataFile::File_Name); },
      false,
      {"unusable name"},
-     Reset_Datensatz(),
+     fresh_stored_record(),
      true,
      "<directory>"},
     {"a symbolic link to a device",
@@ -225,18 +225,18 @@ const Situation Situations[] = {
      },
      false,
      {"unusable name"},
-     Reset_Datensatz(),
+     fresh_stored_record(),
      true,
      "<device>"},
     {"a read-only folder with a writable file",
-     [](const QDir& d) { return Stored_File(d, 0666) && Mode(d, 0555); },
+     [](const QDir& d) { return put_stored_file(d, 0666) && Mode(d, 0555); },
      true,
      {},
      Stored_Record,
      true,
      {}},
     {"a sticky folder with another's writable file, which no rename may replace",
-     [](const QDir& d) { return Stored_File(d, 0666) && Mode(d, 01777); },
+     [](const QDir& d) { return put_stored_file(d, 0666) && Mode(d, 01777); },
      true,
      {},
      Stored_Record,
@@ -246,25 +246,25 @@ const Situation Situations[] = {
      [](const QDir& d) { return Mode(d, 0555); },
      true,
      {"save failed", "save failed"},
-     Reset_Datensatz(),
+     fresh_stored_record(),
      false,
      "<missing>"},
     {"a file the player may not read",
-     [](const QDir& d) { return Stored_File(d, 0200); },
+     [](const QDir& d) { return put_stored_file(d, 0200); },
      true,
      {"not readable"},
-     Reset_Datensatz(),
+     fresh_stored_record(),
      true,
      Stored},
     {"a read-only file, run by root",
-     [](const QDir& d) { return Stored_File(d, 0444); },
+     [](const QDir& d) { return put_stored_file(d, 0444); },
      false,
      {"read only"},
      Stored_Record,
      true,
      Stored},
     {"a read-only file, run by a player",
-     [](const QDir& d) { return Stored_File(d, 0444); },
+     [](const QDir& d) { return put_stored_file(d, 0444); },
      true,
      {"read only"},
      Stored_Record,
@@ -272,15 +272,15 @@ const Situation Situations[] = {
      Stored},
     {"an unreadable record and no free backup name",
      [](const QDir& d) {
-         Write(d.filePath(Datendatei::Dateiname + ".bad"), "old");
+         Write(d.filePath(DataFile::File_Name + ".bad"), "old");
          for (int i = 2; i <= 999; ++i)
-             Write(d.filePath(Datendatei::Dateiname + ".bad." + QString::number(i)), "old");
+             Write(d.filePath(DataFile::File_Name + ".bad." + QString::number(i)), "old");
          Write(Name(d), "kaputt");
          return true;
      },
      false,
      {"left untouched"},
-     Reset_Datensatz(),
+     fresh_stored_record(),
      true,
      "kaputt"},
     {"an unreadable record in a read-only folder",
@@ -290,7 +290,7 @@ const Situation Situations[] = {
      },
      true,
      {"left untouched"},
-     Reset_Datensatz(),
+     fresh_stored_record(),
      true,
      "kaputt"},
 };
@@ -311,19 +311,19 @@ TEST_P(FileSystemSituations, WritesOnlyOverARegularWritableFileAndSaysWhenItCann
         GTEST_SKIP() << "the system cannot make " << s.name;
 
     const QString outcome =
-        s.as_player ? Run_Game_As_Player(folder.path()) : Run_Game(folder.path());
+        s.as_player ? run_game_as_player(folder.path()) : run_game(folder.path());
 
     const QString expected = QStringLiteral("notices [%1], loaded %2, save %3")
                                  .arg(s.notices.join(QStringLiteral(", ")),
-                                      QString::fromStdString(Kodieren(s.loaded))
+                                      QString::fromStdString(encode_record(s.loaded))
                                           .replace(QStringLiteral("\r\n"), QStringLiteral(" ")),
                                       s.save_ok ? QStringLiteral("ok") : QStringLiteral("failed"));
     EXPECT_EQ(outcome.toStdString(), expected.toStdString());
-    EXPECT_EQ(What_Is_At(Name(folder)), s.left.isEmpty() ? Bytes(Saved_Record) : s.left);
+    EXPECT_EQ(what_is_at(Name(folder)), s.left.isEmpty() ? Bytes(Saved_Record) : s.left);
     for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        EXPECT_FALSE(RecordFolder::Is_Temporary_Name(Datendatei::Dateiname, entry))
+        EXPECT_FALSE(RecordFolder::is_temporary_name(DataFile::File_Name, entry))
             << "a temporary file stays behind: " << entry.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(folder.filePath(Datendatei::Dateiname + ".bad")) &&
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(DataFile::File_Name + ".bad")) &&
                  s.notices.isEmpty())
         << "a readable file is never set aside";
     Mode(folder, 0777);
@@ -341,11 +341,11 @@ INSTANTIATE_TEST_SUITE_P(AtTheDataFilesName, FileSystemSituations, testing::Valu
 
 class RecordFolderRuns : public testing::Test {
 protected:
-    QString Path() const { return QDir(dir.path()).filePath(Datendatei::Dateiname); }
+    QString Path() const { return QDir(dir.path()).filePath(DataFile::File_Name); }
     QTemporaryDir dir;
     QStringList notices;
-    Datendatei File(const QString& folder) {
-        return Datendatei(folder, [this](const RecordNotice& n) { notices << Kind_Name(n.kind); });
+    DataFile File(const QString& folder) {
+        return DataFile(folder, [this](const RecordNotice& n) { notices << kind_name(n.kind); });
     }
 };
 
@@ -353,31 +353,31 @@ TEST_F(RecordFolderRuns, TheRecordFollowsItsFolderWhenTheFolderIsRenamedDuringPl
     const QString before = dir.filePath(QStringLiteral("spiel"));
     const QString after = dir.filePath(QStringLiteral("umbenannt"));
     ASSERT_TRUE(QDir().mkdir(before));
-    Datendatei datei = File(before);
-    EXPECT_EQ(datei.Datei_Laden(), Reset_Datensatz());
+    DataFile file = File(before);
+    EXPECT_EQ(file.Datei_Laden(), fresh_stored_record());
     ASSERT_TRUE(QDir().rename(before, after));
 
-    ASSERT_TRUE(datei.Datei_Schreiben(Saved_Record));
-    EXPECT_EQ(What_Is_At(QDir(after).filePath(Datendatei::Dateiname)), Bytes(Saved_Record));
+    ASSERT_TRUE(file.Datei_Schreiben(Saved_Record));
+    EXPECT_EQ(what_is_at(QDir(after).filePath(DataFile::File_Name)), Bytes(Saved_Record));
     EXPECT_FALSE(QFileInfo::exists(before)) << "nothing is made at the old name";
-    EXPECT_EQ(datei.Pfad(), QDir(after).filePath(Datendatei::Dateiname));
+    EXPECT_EQ(file.file_path(), QDir(after).filePath(DataFile::File_Name));
     EXPECT_TRUE(notices.isEmpty()) << notices.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(RecordFolderRuns, ASecondRunOnTheSameRecordReadsItButNeverWritesIt) {
     Write(Path(), Stored);
-    Datendatei first = File(dir.path());
+    DataFile first = File(dir.path());
     EXPECT_EQ(first.Datei_Laden(), Stored_Record);
     {
-        Datendatei second = File(dir.path());
+        DataFile second = File(dir.path());
         EXPECT_EQ(second.Datei_Laden(), Stored_Record) << "the second run shows the record";
         EXPECT_EQ(notices, QStringList{QStringLiteral("in use")});
         EXPECT_FALSE(second.Saving());
-        EXPECT_TRUE(second.Datei_Schreiben(Reset_Datensatz()));
-        EXPECT_EQ(What_Is_At(Path()), Stored);
+        EXPECT_TRUE(second.Datei_Schreiben(fresh_stored_record()));
+        EXPECT_EQ(what_is_at(Path()), Stored);
     }
     ASSERT_TRUE(first.Datei_Schreiben(Saved_Record));
-    EXPECT_EQ(What_Is_At(Path()), Bytes(Saved_Record));
+    EXPECT_EQ(what_is_at(Path()), Bytes(Saved_Record));
 }
 
 TEST_F(RecordFolderRuns, TheLockOfARunThatIsGoneIsTakenOver) {
@@ -386,7 +386,7 @@ TEST_F(RecordFolderRuns, TheLockOfARunThatIsGoneIsTakenOver) {
     // with it.
     const pid_t child = ::fork();
     if (child == 0) {
-        Datendatei crashed(dir.path(), {});
+        DataFile crashed(dir.path(), {});
         crashed.Datei_Laden();
         ::_exit(crashed.Saving() ? 0 : 1);
     }
@@ -394,19 +394,18 @@ TEST_F(RecordFolderRuns, TheLockOfARunThatIsGoneIsTakenOver) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-    Datendatei next = File(dir.path());
+    DataFile next = File(dir.path());
     EXPECT_EQ(next.Datei_Laden(), Stored_Record);
     EXPECT_TRUE(notices.isEmpty()) << notices.join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(next.Datei_Schreiben(Saved_Record));
-    EXPECT_EQ(What_Is_At(Path()), Bytes(Saved_Record));
+    EXPECT_EQ(what_is_at(Path()), Bytes(Saved_Record));
 }
 
 TEST_F(RecordFolderRuns, TemporaryFilesOfAnInterruptedSaveAreRemovedAtTheNextStart) {
     Write(Path(), Stored);
-    const QStringList leftovers{Datendatei::Dateiname + ".Ab3xQ9",
-                                Datendatei::Dateiname + ".zzzzzz"};
-    const QStringList kept{Datendatei::Dateiname + ".bad", Datendatei::Dateiname + ".bad.2",
-                           Datendatei::Dateiname + ".notes.txt", QStringLiteral("other.Ab3xQ9")};
+    const QStringList leftovers{DataFile::File_Name + ".Ab3xQ9", DataFile::File_Name + ".zzzzzz"};
+    const QStringList kept{DataFile::File_Name + ".bad", DataFile::File_Name + ".bad.2",
+                           DataFile::File_Name + ".notes.txt", QStringLiteral("other.Ab3xQ9")};
     for (const QString& name : leftovers + kept)
         Write(dir.filePath(name), "12\r\n");
     File(dir.path()).Datei_Laden();
@@ -414,5 +413,5 @@ TEST_F(RecordFolderRuns, TemporaryFilesOfAnInterruptedSaveAreRemovedAtTheNextSta
         EXPECT_FALSE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
     for (const QString& name : kept)
         EXPECT_TRUE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
-    EXPECT_EQ(What_Is_At(Path()), Stored);
+    EXPECT_EQ(what_is_at(Path()), Stored);
 }

@@ -19,31 +19,33 @@ namespace {
 
 const QByteArray Reset_Bytes("0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n");
 
-class DataFile : public testing::Test {
+class DataFileTest : public testing::Test {
 protected:
-    QString Pfad(const QString& name = Datendatei::Dateiname) const { return dir.filePath(name); }
+    QString file_path(const QString& name = DataFile::File_Name) const {
+        return dir.filePath(name);
+    }
 
-    void Ablegen(const QByteArray& bytes, const QString& name = Datendatei::Dateiname) const {
-        QFile f(Pfad(name));
+    void put_file(const QByteArray& bytes, const QString& name = DataFile::File_Name) const {
+        QFile f(file_path(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_EQ(f.write(bytes), bytes.size());
     }
 
-    QByteArray Inhalt(const QString& name = Datendatei::Dateiname) const {
-        QFile f(Pfad(name));
+    QByteArray file_contents(const QString& name = DataFile::File_Name) const {
+        QFile f(file_path(name));
         if (!f.open(QIODevice::ReadOnly))
             return "<missing>";
         return f.readAll();
     }
 
-    Datendatei Datei(const QString& verzeichnis) {
-        return Datendatei(verzeichnis, [this](const RecordNotice& n) { meldungen << n.Line(); });
+    DataFile data_file(const QString& folder) {
+        return DataFile(folder, [this](const RecordNotice& n) { messages << n.Line(); });
     }
-    Datendatei Datei() { return Datei(dir.path()); }
+    DataFile data_file() { return data_file(dir.path()); }
 
     // What a run leaves in the fields the file does not store.
-    static Spielstand Mit_Spielstand() {
-        Spielstand s;
+    static Record record_of_a_run() {
+        Record s;
         s.gewonnene_partien = 12;
         s.verlorene_partien = 7;
         s.remis_partien = 3;
@@ -54,76 +56,78 @@ protected:
         return s;
     }
 
-    static void Erwarte_Reset(const Spielstand& s) { EXPECT_EQ(Aus_Zustand(s), Reset_Datensatz()); }
+    static void expect_reset(const Record& s) {
+        EXPECT_EQ(to_stored_record(s), fresh_stored_record());
+    }
 
-    void Erwarte_Eine_Meldungszeile() const {
-        ASSERT_EQ(meldungen.size(), 1) << meldungen.join(QLatin1Char('|')).toStdString();
-        EXPECT_FALSE(meldungen[0].contains(QLatin1Char('\n')));
-        EXPECT_TRUE(meldungen[0].startsWith(QLatin1String("Tamblor: ")));
+    void expect_one_notice_line() const {
+        ASSERT_EQ(messages.size(), 1) << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(messages[0].contains(QLatin1Char('\n')));
+        EXPECT_TRUE(messages[0].startsWith(QLatin1String("Tamblor: ")));
     }
 
     QTemporaryDir dir;
-    QStringList meldungen;
+    QStringList messages;
 };
 
 } // namespace
 
-TEST_F(DataFile, FirstStartInAnEmptyDirectoryWritesThe24ResetBytesSilently) {
-    Spielstand s = Mit_Spielstand();
-    Datei().Datei_Laden(s);
-    Erwarte_Reset(s);
-    EXPECT_EQ(Inhalt(), Reset_Bytes);
-    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('|')).toStdString();
+TEST_F(DataFileTest, FirstStartInAnEmptyDirectoryWritesThe24ResetBytesSilently) {
+    Record s = record_of_a_run();
+    data_file().Datei_Laden(s);
+    expect_reset(s);
+    EXPECT_EQ(file_contents(), Reset_Bytes);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
         << "no temporary file may stay behind";
 }
 
-TEST_F(DataFile, WrittenValuesComeBackExactlyIncludingNegativePoints) {
-    const Spielstand geschrieben = Mit_Spielstand();
-    ASSERT_TRUE(Datei().Datei_Schreiben(geschrieben));
-    EXPECT_EQ(Inhalt(), QByteArray("12\r\n7\r\n3\r\n22\r\n40\r\n4960\r\n-17\r\n"));
+TEST_F(DataFileTest, WrittenValuesComeBackExactlyIncludingNegativePoints) {
+    const Record written = record_of_a_run();
+    ASSERT_TRUE(data_file().Datei_Schreiben(written));
+    EXPECT_EQ(file_contents(), QByteArray("12\r\n7\r\n3\r\n22\r\n40\r\n4960\r\n-17\r\n"));
 
-    Spielstand gelesen;
-    Datei().Datei_Laden(gelesen);
-    EXPECT_EQ(Aus_Zustand(gelesen), Aus_Zustand(geschrieben));
-    EXPECT_EQ(Inhalt(), QByteArray("12\r\n7\r\n3\r\n22\r\n40\r\n4960\r\n-17\r\n"));
-    EXPECT_TRUE(meldungen.isEmpty());
+    Record read_back;
+    data_file().Datei_Laden(read_back);
+    EXPECT_EQ(to_stored_record(read_back), to_stored_record(written));
+    EXPECT_EQ(file_contents(), QByteArray("12\r\n7\r\n3\r\n22\r\n40\r\n4960\r\n-17\r\n"));
+    EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(DataFile, AStartInAnotherDirectoryDoesNotFindTheFirstFile) {
-    ASSERT_TRUE(Datei().Datei_Schreiben(Mit_Spielstand()));
-    QTemporaryDir anderes;
-    Spielstand s = Mit_Spielstand();
-    Datei(anderes.path()).Datei_Laden(s);
-    Erwarte_Reset(s);
-    EXPECT_EQ(Inhalt(), QByteArray("12\r\n7\r\n3\r\n22\r\n40\r\n4960\r\n-17\r\n"));
+TEST_F(DataFileTest, AStartInAnotherDirectoryDoesNotFindTheFirstFile) {
+    ASSERT_TRUE(data_file().Datei_Schreiben(record_of_a_run()));
+    QTemporaryDir other_dir;
+    Record s = record_of_a_run();
+    data_file(other_dir.path()).Datei_Laden(s);
+    expect_reset(s);
+    EXPECT_EQ(file_contents(), QByteArray("12\r\n7\r\n3\r\n22\r\n40\r\n4960\r\n-17\r\n"));
 }
 
-TEST_F(DataFile, ATotalThatIsNotTheSumIsReadAndWrittenBackUnchanged) {
+TEST_F(DataFileTest, ATotalThatIsNotTheSumIsReadAndWrittenBackUnchanged) {
     const QByteArray bytes("3\r\n2\r\n1\r\n99\r\n0\r\n5000\r\n0\r\n");
-    Ablegen(bytes);
-    Spielstand s;
-    Datei().Datei_Laden(s);
+    put_file(bytes);
+    Record s;
+    data_file().Datei_Laden(s);
     EXPECT_EQ(s.gesamte_partien, 99);
-    ASSERT_TRUE(Datei().Datei_Schreiben(s));
-    EXPECT_EQ(Inhalt(), bytes);
+    ASSERT_TRUE(data_file().Datei_Schreiben(s));
+    EXPECT_EQ(file_contents(), bytes);
 }
 
-TEST_F(DataFile, AHarmlessLayoutIsReadAndLeftAsItIsUntilTheNextSave) {
+TEST_F(DataFileTest, AHarmlessLayoutIsReadAndLeftAsItIsUntilTheNextSave) {
     const QByteArray bytes(" 3\n2\n1\n6\t\n10\n4990\n-4");
-    Ablegen(bytes);
-    Spielstand s;
-    Datei().Datei_Laden(s);
-    EXPECT_EQ(Aus_Zustand(s), (Datensatz{3, 2, 1, 6, 10, 4990, -4}));
-    EXPECT_EQ(Inhalt(), bytes);
-    EXPECT_TRUE(meldungen.isEmpty());
+    put_file(bytes);
+    Record s;
+    data_file().Datei_Laden(s);
+    EXPECT_EQ(to_stored_record(s), (StoredRecord{3, 2, 1, 6, 10, 4990, -4}));
+    EXPECT_EQ(file_contents(), bytes);
+    EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(DataFile, AnUnreadableFileIsKeptUnderABackupNameAndTheGameStartsFromReset) {
+TEST_F(DataFileTest, AnUnreadableFileIsKeptUnderABackupNameAndTheGameStartsFromReset) {
     const struct {
         const char* name;
         QByteArray bytes;
-    } faelle[] = {
+    } cases[] = {
         {"empty", QByteArray()},
         {"short", QByteArray("0\r\n0\r\n0\r\n")},
         {"text", QByteArray("Hallo Welt\r\n")},
@@ -132,114 +136,114 @@ TEST_F(DataFile, AnUnreadableFileIsKeptUnderABackupNameAndTheGameStartsFromReset
         {"trailing junk", Reset_Bytes + "junk"},
         {"huge", QByteArray(1 << 20, '7')},
     };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        QTemporaryDir eigenes;
-        dir.swap(eigenes);
-        meldungen.clear();
-        Ablegen(fall.bytes);
-        Spielstand s = Mit_Spielstand();
-        Datei().Datei_Laden(s);
-        Erwarte_Reset(s);
-        EXPECT_EQ(Inhalt(Datendatei::Dateiname + ".bad"), fall.bytes);
-        EXPECT_EQ(Inhalt(), Reset_Bytes);
-        Erwarte_Eine_Meldungszeile();
-        EXPECT_TRUE(meldungen.value(0).contains(QLatin1String("Tamblor_.dat.bad")));
+    for (const auto& test_case : cases) {
+        SCOPED_TRACE(test_case.name);
+        QTemporaryDir own_dir;
+        dir.swap(own_dir);
+        messages.clear();
+        put_file(test_case.bytes);
+        Record s = record_of_a_run();
+        data_file().Datei_Laden(s);
+        expect_reset(s);
+        EXPECT_EQ(file_contents(DataFile::File_Name + ".bad"), test_case.bytes);
+        EXPECT_EQ(file_contents(), Reset_Bytes);
+        expect_one_notice_line();
+        EXPECT_TRUE(messages.value(0).contains(QLatin1String("Tamblor_.dat.bad")));
     }
 }
 
-TEST_F(DataFile, AnEarlierBackupIsNeverOverwritten) {
-    Ablegen("erste", Datendatei::Dateiname + ".bad");
-    Ablegen("zweite", Datendatei::Dateiname + ".bad.2");
-    Ablegen("kaputt");
-    Spielstand s;
-    Datei().Datei_Laden(s);
-    EXPECT_EQ(Inhalt(Datendatei::Dateiname + ".bad"), QByteArray("erste"));
-    EXPECT_EQ(Inhalt(Datendatei::Dateiname + ".bad.2"), QByteArray("zweite"));
-    EXPECT_EQ(Inhalt(Datendatei::Dateiname + ".bad.3"), QByteArray("kaputt"));
-    EXPECT_EQ(Inhalt(), Reset_Bytes);
-    Erwarte_Eine_Meldungszeile();
+TEST_F(DataFileTest, AnEarlierBackupIsNeverOverwritten) {
+    put_file("erste", DataFile::File_Name + ".bad");
+    put_file("zweite", DataFile::File_Name + ".bad.2");
+    put_file("kaputt");
+    Record s;
+    data_file().Datei_Laden(s);
+    EXPECT_EQ(file_contents(DataFile::File_Name + ".bad"), QByteArray("erste"));
+    EXPECT_EQ(file_contents(DataFile::File_Name + ".bad.2"), QByteArray("zweite"));
+    EXPECT_EQ(file_contents(DataFile::File_Name + ".bad.3"), QByteArray("kaputt"));
+    EXPECT_EQ(file_contents(), Reset_Bytes);
+    expect_one_notice_line();
 }
 
-TEST_F(DataFile, AFolderThatCannotExistIsReportedOnceAndTheGamePlaysWithoutSaving) {
+TEST_F(DataFileTest, AFolderThatCannotExistIsReportedOnceAndTheGamePlaysWithoutSaving) {
     // A path below a regular file can never be created, even for root.
-    Ablegen("kein Verzeichnis", "datei");
-    Datendatei datei = Datei(Pfad("datei"));
-    Spielstand s = Mit_Spielstand();
-    datei.Datei_Laden(s);
-    Erwarte_Reset(s);
-    Erwarte_Eine_Meldungszeile();
-    EXPECT_FALSE(datei.Saving());
+    put_file("kein Verzeichnis", "datei");
+    DataFile file = data_file(file_path("datei"));
+    Record s = record_of_a_run();
+    file.Datei_Laden(s);
+    expect_reset(s);
+    expect_one_notice_line();
+    EXPECT_FALSE(file.Saving());
 
-    meldungen.clear();
-    EXPECT_TRUE(datei.Datei_Schreiben(Mit_Spielstand())) << "nothing is tried, nothing fails";
-    EXPECT_TRUE(meldungen.isEmpty());
-    EXPECT_EQ(Inhalt("datei"), QByteArray("kein Verzeichnis"));
+    messages.clear();
+    EXPECT_TRUE(file.Datei_Schreiben(record_of_a_run())) << "nothing is tried, nothing fails";
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(file_contents("datei"), QByteArray("kein Verzeichnis"));
 }
 
-TEST_F(DataFile, EveryFailedSaveDuringPlayIsReportedAndChangesNoValue) {
-    Datendatei datei = Datei();
-    Spielstand s = Mit_Spielstand();
-    datei.Datei_Laden(s);
+TEST_F(DataFileTest, EveryFailedSaveDuringPlayIsReportedAndChangesNoValue) {
+    DataFile file = data_file();
+    Record s = record_of_a_run();
+    file.Datei_Laden(s);
     // The name is taken by a directory after the start.
-    ASSERT_TRUE(QFile::remove(Pfad()));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(Datendatei::Dateiname));
+    ASSERT_TRUE(QFile::remove(file_path()));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(DataFile::File_Name));
 
-    s = Mit_Spielstand();
-    EXPECT_FALSE(datei.Datei_Schreiben(s));
-    Erwarte_Eine_Meldungszeile();
-    EXPECT_EQ(datei.Last_Failure().kind, RecordNotice::Kind::Save_Failed);
-    EXPECT_EQ(Aus_Zustand(s), Aus_Zustand(Mit_Spielstand()));
-    meldungen.clear();
-    EXPECT_FALSE(datei.Datei_Zuruecksetzen(s));
-    Erwarte_Reset(s);
-    Erwarte_Eine_Meldungszeile();
-    EXPECT_TRUE(QFileInfo(Pfad()).isDir());
+    s = record_of_a_run();
+    EXPECT_FALSE(file.Datei_Schreiben(s));
+    expect_one_notice_line();
+    EXPECT_EQ(file.last_failure().kind, RecordNotice::Kind::SaveFailed);
+    EXPECT_EQ(to_stored_record(s), to_stored_record(record_of_a_run()));
+    messages.clear();
+    EXPECT_FALSE(file.Datei_Zuruecksetzen(s));
+    expect_reset(s);
+    expect_one_notice_line();
+    EXPECT_TRUE(QFileInfo(file_path()).isDir());
 }
 
 namespace {
 // Lets every write beyond a few bytes fail with EFBIG, even for root.
-class Dateigroesse_Begrenzt {
+class FileSizeLimit {
 public:
-    explicit Dateigroesse_Begrenzt(rlim_t bytes) {
+    explicit FileSizeLimit(rlim_t bytes) {
         m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_vorher);
-        rlimit neu = m_vorher;
-        neu.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &neu);
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit fresh = m_previous;
+        fresh.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &fresh);
     }
-    ~Dateigroesse_Begrenzt() {
-        setrlimit(RLIMIT_FSIZE, &m_vorher);
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
         std::signal(SIGXFSZ, m_signal);
     }
 
 private:
-    rlimit m_vorher{};
+    rlimit m_previous{};
     void (*m_signal)(int) = nullptr;
 };
 } // namespace
 
-TEST_F(DataFile, ASaveThatFailsHalfWayLeavesTheOldFileWhole) {
-    ASSERT_TRUE(Datei().Datei_Schreiben(Mit_Spielstand()));
-    const QByteArray vorher = Inhalt();
-    Spielstand s = Mit_Spielstand();
+TEST_F(DataFileTest, ASaveThatFailsHalfWayLeavesTheOldFileWhole) {
+    ASSERT_TRUE(data_file().Datei_Schreiben(record_of_a_run()));
+    const QByteArray before = file_contents();
+    Record s = record_of_a_run();
     s.Punkte = 5;
-    bool gespeichert = true;
+    bool saved = true;
     {
-        Dateigroesse_Begrenzt grenze(8);
-        gespeichert = Datei().Datei_Schreiben(s);
+        FileSizeLimit limit(8);
+        saved = data_file().Datei_Schreiben(s);
     }
-    EXPECT_FALSE(gespeichert);
-    EXPECT_EQ(Inhalt(), vorher);
-    Erwarte_Eine_Meldungszeile();
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(file_contents(), before);
+    expect_one_notice_line();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
         << "the half-written temporary file must be gone";
 }
 
-TEST_F(DataFile, ResetWritesTheResetContentAndSetsTheSevenFields) {
-    ASSERT_TRUE(Datei().Datei_Schreiben(Mit_Spielstand()));
-    Spielstand s = Mit_Spielstand();
-    ASSERT_TRUE(Datei().Datei_Zuruecksetzen(s));
-    Erwarte_Reset(s);
-    EXPECT_EQ(Inhalt(), Reset_Bytes);
+TEST_F(DataFileTest, ResetWritesTheResetContentAndSetsTheSevenFields) {
+    ASSERT_TRUE(data_file().Datei_Schreiben(record_of_a_run()));
+    Record s = record_of_a_run();
+    ASSERT_TRUE(data_file().Datei_Zuruecksetzen(s));
+    expect_reset(s);
+    EXPECT_EQ(file_contents(), Reset_Bytes);
 }

@@ -22,28 +22,28 @@ namespace {
 
 // A window that notes its close events; the main window runs the exit from
 // its close event, as the game's main window does.
-class Protokollfenster : public QWidget {
+class LoggingWindow : public QWidget {
 public:
-    Protokollfenster(QString name, QStringList& protokoll, QWidget* haupt = nullptr)
-        : QWidget(haupt, haupt ? Qt::Dialog : Qt::Window), m_name(std::move(name)),
-          m_protokoll(protokoll) {
-        if (haupt)
+    LoggingWindow(QString name, QStringList& event_log, QWidget* main_window = nullptr)
+        : QWidget(main_window, main_window ? Qt::Dialog : Qt::Window), m_name(std::move(name)),
+          m_event_log(event_log) {
+        if (main_window)
             setAttribute(Qt::WA_DeleteOnClose);
     }
 
-    Beenden_Ablauf* ablauf = nullptr;
+    ExitRoutine* routine = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override {
-        m_protokoll << QStringLiteral("close ") + m_name;
-        if (ablauf)
-            ablauf->Ausfuehren();
+        m_event_log << QStringLiteral("close ") + m_name;
+        if (routine)
+            routine->execute();
         event->accept();
     }
 
 private:
     QString m_name;
-    QStringList& m_protokoll;
+    QStringList& m_event_log;
 };
 
 class Exit : public testing::Test {
@@ -56,40 +56,40 @@ protected:
         s.Einsatz = 20;
         s.Kredit = 4980;
         s.Punkte = -3;
-        haupt = std::make_unique<Protokollfenster>(QStringLiteral("frm_Tamblor"), protokoll);
-        liste.created(haupt.get());
+        main_window = std::make_unique<LoggingWindow>(QStringLiteral("frm_Tamblor"), event_log);
+        window_list.created(main_window.get());
         for (const char* name : {"frm_Statistik", "frm_Geld", "frm_Regeln"}) {
-            auto* f = new Protokollfenster(QString::fromLatin1(name), protokoll, haupt.get());
-            neben << f;
-            liste.created(f);
+            auto* f = new LoggingWindow(QString::fromLatin1(name), event_log, main_window.get());
+            secondary << f;
+            window_list.created(f);
         }
-        neben[1]->show();
+        secondary[1]->show();
     }
 
-    Beenden_Ablauf Ablauf(Datendatei& datei) {
-        return Beenden_Ablauf(
-            [this, &datei] {
-                protokoll << QStringLiteral("schreiben");
-                return datei.Datei_Schreiben(s);
+    ExitRoutine make_routine(DataFile& file) {
+        return ExitRoutine(
+            [this, &file] {
+                event_log << QStringLiteral("schreiben");
+                return file.Datei_Schreiben(s);
             },
-            [this] { liste.close_all(); },
-            [this](int code) { protokoll << QStringLiteral("ende %1").arg(code); });
+            [this] { window_list.close_all(); },
+            [this](int code) { event_log << QStringLiteral("ende %1").arg(code); });
     }
 
-    QByteArray Inhalt() const {
-        QFile f(QDir(dir.path()).filePath(Datendatei::Dateiname));
+    QByteArray file_contents() const {
+        QFile f(QDir(dir.path()).filePath(DataFile::File_Name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
 
     QTemporaryDir dir;
-    Spielstand s;
-    QStringList protokoll;
-    WindowList liste;
-    std::unique_ptr<Protokollfenster> haupt;
-    QList<QPointer<QWidget>> neben;
+    Record s;
+    QStringList event_log;
+    WindowList window_list;
+    std::unique_ptr<LoggingWindow> main_window;
+    QList<QPointer<QWidget>> secondary;
 };
 
-const QStringList Erwarteter_Ablauf{
+const QStringList Expected_Routine{
     "schreiben",           "close frm_Regeln",  "close frm_Geld",
     "close frm_Statistik", "close frm_Tamblor", "ende 0",
 };
@@ -97,45 +97,45 @@ const QStringList Erwarteter_Ablauf{
 } // namespace
 
 TEST_F(Exit, SavesOnceClosesTheLastCreatedWindowFirstThenEnds) {
-    Datendatei datei(dir.path(), [](const RecordNotice&) {});
-    Beenden_Ablauf ablauf = Ablauf(datei);
-    haupt->ablauf = &ablauf;
+    DataFile file(dir.path(), [](const RecordNotice&) {});
+    ExitRoutine routine = make_routine(file);
+    main_window->routine = &routine;
 
-    ablauf.Ausfuehren();
+    routine.execute();
 
     // Closing the main window ran its close event, which ran the exit again.
-    EXPECT_EQ(protokoll, Erwarteter_Ablauf);
-    EXPECT_EQ(Inhalt(), QByteArray("4\r\n2\r\n1\r\n7\r\n20\r\n4980\r\n-3\r\n"));
-    EXPECT_TRUE(ablauf.Laeuft());
-    EXPECT_FALSE(haupt->isVisible());
+    EXPECT_EQ(event_log, Expected_Routine);
+    EXPECT_EQ(file_contents(), QByteArray("4\r\n2\r\n1\r\n7\r\n20\r\n4980\r\n-3\r\n"));
+    EXPECT_TRUE(routine.is_running());
+    EXPECT_FALSE(main_window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (const auto& f : neben)
+    for (const auto& f : secondary)
         EXPECT_TRUE(f.isNull()) << "every secondary window is destroyed";
 }
 
 TEST_F(Exit, ClosingTheMainWindowRunsTheSameExitOnce) {
-    Datendatei datei(dir.path(), [](const RecordNotice&) {});
-    Beenden_Ablauf ablauf = Ablauf(datei);
-    haupt->ablauf = &ablauf;
+    DataFile file(dir.path(), [](const RecordNotice&) {});
+    ExitRoutine routine = make_routine(file);
+    main_window->routine = &routine;
 
-    haupt->close();
+    main_window->close();
 
-    QStringList erwartet = Erwarteter_Ablauf;
+    QStringList expected = Expected_Routine;
     // The close box raised the first close event; the main window, already
     // closing, is hidden without another one.
-    erwartet.removeAll(QStringLiteral("close frm_Tamblor"));
-    erwartet.prepend(QStringLiteral("close frm_Tamblor"));
-    EXPECT_EQ(protokoll, erwartet);
-    EXPECT_EQ(Inhalt(), QByteArray("4\r\n2\r\n1\r\n7\r\n20\r\n4980\r\n-3\r\n"));
+    expected.removeAll(QStringLiteral("close frm_Tamblor"));
+    expected.prepend(QStringLiteral("close frm_Tamblor"));
+    EXPECT_EQ(event_log, expected);
+    EXPECT_EQ(file_contents(), QByteArray("4\r\n2\r\n1\r\n7\r\n20\r\n4980\r\n-3\r\n"));
 }
 
 TEST_F(Exit, ALaterCallDoesNothing) {
-    Datendatei datei(dir.path(), [](const RecordNotice&) {});
-    Beenden_Ablauf ablauf = Ablauf(datei);
-    ablauf.Ausfuehren();
-    protokoll.clear();
-    ablauf.Ausfuehren();
-    EXPECT_TRUE(protokoll.isEmpty()) << protokoll.join(QLatin1Char('|')).toStdString();
+    DataFile file(dir.path(), [](const RecordNotice&) {});
+    ExitRoutine routine = make_routine(file);
+    routine.execute();
+    event_log.clear();
+    routine.execute();
+    EXPECT_TRUE(event_log.isEmpty()) << event_log.join(QLatin1Char('|')).toStdString();
 }
 
 // After a failed final save the player may try again; leaving without the
@@ -147,61 +147,58 @@ TEST_F(Exit, AFailedFinalSaveIsOfferedAgainAndLeavingWithoutItEndsWithCode1) {
         bool name_freed_after; // the name is freed after this many answers
         int code;
     } cases[] = {
-        {"leave at once", {false}, false, Beenden_Ablauf::Exit_Not_Saved},
-        {"try again in vain, then leave",
-         {true, true, false},
-         false,
-         Beenden_Ablauf::Exit_Not_Saved},
-        {"try again once the cause is gone", {true}, true, Beenden_Ablauf::Exit_Saved},
+        {"leave at once", {false}, false, ExitRoutine::Exit_Not_Saved},
+        {"try again in vain, then leave", {true, true, false}, false, ExitRoutine::Exit_Not_Saved},
+        {"try again once the cause is gone", {true}, true, ExitRoutine::Exit_Saved},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir own;
-        const QString name = QDir(own.path()).filePath(Datendatei::Dateiname);
+        const QString name = QDir(own.path()).filePath(DataFile::File_Name);
         ASSERT_TRUE(QDir().mkdir(name));
-        Datendatei datei(own.path(), [](const RecordNotice&) {});
+        DataFile file(own.path(), [](const RecordNotice&) {});
         int asked = 0;
         int code = -1;
-        Beenden_Ablauf ablauf([&] { return datei.Datei_Schreiben(s); }, [] {},
-                              [&code](int c) { code = c; },
-                              [&] {
-                                  const bool again = c.answers.value(asked++, false);
-                                  if (c.name_freed_after)
-                                      QDir().rmdir(name);
-                                  return again;
-                              });
-        ablauf.Ausfuehren();
+        ExitRoutine routine([&] { return file.Datei_Schreiben(s); }, [] {},
+                            [&code](int c) { code = c; },
+                            [&] {
+                                const bool again = c.answers.value(asked++, false);
+                                if (c.name_freed_after)
+                                    QDir().rmdir(name);
+                                return again;
+                            });
+        routine.execute();
         EXPECT_EQ(asked, c.name_freed_after ? 1 : c.answers.size());
         EXPECT_EQ(code, c.code);
-        EXPECT_EQ(QFileInfo(name).isFile(), c.code == Beenden_Ablauf::Exit_Saved);
+        EXPECT_EQ(QFileInfo(name).isFile(), c.code == ExitRoutine::Exit_Saved);
     }
 }
 
 TEST_F(Exit, ARequestFromOutsideNeverAsksAndAFailedSaveEndsWithCode1) {
-    ASSERT_TRUE(QDir(dir.path()).mkdir(Datendatei::Dateiname));
-    Datendatei datei(dir.path(), [](const RecordNotice&) {});
+    ASSERT_TRUE(QDir(dir.path()).mkdir(DataFile::File_Name));
+    DataFile file(dir.path(), [](const RecordNotice&) {});
     int asked = 0;
     QList<int> codes;
-    Beenden_Ablauf ablauf([&] { return datei.Datei_Schreiben(s); }, [] {},
-                          [&codes](int c) { codes << c; }, [&asked] { return ++asked < 5; });
-    ablauf.Run_Without_Asking();
+    ExitRoutine routine([&] { return file.Datei_Schreiben(s); }, [] {},
+                        [&codes](int c) { codes << c; }, [&asked] { return ++asked < 5; });
+    routine.run_without_asking();
     EXPECT_EQ(asked, 0);
-    EXPECT_EQ(codes, QList<int>{Beenden_Ablauf::Exit_Not_Saved});
+    EXPECT_EQ(codes, QList<int>{ExitRoutine::Exit_Not_Saved});
 }
 
 TEST_F(Exit, ARequestFromOutsideWhileThePlayerIsAskedEndsTheProcessAtOnce) {
-    ASSERT_TRUE(QDir(dir.path()).mkdir(Datendatei::Dateiname));
-    Datendatei datei(dir.path(), [](const RecordNotice&) {});
+    ASSERT_TRUE(QDir(dir.path()).mkdir(DataFile::File_Name));
+    DataFile file(dir.path(), [](const RecordNotice&) {});
     QList<int> codes;
-    Beenden_Ablauf* laufend = nullptr;
-    Beenden_Ablauf ablauf([&] { return datei.Datei_Schreiben(s); }, [] {},
-                          [&codes](int c) { codes << c; },
-                          [&] {
-                              // The desktop session ends while the question is open.
-                              laufend->Run_Without_Asking();
-                              return false;
-                          });
-    laufend = &ablauf;
-    ablauf.Ausfuehren();
-    EXPECT_EQ(codes, (QList<int>{Beenden_Ablauf::Exit_Not_Saved, Beenden_Ablauf::Exit_Not_Saved}));
+    ExitRoutine* active_routine = nullptr;
+    ExitRoutine routine([&] { return file.Datei_Schreiben(s); }, [] {},
+                        [&codes](int c) { codes << c; },
+                        [&] {
+                            // The desktop session ends while the question is open.
+                            active_routine->run_without_asking();
+                            return false;
+                        });
+    active_routine = &routine;
+    routine.execute();
+    EXPECT_EQ(codes, (QList<int>{ExitRoutine::Exit_Not_Saved, ExitRoutine::Exit_Not_Saved}));
 }

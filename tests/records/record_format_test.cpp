@@ -14,13 +14,13 @@ namespace {
 
 const std::string Reset_Bytes = "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n";
 
-struct Gute_Variante {
+struct GoodVariant {
     const char* name;
     std::string bytes;
-    Datensatz erwartet;
+    StoredRecord expected;
 };
 
-struct Schlechte_Datei {
+struct BadFile {
     const char* name;
     std::string bytes;
 };
@@ -28,75 +28,76 @@ struct Schlechte_Datei {
 } // namespace
 
 TEST(RecordFormat, ResetContentIsTheSevenLinesIn24Bytes) {
-    const std::string bytes = Kodieren(Reset_Datensatz());
+    const std::string bytes = encode_record(fresh_stored_record());
     EXPECT_EQ(bytes, Reset_Bytes);
     EXPECT_EQ(bytes.size(), 24u);
 }
 
 TEST(RecordFormat, WritesEveryLineWithCrLfAndAMinusForNegativeValues) {
-    const Datensatz satz{12, 7, 3, 22, 40, 4960, -17};
-    EXPECT_EQ(Kodieren(satz), "12\r\n7\r\n3\r\n22\r\n40\r\n4960\r\n-17\r\n");
+    const StoredRecord record{12, 7, 3, 22, 40, 4960, -17};
+    EXPECT_EQ(encode_record(record), "12\r\n7\r\n3\r\n22\r\n40\r\n4960\r\n-17\r\n");
 }
 
 TEST(RecordFormat, EveryFieldSurvivesTheRoundTripUpToItsLimits) {
     constexpr auto i32_min = std::numeric_limits<std::int32_t>::min();
     constexpr auto i32_max = std::numeric_limits<std::int32_t>::max();
-    const Datensatz saetze[] = {
-        Reset_Datensatz(),
+    const StoredRecord stored_records[] = {
+        fresh_stored_record(),
         {12, 7, 3, 22, 40, 4960, -17},
-        {Groesste_Partienzahl, -Groesste_Partienzahl, 0, 1, i32_min, i32_max, i32_min},
+        {Largest_Game_Count, -Largest_Game_Count, 0, 1, i32_min, i32_max, i32_min},
         {0, 0, 0, 99, i32_max, i32_min, i32_max},
     };
-    for (const Datensatz& satz : saetze) {
-        const Leseergebnis gelesen = Dekodieren(Kodieren(satz));
-        ASSERT_TRUE(gelesen) << gelesen.fehler;
-        EXPECT_EQ(*gelesen.satz, satz) << Kodieren(satz);
+    for (const StoredRecord& record : stored_records) {
+        const DecodeResult read_back = decode_record(encode_record(record));
+        ASSERT_TRUE(read_back) << read_back.error;
+        EXPECT_EQ(*read_back.record, record) << encode_record(record);
     }
 }
 
 TEST(RecordFormat, AcceptsHarmlessLayoutsNoWriterProduces) {
-    const Datensatz satz{1, 2, 3, 6, 10, 4990, -4};
-    const Gute_Variante varianten[] = {
-        {"LF line ends", "1\n2\n3\n6\n10\n4990\n-4\n", satz},
-        {"mixed line ends", "1\r\n2\n3\r\n6\n10\r\n4990\n-4\r\n", satz},
-        {"no line end after the last value", "1\r\n2\r\n3\r\n6\r\n10\r\n4990\r\n-4", satz},
+    const StoredRecord record{1, 2, 3, 6, 10, 4990, -4};
+    const GoodVariant variants[] = {
+        {"LF line ends", "1\n2\n3\n6\n10\n4990\n-4\n", record},
+        {"mixed line ends", "1\r\n2\n3\r\n6\n10\r\n4990\n-4\r\n", record},
+        {"no line end after the last value", "1\r\n2\r\n3\r\n6\r\n10\r\n4990\r\n-4", record},
         {"blanks and tabs around values", " 1\r\n2 \r\n\t3\t\r\n  6  \r\n10\r\n 4990\r\n -4 \r\n",
-         satz},
+         record},
         {"line 4 not the sum",
          "1\r\n2\r\n3\r\n99\r\n10\r\n4990\r\n-4\r\n",
          {1, 2, 3, 99, 10, 4990, -4}},
-        {"leading zeros", "01\r\n002\r\n3\r\n6\r\n10\r\n4990\r\n-04\r\n", satz},
-        {"CR-only line ends", "1\r2\r3\r6\r10\r4990\r-4\r", satz},
-        {"CR-only without a last line end", "1\r2\r3\r6\r10\r4990\r-4", satz},
+        {"leading zeros", "01\r\n002\r\n3\r\n6\r\n10\r\n4990\r\n-04\r\n", record},
+        {"CR-only line ends", "1\r2\r3\r6\r10\r4990\r-4\r", record},
+        {"CR-only without a last line end", "1\r2\r3\r6\r10\r4990\r-4", record},
         {"UTF-8 byte order mark",
          "\xef\xbb\xbf"
          "1\r\n2\r\n3\r\n6\r\n10\r\n4990\r\n-4\r\n",
-         satz},
-        {"trailing blank lines", "1\r\n2\r\n3\r\n6\r\n10\r\n4990\r\n-4\r\n\r\n\n\r", satz},
-        {"blanks after the last line", "1\r\n2\r\n3\r\n6\r\n10\r\n4990\r\n-4\r\n \t \r\n  ", satz},
-        {"a mark, CR-only ends and blanks", "\xef\xbb\xbf 1\r2\r3\r6\r10\r4990\r-4 \r\r", satz},
+         record},
+        {"trailing blank lines", "1\r\n2\r\n3\r\n6\r\n10\r\n4990\r\n-4\r\n\r\n\n\r", record},
+        {"blanks after the last line", "1\r\n2\r\n3\r\n6\r\n10\r\n4990\r\n-4\r\n \t \r\n  ",
+         record},
+        {"a mark, CR-only ends and blanks", "\xef\xbb\xbf 1\r2\r3\r6\r10\r4990\r-4 \r\r", record},
     };
-    for (const auto& v : varianten) {
-        const Leseergebnis gelesen = Dekodieren(v.bytes);
-        ASSERT_TRUE(gelesen) << v.name << ": " << gelesen.fehler;
-        EXPECT_EQ(*gelesen.satz, v.erwartet) << v.name;
+    for (const auto& v : variants) {
+        const DecodeResult read_back = decode_record(v.bytes);
+        ASSERT_TRUE(read_back) << v.name << ": " << read_back.error;
+        EXPECT_EQ(*read_back.record, v.expected) << v.name;
     }
 }
 
 TEST(RecordFormat, RefusesEverythingThatIsNotSevenFittingNumbers) {
-    const std::string gut = Reset_Bytes;
-    const Schlechte_Datei dateien[] = {
+    const std::string good = Reset_Bytes;
+    const BadFile files[] = {
         {"empty", ""},
         {"one line", "0\r\n"},
         {"six lines", "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n"},
         {"six lines, last without end", "0\r\n0\r\n0\r\n0\r\n0\r\n5000"},
-        {"eight lines", gut + "0\r\n"},
-        {"a value after blank lines", gut + "\r\n\r\n0"},
+        {"eight lines", good + "0\r\n"},
+        {"a value after blank lines", good + "\r\n\r\n0"},
         {"a mark in the middle", "0\r\n0\r\n\xef\xbb\xbf"
                                  "0\r\n0\r\n0\r\n5000\r\n0\r\n"},
-        {"two marks", "\xef\xbb\xbf\xef\xbb\xbf" + gut},
+        {"two marks", "\xef\xbb\xbf\xef\xbb\xbf" + good},
         {"only a mark", "\xef\xbb\xbf"},
-        {"trailing junk", gut + "x"},
+        {"trailing junk", good + "x"},
         {"text", "Tamblor\r\n"},
         {"a word instead of a number", "0\r\n0\r\nzwei\r\n0\r\n0\r\n5000\r\n0\r\n"},
         {"empty value line", "0\r\n\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
@@ -119,96 +120,96 @@ TEST(RecordFormat, RefusesEverythingThatIsNotSevenFittingNumbers) {
         {"count beyond 2^53", "9007199254740993\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
         {"count below -2^53", "0\r\n-9007199254740993\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n"},
         {"garbage bytes", "\xff\xfe\x00\x01\x7f\x80garbage\n\n\n\n\n\n\n"s},
-        {"huge", std::string(Groesste_Dateigroesse + 1, '0')},
+        {"huge", std::string(Largest_File_Size + 1, '0')},
         {"huge but seven values",
-         "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n" + std::string(Groesste_Dateigroesse, ' ') + "0\r\n"},
+         "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n" + std::string(Largest_File_Size, ' ') + "0\r\n"},
     };
-    for (const auto& d : dateien) {
-        const Leseergebnis gelesen = Dekodieren(d.bytes);
-        EXPECT_FALSE(gelesen) << d.name;
-        EXPECT_FALSE(gelesen.fehler.empty()) << d.name;
-        EXPECT_EQ(gelesen.fehler.find('\n'), std::string::npos) << d.name;
+    for (const auto& d : files) {
+        const DecodeResult read_back = decode_record(d.bytes);
+        EXPECT_FALSE(read_back) << d.name;
+        EXPECT_FALSE(read_back.error.empty()) << d.name;
+        EXPECT_EQ(read_back.error.find('\n'), std::string::npos) << d.name;
     }
 }
 
 TEST(RecordFormat, CountsUpTo2Pow53AreAcceptedSoTheirSumCannotOverflow) {
-    const Leseergebnis gelesen = Dekodieren(
+    const DecodeResult read_back = decode_record(
         "9007199254740992\r\n-9007199254740992\r\n9007199254740992\r\n0\r\n0\r\n0\r\n0\r\n");
-    ASSERT_TRUE(gelesen) << gelesen.fehler;
-    EXPECT_EQ(gelesen.satz->gewonnen, Groesste_Partienzahl);
-    EXPECT_EQ(gelesen.satz->verloren, -Groesste_Partienzahl);
+    ASSERT_TRUE(read_back) << read_back.error;
+    EXPECT_EQ(read_back.record->won, Largest_Game_Count);
+    EXPECT_EQ(read_back.record->lost, -Largest_Game_Count);
 }
 
 // Whatever the game counts from a record at the edges of what the reader
 // accepts, one more game on any counter and the total of the three, it
 // writes a record its next start reads back unchanged.
 TEST(RecordFormat, WhatTheGameCountsAtTheEdgesItsNextStartReadsBack) {
-    constexpr Partienzahl g = Groesste_Partienzahl;
-    const Partienzahl counts[] = {-g, -g + 1, -1, 0, 1, g - 1, g};
+    constexpr GameCount g = Largest_Game_Count;
+    const GameCount counts[] = {-g, -g + 1, -1, 0, 1, g - 1, g};
     constexpr auto i32_min = std::numeric_limits<std::int32_t>::min();
     constexpr auto i32_max = std::numeric_limits<std::int32_t>::max();
-    for (Partienzahl won : counts)
-        for (Partienzahl lost : counts)
-            for (Partienzahl drawn : counts)
+    for (GameCount won : counts)
+        for (GameCount lost : counts)
+            for (GameCount drawn : counts)
                 for (int played = 0; played < 3; ++played) {
-                    Datensatz satz{won, lost, drawn, 0, i32_min, i32_max, i32_min};
-                    Partienzahl* counter[] = {&satz.gewonnen, &satz.verloren, &satz.remis};
-                    *counter[played] = Add_Game(*counter[played]);
-                    satz.gesamt = Sum_Of_Games(satz.gewonnen, satz.verloren, satz.remis);
-                    const Leseergebnis gelesen = Dekodieren(Kodieren(satz));
-                    ASSERT_TRUE(gelesen) << gelesen.fehler << " for " << Kodieren(satz);
-                    EXPECT_EQ(*gelesen.satz, satz);
+                    StoredRecord record{won, lost, drawn, 0, i32_min, i32_max, i32_min};
+                    GameCount* counter[] = {&record.won, &record.lost, &record.drawn};
+                    *counter[played] = add_game(*counter[played]);
+                    record.total = sum_of_games(record.won, record.lost, record.drawn);
+                    const DecodeResult read_back = decode_record(encode_record(record));
+                    ASSERT_TRUE(read_back) << read_back.error << " for " << encode_record(record);
+                    EXPECT_EQ(*read_back.record, record);
                 }
-    EXPECT_EQ(Add_Game(g), g) << "a counter at the edge stays there";
-    EXPECT_EQ(Add_Game(g - 1), g);
-    EXPECT_EQ(Sum_Of_Games(g, g, 1), g);
-    EXPECT_EQ(Sum_Of_Games(-g, -g, 0), -g);
-    EXPECT_EQ(Sum_Of_Games(3, -1, 2), 4);
+    EXPECT_EQ(add_game(g), g) << "a counter at the edge stays there";
+    EXPECT_EQ(add_game(g - 1), g);
+    EXPECT_EQ(sum_of_games(g, g, 1), g);
+    EXPECT_EQ(sum_of_games(-g, -g, 0), -g);
+    EXPECT_EQ(sum_of_games(3, -1, 2), 4);
 }
 
 TEST(RecordFormat, HugeInputIsRefusedAsTooLarge) {
-    const std::string riesig(64 * 1024 * 1024, '1');
-    const Leseergebnis gelesen = Dekodieren(riesig);
-    EXPECT_FALSE(gelesen);
-    EXPECT_NE(gelesen.fehler.find("larger"), std::string::npos) << gelesen.fehler;
+    const std::string huge(64 * 1024 * 1024, '1');
+    const DecodeResult read_back = decode_record(huge);
+    EXPECT_FALSE(read_back);
+    EXPECT_NE(read_back.error.find("larger"), std::string::npos) << read_back.error;
 }
 
 // Mutated and random inputs: the reader either refuses them with a reason or
 // returns a record that writes and reads back to itself.
 TEST(RecordFormat, MutatedInputsNeverBreakTheReader) {
-    std::mt19937 zufall(20240607);
-    const std::string vorlagen[] = {Reset_Bytes, Kodieren({12, 7, 3, 22, 40, 4960, -17})};
-    const std::string zeichen = "0123456789-+ \t\r\n.x\xff";
-    for (int runde = 0; runde < 20000; ++runde) {
-        std::string bytes = vorlagen[runde % 2];
-        const int aenderungen = 1 + static_cast<int>(zufall() % 4);
-        for (int a = 0; a < aenderungen && !bytes.empty(); ++a) {
-            const std::size_t pos = zufall() % bytes.size();
-            switch (zufall() % 3) {
+    std::mt19937 random_source(20240607);
+    const std::string templates[] = {Reset_Bytes, encode_record({12, 7, 3, 22, 40, 4960, -17})};
+    const std::string characters = "0123456789-+ \t\r\n.x\xff";
+    for (int iteration = 0; iteration < 20000; ++iteration) {
+        std::string bytes = templates[iteration % 2];
+        const int changes = 1 + static_cast<int>(random_source() % 4);
+        for (int a = 0; a < changes && !bytes.empty(); ++a) {
+            const std::size_t pos = random_source() % bytes.size();
+            switch (random_source() % 3) {
             case 0:
-                bytes[pos] = zeichen[zufall() % zeichen.size()];
+                bytes[pos] = characters[random_source() % characters.size()];
                 break;
             case 1:
                 bytes.erase(pos, 1);
                 break;
             default:
-                bytes.insert(pos, 1, zeichen[zufall() % zeichen.size()]);
+                bytes.insert(pos, 1, characters[random_source() % characters.size()]);
             }
         }
-        const Leseergebnis gelesen = Dekodieren(bytes);
-        if (gelesen) {
-            const Leseergebnis nochmal = Dekodieren(Kodieren(*gelesen.satz));
-            ASSERT_TRUE(nochmal) << bytes;
-            EXPECT_EQ(*nochmal.satz, *gelesen.satz) << bytes;
+        const DecodeResult read_back = decode_record(bytes);
+        if (read_back) {
+            const DecodeResult again = decode_record(encode_record(*read_back.record));
+            ASSERT_TRUE(again) << bytes;
+            EXPECT_EQ(*again.record, *read_back.record) << bytes;
         } else {
-            EXPECT_FALSE(gelesen.fehler.empty()) << bytes;
+            EXPECT_FALSE(read_back.error.empty()) << bytes;
         }
     }
 }
 
 TEST(RecordFormat, CopiesExactlyTheSevenStoredFieldsOfTheRecord) {
-    Spielstand s;
-    In_Zustand(Datensatz{4, 5, 6, 15, 70, 1234, -8}, s);
+    Record s;
+    copy_into_record(StoredRecord{4, 5, 6, 15, 70, 1234, -8}, s);
     EXPECT_EQ(s.gewonnene_partien, 4);
     EXPECT_EQ(s.verlorene_partien, 5);
     EXPECT_EQ(s.remis_partien, 6);
@@ -216,5 +217,5 @@ TEST(RecordFormat, CopiesExactlyTheSevenStoredFieldsOfTheRecord) {
     EXPECT_EQ(s.Einsatz, 70);
     EXPECT_EQ(s.Kredit, 1234);
     EXPECT_EQ(s.Punkte, -8);
-    EXPECT_EQ(Aus_Zustand(s), (Datensatz{4, 5, 6, 15, 70, 1234, -8}));
+    EXPECT_EQ(to_stored_record(s), (StoredRecord{4, 5, 6, 15, 70, 1234, -8}));
 }

@@ -12,13 +12,13 @@ using namespace tamblor;
 TEST(Record, BookingCountsOneGameOfItsOutcome) {
     struct Case {
         Outcome outcome;
-        Partienzahl won, lost, drawn;
+        GameCount won, lost, drawn;
     };
     for (const Case& c : {Case{Outcome::Won, 1, 0, 0}, Case{Outcome::Lost, 0, 1, 0},
                           Case{Outcome::Drawn, 0, 0, 1}, Case{Outcome::None, 0, 0, 0}}) {
-        Spielstand s;
+        Record s;
         s.Kredit = 5000;
-        Ergebnis_Buchen(s, c.outcome);
+        book_result(s, c.outcome);
         EXPECT_EQ(s.gewonnene_partien, c.won);
         EXPECT_EQ(s.verlorene_partien, c.lost);
         EXPECT_EQ(s.remis_partien, c.drawn);
@@ -28,20 +28,20 @@ TEST(Record, BookingCountsOneGameOfItsOutcome) {
 }
 
 TEST(Record, CountersAtTheReadersEdgeStayThereAndReadBack) {
-    Spielstand s;
-    s.gewonnene_partien = Groesste_Partienzahl;
-    s.verlorene_partien = Groesste_Partienzahl - 1;
-    s.remis_partien = Groesste_Partienzahl;
+    Record s;
+    s.gewonnene_partien = Largest_Game_Count;
+    s.verlorene_partien = Largest_Game_Count - 1;
+    s.remis_partien = Largest_Game_Count;
     for (Outcome o : {Outcome::Won, Outcome::Lost, Outcome::Lost, Outcome::Drawn})
-        Ergebnis_Buchen(s, o);
-    EXPECT_EQ(s.gewonnene_partien, Groesste_Partienzahl);
-    EXPECT_EQ(s.verlorene_partien, Groesste_Partienzahl);
-    EXPECT_EQ(s.remis_partien, Groesste_Partienzahl);
-    s.gesamte_partien = Sum_Of_Games(s.gewonnene_partien, s.verlorene_partien, s.remis_partien);
-    EXPECT_EQ(s.gesamte_partien, Groesste_Partienzahl);
-    const Leseergebnis gelesen = Dekodieren(Kodieren(Aus_Zustand(s)));
-    ASSERT_TRUE(gelesen) << gelesen.fehler;
-    Spielstand zurueck;
-    In_Zustand(*gelesen.satz, zurueck);
-    EXPECT_EQ(zurueck, s);
+        book_result(s, o);
+    EXPECT_EQ(s.gewonnene_partien, Largest_Game_Count);
+    EXPECT_EQ(s.verlorene_partien, Largest_Game_Count);
+    EXPECT_EQ(s.remis_partien, Largest_Game_Count);
+    s.gesamte_partien = sum_of_games(s.gewonnene_partien, s.verlorene_partien, s.remis_partien);
+    EXPECT_EQ(s.gesamte_partien, Largest_Game_Count);
+    const DecodeResult read_back = decode_record(encode_record(to_stored_record(s)));
+    ASSERT_TRUE(read_back) << read_back.error;
+    Record back;
+    copy_into_record(*read_back.record, back);
+    EXPECT_EQ(back, s);
 }

@@ -33,115 +33,115 @@ QString U(const char* text) {
     return QString::fromUtf8(text);
 }
 
-std::vector<Ziel> Alle_Ziele() {
-    std::vector<Ziel> ziele;
-    for (const Beschriftungszeile& zeile : Beschriftungstabelle)
-        ziele.push_back(zeile.ziel);
-    return ziele;
+std::vector<CaptionTarget> all_targets() {
+    std::vector<CaptionTarget> targets;
+    for (const CaptionRow& line : Caption_Table)
+        targets.push_back(line.target);
+    return targets;
 }
 
 TEST(CaptionTable, ListsEveryTargetOnceInTheOrderOfTheSwitch) {
-    std::set<Ziel> gesehen;
-    for (std::size_t i = 0; i < Beschriftungstabelle.size(); ++i) {
-        const Beschriftungszeile& zeile = Beschriftungstabelle[i];
+    std::set<CaptionTarget> seen;
+    for (std::size_t i = 0; i < Caption_Table.size(); ++i) {
+        const CaptionRow& line = Caption_Table[i];
         SCOPED_TRACE(i + 1);
-        EXPECT_EQ(zeile.ziel, static_cast<Ziel>(i));
-        EXPECT_TRUE(gesehen.insert(zeile.ziel).second);
-        EXPECT_EQ(&Zeile_Von(zeile.ziel), &zeile);
-        for (const char* text : {zeile.entwurf, zeile.deutsch, zeile.englisch}) {
+        EXPECT_EQ(line.target, static_cast<CaptionTarget>(i));
+        EXPECT_TRUE(seen.insert(line.target).second);
+        EXPECT_EQ(&row_of(line.target), &line);
+        for (const char* text : {line.designed, line.in_german, line.in_english}) {
             ASSERT_NE(text, nullptr);
             EXPECT_STRNE(text, "");
         }
     }
-    EXPECT_EQ(Beschriftungstabelle[0].ziel, Ziel::mnu_Spiel);
-    EXPECT_EQ(Beschriftungstabelle[24].ziel, Ziel::lbl_Meldungen);
+    EXPECT_EQ(Caption_Table[0].target, CaptionTarget::mnu_Spiel);
+    EXPECT_EQ(Caption_Table[24].target, CaptionTarget::lbl_Meldungen);
     // The entries beyond the design come after its 25 steps.
-    EXPECT_EQ(Beschriftungstabelle[25].ziel, Ziel::mnu_Tipp);
-    EXPECT_EQ(Beschriftungstabelle[26].ziel, Ziel::mnu_Vorfuehren);
+    EXPECT_EQ(Caption_Table[25].target, CaptionTarget::mnu_hint);
+    EXPECT_EQ(Caption_Table[26].target, CaptionTarget::mnu_demo);
 }
 
-struct Step_Texts {
-    int schritt;
-    Ziel ziel;
-    const char* deutsch;
-    const char* englisch;
+struct StepTexts {
+    int step;
+    CaptionTarget target;
+    const char* in_german;
+    const char* in_english;
 };
 
 TEST(CaptionTable, HoldsTheSwitchTextsAtTheirSteps) {
-    const Step_Texts faelle[] = {
-        {1, Ziel::mnu_Spiel, "&Spiel", "&game"},
-        {3, Ziel::mnu_exit, "&Beenden", "&exit"},
-        {7, Ziel::mnu_NerikWuerfel, "&Nerik'sche Würfel", "&Nerik'ian Dice"},
-        {8, Ziel::mnu_Sprache, "&englisch", "&german"},
-        {9, Ziel::mnu_Geld, "&Geld", "&Money"},
-        {10, Ziel::frm_Statistik, "Statistik", "statistics"},
-        {11, Ziel::lbl_Spiele_1, "gewonnen", "won"},
-        {13, Ziel::lbl_Spiele_3, "remis", "remis"},
-        {14, Ziel::lbl_Spiele_4, "Spiele", "total"},
-        {16, Ziel::cmd_loeschen, "&löschen", "&Clear"},
-        {17, Ziel::frm_Regeln, "Regeln", "rules"},
-        {18, Ziel::frm_KDX, "Nerik'sche Würfel", "Nerik'ian Dice"},
-        {19, Ziel::mnu_GeldRegeln, "&Spiel-Regeln", "&game-rules"},
-        {23, Ziel::cmd_Loeschen, "Löschen", "clear"},
-        {24, Ziel::cmd_Wuerfeln, "Würfeln", "Throw Dice"},
-        {25, Ziel::lbl_Meldungen, "Würfeln Sie endlich", "Play Dice"},
-        {26, Ziel::mnu_Tipp, "&Tipp", "&hint"},
-        {27, Ziel::mnu_Vorfuehren, "&Vorführen", "&demo"},
+    const StepTexts cases[] = {
+        {1, CaptionTarget::mnu_Spiel, "&Spiel", "&game"},
+        {3, CaptionTarget::mnu_exit, "&Beenden", "&exit"},
+        {7, CaptionTarget::mnu_NerikWuerfel, "&Nerik'sche Würfel", "&Nerik'ian Dice"},
+        {8, CaptionTarget::mnu_Sprache, "&englisch", "&german"},
+        {9, CaptionTarget::mnu_Geld, "&Geld", "&Money"},
+        {10, CaptionTarget::frm_Statistik, "Statistik", "statistics"},
+        {11, CaptionTarget::lbl_Spiele_1, "gewonnen", "won"},
+        {13, CaptionTarget::lbl_Spiele_3, "remis", "remis"},
+        {14, CaptionTarget::lbl_Spiele_4, "Spiele", "total"},
+        {16, CaptionTarget::cmd_loeschen, "&löschen", "&Clear"},
+        {17, CaptionTarget::frm_Regeln, "Regeln", "rules"},
+        {18, CaptionTarget::frm_KDX, "Nerik'sche Würfel", "Nerik'ian Dice"},
+        {19, CaptionTarget::mnu_GeldRegeln, "&Spiel-Regeln", "&game-rules"},
+        {23, CaptionTarget::cmd_Loeschen, "Löschen", "clear"},
+        {24, CaptionTarget::cmd_Wuerfeln, "Würfeln", "Throw Dice"},
+        {25, CaptionTarget::lbl_Meldungen, "Würfeln Sie endlich", "Play Dice"},
+        {26, CaptionTarget::mnu_hint, "&Tipp", "&hint"},
+        {27, CaptionTarget::mnu_demo, "&Vorführen", "&demo"},
     };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.schritt);
-        const Beschriftungszeile& zeile = Beschriftungstabelle[fall.schritt - 1];
-        EXPECT_EQ(zeile.ziel, fall.ziel);
-        EXPECT_EQ(U(zeile.deutsch), U(fall.deutsch));
-        EXPECT_EQ(U(zeile.englisch), U(fall.englisch));
+    for (const auto& test_case : cases) {
+        SCOPED_TRACE(test_case.step);
+        const CaptionRow& line = Caption_Table[test_case.step - 1];
+        EXPECT_EQ(line.target, test_case.target);
+        EXPECT_EQ(U(line.in_german), U(test_case.in_german));
+        EXPECT_EQ(U(line.in_english), U(test_case.in_english));
     }
 }
 
 TEST(CaptionTable, ChoosesTheColumnAndDecodesUmlauts) {
-    EXPECT_EQ(Beschriftungstext(Ziel::cmd_loeschen, Fassung::Entwurf),
+    EXPECT_EQ(caption_text(CaptionTarget::cmd_loeschen, Wording::Designed),
               QStringLiteral("&L\u00f6schen"));
-    EXPECT_EQ(Beschriftungstext(Ziel::cmd_loeschen, Fassung::Deutsch),
+    EXPECT_EQ(caption_text(CaptionTarget::cmd_loeschen, Wording::German),
               QStringLiteral("&l\u00f6schen"));
-    EXPECT_EQ(Beschriftungstext(Ziel::cmd_loeschen, Fassung::Englisch), QStringLiteral("&Clear"));
-    EXPECT_EQ(Sprachfassung(true), Fassung::Deutsch);
-    EXPECT_EQ(Sprachfassung(false), Fassung::Englisch);
+    EXPECT_EQ(caption_text(CaptionTarget::cmd_loeschen, Wording::English),
+              QStringLiteral("&Clear"));
+    EXPECT_EQ(language_wording(true), Wording::German);
+    EXPECT_EQ(language_wording(false), Wording::English);
 }
 
 TEST(CaptionTable, DesignDiffersFromTheSwitchOnlyWhereTheWindowsAreDesignedSo) {
-    const std::pair<Ziel, const char*> abweichend[] = {
-        {Ziel::mnu_exit, "&beenden"},      {Ziel::lbl_Spiele_1, "gewonnen:"},
-        {Ziel::lbl_Spiele_2, "verloren:"}, {Ziel::lbl_Spiele_3, "remis:"},
-        {Ziel::lbl_Spiele_4, "Spiele:"},   {Ziel::lbl_Spiele_5, "Prozent:"},
-        {Ziel::cmd_loeschen, "&Löschen"},  {Ziel::lbl_Meldungen, "Meldungen"},
+    const std::pair<CaptionTarget, const char*> differing[] = {
+        {CaptionTarget::mnu_exit, "&beenden"},      {CaptionTarget::lbl_Spiele_1, "gewonnen:"},
+        {CaptionTarget::lbl_Spiele_2, "verloren:"}, {CaptionTarget::lbl_Spiele_3, "remis:"},
+        {CaptionTarget::lbl_Spiele_4, "Spiele:"},   {CaptionTarget::lbl_Spiele_5, "Prozent:"},
+        {CaptionTarget::cmd_loeschen, "&Löschen"},  {CaptionTarget::lbl_Meldungen, "Meldungen"},
     };
-    std::set<Ziel> abweichende;
-    for (const auto& [ziel, entwurf] : abweichend) {
-        SCOPED_TRACE(entwurf);
-        abweichende.insert(ziel);
-        EXPECT_EQ(Beschriftungstext(ziel, Fassung::Entwurf), U(entwurf));
-        EXPECT_NE(Beschriftungstext(ziel, Fassung::Entwurf),
-                  Beschriftungstext(ziel, Fassung::Deutsch));
+    std::set<CaptionTarget> differing_targets;
+    for (const auto& [target, designed] : differing) {
+        SCOPED_TRACE(designed);
+        differing_targets.insert(target);
+        EXPECT_EQ(caption_text(target, Wording::Designed), U(designed));
+        EXPECT_NE(caption_text(target, Wording::Designed), caption_text(target, Wording::German));
     }
     // Everything else is designed as the switch writes it in German, so a
     // switch back to German changes nothing else.
-    for (Ziel ziel : Alle_Ziele()) {
-        if (abweichende.count(ziel))
+    for (CaptionTarget target : all_targets()) {
+        if (differing_targets.count(target))
             continue;
-        SCOPED_TRACE(Zeile_Von(ziel).deutsch);
-        EXPECT_EQ(Beschriftungstext(ziel, Fassung::Entwurf),
-                  Beschriftungstext(ziel, Fassung::Deutsch));
+        SCOPED_TRACE(row_of(target).in_german);
+        EXPECT_EQ(caption_text(target, Wording::Designed), caption_text(target, Wording::German));
     }
 }
 
 TEST(CaptionTable, MenuCaptionsCarryOneAccessKeyInEveryColumn) {
-    const Ziel menues[] = {Ziel::mnu_Spiel,        Ziel::mnu_neu,       Ziel::mnu_exit,
-                           Ziel::mnu_Optionen,     Ziel::mnu_Statistik, Ziel::mnu_Regeln,
-                           Ziel::mnu_NerikWuerfel, Ziel::mnu_Sprache,   Ziel::mnu_Geld,
-                           Ziel::mnu_GeldRegeln,   Ziel::cmd_loeschen,  Ziel::mnu_Tipp,
-                           Ziel::mnu_Vorfuehren};
-    for (Ziel ziel : menues) {
-        for (Fassung fassung : {Fassung::Entwurf, Fassung::Deutsch, Fassung::Englisch}) {
-            const QString text = Beschriftungstext(ziel, fassung);
+    const CaptionTarget menu_entries[] = {
+        CaptionTarget::mnu_Spiel,        CaptionTarget::mnu_neu,       CaptionTarget::mnu_exit,
+        CaptionTarget::mnu_Optionen,     CaptionTarget::mnu_Statistik, CaptionTarget::mnu_Regeln,
+        CaptionTarget::mnu_NerikWuerfel, CaptionTarget::mnu_Sprache,   CaptionTarget::mnu_Geld,
+        CaptionTarget::mnu_GeldRegeln,   CaptionTarget::cmd_loeschen,  CaptionTarget::mnu_hint,
+        CaptionTarget::mnu_demo};
+    for (CaptionTarget target : menu_entries) {
+        for (Wording wording : {Wording::Designed, Wording::German, Wording::English}) {
+            const QString text = caption_text(target, wording);
             SCOPED_TRACE(text.toStdString());
             EXPECT_EQ(text.count(QLatin1Char('&')), 1);
             EXPECT_TRUE(text.startsWith(QLatin1Char('&')));
@@ -151,9 +151,9 @@ TEST(CaptionTable, MenuCaptionsCarryOneAccessKeyInEveryColumn) {
 }
 
 TEST(CaptionTable, TextsStayInTheLatin1Repertoire) {
-    for (Ziel ziel : Alle_Ziele()) {
-        for (Fassung fassung : {Fassung::Entwurf, Fassung::Deutsch, Fassung::Englisch}) {
-            const QString text = Beschriftungstext(ziel, fassung);
+    for (CaptionTarget target : all_targets()) {
+        for (Wording wording : {Wording::Designed, Wording::German, Wording::English}) {
+            const QString text = caption_text(target, wording);
             SCOPED_TRACE(text.toStdString());
             for (QChar c : text)
                 EXPECT_LE(c.unicode(), 0xFF);
@@ -163,141 +163,142 @@ TEST(CaptionTable, TextsStayInTheLatin1Repertoire) {
 
 // What the control of a target shows; referring to a secondary window
 // creates it.
-QString Angezeigt(HauptFenster& f, Ziel ziel) {
-    switch (ziel) {
-    case Ziel::mnu_Spiel:
+QString shown_captions(MainWindow& f, CaptionTarget target) {
+    switch (target) {
+    case CaptionTarget::mnu_Spiel:
         return f.mnu_Spiel()->text();
-    case Ziel::mnu_neu:
+    case CaptionTarget::mnu_neu:
         return f.mnu_neu()->text();
-    case Ziel::mnu_exit:
+    case CaptionTarget::mnu_exit:
         return f.mnu_exit()->text();
-    case Ziel::mnu_Optionen:
+    case CaptionTarget::mnu_Optionen:
         return f.mnu_Optionen()->text();
-    case Ziel::mnu_Statistik:
+    case CaptionTarget::mnu_Statistik:
         return f.mnu_Statistik()->text();
-    case Ziel::mnu_Regeln:
+    case CaptionTarget::mnu_Regeln:
         return f.mnu_Regeln()->text();
-    case Ziel::mnu_NerikWuerfel:
+    case CaptionTarget::mnu_NerikWuerfel:
         return f.mnu_NerikWuerfel()->text();
-    case Ziel::mnu_Sprache:
+    case CaptionTarget::mnu_Sprache:
         return f.mnu_Sprache()->text();
-    case Ziel::mnu_Geld:
+    case CaptionTarget::mnu_Geld:
         return f.mnu_Geld()->text();
-    case Ziel::frm_Statistik:
+    case CaptionTarget::frm_Statistik:
         return f.frm_Statistik().windowTitle();
-    case Ziel::lbl_Spiele_1:
+    case CaptionTarget::lbl_Spiele_1:
         return f.frm_Statistik().lbl_Spiele(1)->text();
-    case Ziel::lbl_Spiele_2:
+    case CaptionTarget::lbl_Spiele_2:
         return f.frm_Statistik().lbl_Spiele(2)->text();
-    case Ziel::lbl_Spiele_3:
+    case CaptionTarget::lbl_Spiele_3:
         return f.frm_Statistik().lbl_Spiele(3)->text();
-    case Ziel::lbl_Spiele_4:
+    case CaptionTarget::lbl_Spiele_4:
         return f.frm_Statistik().lbl_Spiele(4)->text();
-    case Ziel::lbl_Spiele_5:
+    case CaptionTarget::lbl_Spiele_5:
         return f.frm_Statistik().lbl_Spiele(5)->text();
-    case Ziel::cmd_loeschen:
+    case CaptionTarget::cmd_loeschen:
         return f.frm_Statistik().cmd_loeschen()->text();
-    case Ziel::frm_Regeln:
+    case CaptionTarget::frm_Regeln:
         return f.frm_Regeln().windowTitle();
-    case Ziel::frm_KDX:
+    case CaptionTarget::frm_KDX:
         return f.frm_KDX().windowTitle();
-    case Ziel::mnu_GeldRegeln:
+    case CaptionTarget::mnu_GeldRegeln:
         return f.frm_Geld().mnu_GeldRegeln()->text();
-    case Ziel::lbl_Einsatz:
+    case CaptionTarget::lbl_Einsatz:
         return f.frm_Geld().lbl_Einsatz()->text();
-    case Ziel::lbl_Kredit:
+    case CaptionTarget::lbl_Kredit:
         return f.frm_Geld().lbl_Kredit()->text();
-    case Ziel::cmd_Einsatz:
+    case CaptionTarget::cmd_Einsatz:
         return f.frm_Geld().cmd_Einsatz()->text();
-    case Ziel::cmd_Loeschen:
+    case CaptionTarget::cmd_Loeschen:
         return f.frm_Geld().cmd_Loeschen()->text();
-    case Ziel::cmd_Wuerfeln:
+    case CaptionTarget::cmd_Wuerfeln:
         return f.cmd_Wuerfeln()->text();
-    case Ziel::lbl_Meldungen:
+    case CaptionTarget::lbl_Meldungen:
         return f.lbl_Meldungen()->text();
-    case Ziel::mnu_Tipp:
-        return f.mnu_Tipp()->text();
-    case Ziel::mnu_Vorfuehren:
-        return f.mnu_Vorfuehren()->text();
+    case CaptionTarget::mnu_hint:
+        return f.mnu_hint()->text();
+    case CaptionTarget::mnu_demo:
+        return f.mnu_demo()->text();
     }
     return {};
 }
 
 // Every target shows the given column; the message line is left out, since
 // the opening message replaces its caption at once.
-void Erwarte_Fassung(HauptFenster& f, Fassung fassung) {
-    for (Ziel ziel : Alle_Ziele()) {
-        if (ziel == Ziel::lbl_Meldungen)
+void expect_captions_of(MainWindow& f, Wording wording) {
+    for (CaptionTarget target : all_targets()) {
+        if (target == CaptionTarget::lbl_Meldungen)
             continue;
-        SCOPED_TRACE(Zeile_Von(ziel).entwurf);
-        EXPECT_EQ(Angezeigt(f, ziel), Beschriftungstext(ziel, fassung));
+        SCOPED_TRACE(row_of(target).designed);
+        EXPECT_EQ(shown_captions(f, target), caption_text(target, wording));
     }
 }
 
 using CaptionsOfTheWindows = MainWindowTest;
 
 TEST_F(CaptionsOfTheWindows, EveryWindowIsCreatedWithTheDesignColumn) {
-    Erwarte_Fassung(*fenster, Fassung::Entwurf);
+    expect_captions_of(*window, Wording::Designed);
 }
 
 TEST_F(CaptionsOfTheWindows, EachSwitchWritesTheColumnOfTheNewLanguage) {
-    fenster->Sprache_Wechseln();
-    Erwarte_Fassung(*fenster, Fassung::Englisch);
-    EXPECT_EQ(fenster->lbl_Meldungen()->text(), "Play dice");
-    fenster->Sprache_Wechseln();
-    Erwarte_Fassung(*fenster, Fassung::Deutsch);
-    fenster->Sprache_Wechseln();
-    Erwarte_Fassung(*fenster, Fassung::Englisch);
+    window->switch_language();
+    expect_captions_of(*window, Wording::English);
+    EXPECT_EQ(window->lbl_Meldungen()->text(), "Play dice");
+    window->switch_language();
+    expect_captions_of(*window, Wording::German);
+    window->switch_language();
+    expect_captions_of(*window, Wording::English);
 }
 
 TEST_F(CaptionsOfTheWindows, SwitchCreatesTheMissingWindowsInTheOrderOfItsSteps) {
-    struct Fall {
+    struct Case {
         const char* name;
-        std::function<void(HauptFenster&)> vorher; // windows referred to first
-        std::vector<const char*> erwartet;         // the window list afterwards
+        std::function<void(MainWindow&)> before; // windows referred to first
+        std::vector<const char*> expected;       // the window list afterwards
     };
-    const Fall faelle[] = {
+    const Case cases[] = {
         {"none before",
-         [](HauptFenster&) {},
+         [](MainWindow&) {},
          {"frm_Tamblor", "frm_Statistik", "frm_Regeln", "frm_KDX", "frm_Geld"}},
         {"money window before",
-         [](HauptFenster& f) { f.frm_Geld(); },
+         [](MainWindow& f) { f.frm_Geld(); },
          {"frm_Tamblor", "frm_Geld", "frm_Statistik", "frm_Regeln", "frm_KDX"}},
         {"dice information and rules before",
-         [](HauptFenster& f) {
+         [](MainWindow& f) {
              f.frm_KDX();
              f.frm_Regeln();
          },
          {"frm_Tamblor", "frm_KDX", "frm_Regeln", "frm_Statistik", "frm_Geld"}},
     };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.name);
+    for (const Case& test_case : cases) {
+        SCOPED_TRACE(test_case.name);
         TearDown();
         SetUp();
-        fall.vorher(*fenster);
-        fenster->Sprache_Wechseln();
-        std::vector<std::string> namen;
-        for (QWidget* w : fenster->Fenster().existing())
-            namen.push_back(w->objectName().toStdString());
-        EXPECT_EQ(namen, std::vector<std::string>(fall.erwartet.begin(), fall.erwartet.end()));
+        test_case.before(*window);
+        window->switch_language();
+        std::vector<std::string> names;
+        for (QWidget* w : window->windows().existing())
+            names.push_back(w->objectName().toStdString());
+        EXPECT_EQ(names,
+                  std::vector<std::string>(test_case.expected.begin(), test_case.expected.end()));
     }
 }
 
 TEST_F(CaptionsOfTheWindows, AWindowCreatedAnewAfterASwitchShowsItsDesign) {
-    fenster->Sprache_Wechseln();
-    const std::pair<Ziel, std::function<QWidget*(HauptFenster&)>> faelle[] = {
-        {Ziel::cmd_loeschen, [](HauptFenster& f) { return &f.frm_Statistik(); }},
-        {Ziel::frm_Regeln, [](HauptFenster& f) { return &f.frm_Regeln(); }},
-        {Ziel::frm_KDX, [](HauptFenster& f) { return &f.frm_KDX(); }},
-        {Ziel::cmd_Einsatz, [](HauptFenster& f) { return &f.frm_Geld(); }},
+    window->switch_language();
+    const std::pair<CaptionTarget, std::function<QWidget*(MainWindow&)>> cases[] = {
+        {CaptionTarget::cmd_loeschen, [](MainWindow& f) { return &f.frm_Statistik(); }},
+        {CaptionTarget::frm_Regeln, [](MainWindow& f) { return &f.frm_Regeln(); }},
+        {CaptionTarget::frm_KDX, [](MainWindow& f) { return &f.frm_KDX(); }},
+        {CaptionTarget::cmd_Einsatz, [](MainWindow& f) { return &f.frm_Geld(); }},
     };
-    for (const auto& [ziel, fenster_von] : faelle) {
-        SCOPED_TRACE(Zeile_Von(ziel).entwurf);
-        ASSERT_EQ(Angezeigt(*fenster, ziel), Beschriftungstext(ziel, Fassung::Englisch));
+    for (const auto& [target, window_of] : cases) {
+        SCOPED_TRACE(row_of(target).designed);
+        ASSERT_EQ(shown_captions(*window, target), caption_text(target, Wording::English));
         // The close box destroys the window; the next reference creates it.
-        fenster_von(*fenster)->close();
+        window_of(*window)->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(Angezeigt(*fenster, ziel), Beschriftungstext(ziel, Fassung::Entwurf));
+        EXPECT_EQ(shown_captions(*window, target), caption_text(target, Wording::Designed));
     }
 }
 

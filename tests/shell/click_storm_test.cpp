@@ -31,54 +31,54 @@ using namespace tamblor;
 
 namespace {
 
-constexpr int Schritte = 2000;
-constexpr int Hoechstdauer_ms = 20000;
-constexpr std::uint64_t Standardsamen = 20240613;
+constexpr int Max_Steps = 2000;
+constexpr int Max_Duration_ms = 20000;
+constexpr std::uint64_t Default_Seed = 20240613;
 
-std::uint64_t Samen() {
+std::uint64_t storm_seed() {
     bool ok = false;
-    const auto wert = qEnvironmentVariable("TAMBLOR_STORM_SEED").toULongLong(&ok);
-    return ok ? wert : Standardsamen;
+    const auto val = qEnvironmentVariable("TAMBLOR_STORM_SEED").toULongLong(&ok);
+    return ok ? val : Default_Seed;
 }
 
 // What must hold between any two inputs; empty when it does.
-std::string Verletzung(HauptFenster& f) {
-    const Position& p = f.Spiel().Partie();
-    if (auto fehler = p.why_not_ok(); !fehler.empty())
-        return fehler;
+std::string violation(MainWindow& f) {
+    const Position& p = f.game_rules().game();
+    if (auto error = p.why_not_ok(); !error.empty())
+        return error;
     // Between moves the score labels show the board as it stands.
     if (f.playback_running() || f.lbl_Stein_Anz()->text().isEmpty())
         return {};
     const Counts c = p.counts();
-    if (f.lbl_Stein_Anz()->text() != QString::number(c.stein_anz))
+    if (f.lbl_Stein_Anz()->text() != QString::number(c.blue_stones))
         return "lbl_Stein_Anz shows " + f.lbl_Stein_Anz()->text().toStdString() + " for " +
-               std::to_string(c.stein_anz) + " blue stones";
-    if (f.lbl_Tamblor()->text() != QString::number(c.rot_anz))
+               std::to_string(c.blue_stones) + " blue stones";
+    if (f.lbl_Tamblor()->text() != QString::number(c.red_score))
         return "lbl_Tamblor shows " + f.lbl_Tamblor()->text().toStdString() +
-               " for a red score of " + std::to_string(c.rot_anz);
-    if (f.lbl_Punkte()->text() != QString::number(c.punkte) || f.Stand().Punkte != c.punkte)
+               " for a red score of " + std::to_string(c.red_score);
+    if (f.lbl_Punkte()->text() != QString::number(c.points) || f.player_record().Punkte != c.points)
         return "lbl_Punkte shows " + f.lbl_Punkte()->text().toStdString() + " for " +
-               std::to_string(c.punkte) + " points";
+               std::to_string(c.points) + " points";
     return {};
 }
 
-class Sturm {
+class Storm {
 public:
-    Sturm(HauptFenster& f, std::uint64_t samen) : m_f(f), m_zufall(samen) {}
+    Storm(MainWindow& f, std::uint64_t seed) : m_f(f), m_random_source(seed) {}
 
     // Runs the storm to its end; the first broken rule stops it.
-    void Laufen() {
-        m_uhr.start();
-        Planen();
-        m_ende.exec();
+    void run_storm() {
+        m_stopwatch.start();
+        plan_next_step();
+        m_end_loop.exec();
     }
 
-    const std::string& Fehler() const { return m_fehler; }
-    int Schrittzahl() const { return m_schritt; }
-    int Tiefste_Verschachtelung() const { return m_tiefste; }
+    const std::string& fault() const { return m_error; }
+    int steps_taken() const { return m_step; }
+    int deepest_nesting() const { return m_deepest; }
 
 private:
-    int Wurf(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_zufall); }
+    int Wurf(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random_source); }
 
     // Each step first plans the next one, so that the next step runs
     // inside whatever waits this one starts (a capture animation, a modal
@@ -86,39 +86,39 @@ private:
     // Inside a capture animation the input comes every 25 ms, some two
     // dozen presses and clicks per captured stone, so that the storm also
     // gets to play whole games.
-    void Planen() {
-        const int abstand = m_f.playback_running() ? 25 : 0;
-        QTimer::singleShot(abstand, &m_kontext, [this] { Schritt(); });
+    void plan_next_step() {
+        const int gap = m_f.playback_running() ? 25 : 0;
+        QTimer::singleShot(gap, &m_context, [this] { take_step(); });
     }
 
-    bool Vorbei() const {
-        return m_schritt >= Schritte || m_uhr.elapsed() > Hoechstdauer_ms || !m_fehler.empty();
+    bool is_over() const {
+        return m_step >= Max_Steps || m_stopwatch.elapsed() > Max_Duration_ms || !m_error.empty();
     }
 
-    void Schritt() {
-        if (Vorbei()) {
+    void take_step() {
+        if (is_over()) {
             // Wind down: answer the modal windows still open and let the
             // running moves finish before the storm ends.
             if (QWidget* modal = QApplication::activeModalWidget())
                 modal->hide();
-            if (m_tiefe == 0 && !QApplication::activeModalWidget())
-                m_ende.quit();
+            if (m_depth == 0 && !QApplication::activeModalWidget())
+                m_end_loop.quit();
             else
-                Planen();
+                plan_next_step();
             return;
         }
-        Planen();
-        const int schritt = m_schritt++;
-        ++m_tiefe;
-        m_tiefste = std::max(m_tiefste, m_tiefe);
-        const std::string was = Handeln();
-        --m_tiefe;
-        if (auto fehler = Verletzung(m_f); !fehler.empty() && m_fehler.empty())
-            m_fehler = "step " + std::to_string(schritt) + " (" + was + "): " + fehler;
+        plan_next_step();
+        const int step = m_step++;
+        ++m_depth;
+        m_deepest = std::max(m_deepest, m_depth);
+        const std::string was = act();
+        --m_depth;
+        if (auto error = violation(m_f); !error.empty() && m_error.empty())
+            m_error = "step " + std::to_string(step) + " (" + was + "): " + error;
     }
 
     // One input a person could make at this moment.
-    std::string Handeln() {
+    std::string act() {
         // A modal window takes all input: the person answers it, with its
         // OK button (hide) or its close box (which destroys it).
         if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -128,141 +128,141 @@ private:
                 modal->close();
             return "modal window dismissed";
         }
-        const int wahl = Wurf(100);
-        if (wahl < 50)
-            return Druecken();
-        if (wahl < 80) {
+        const int choice = Wurf(100);
+        if (choice < 50)
+            return press();
+        if (choice < 80) {
             m_f.cmd_Wuerfeln()->click();
             return "throw";
         }
-        if (wahl < 81) {
+        if (choice < 81) {
             m_f.mnu_neu()->trigger();
             return "new game";
         }
-        if (wahl < 82) {
+        if (choice < 82) {
             m_f.mnu_Sprache()->trigger();
             return "language";
         }
-        if (wahl < 85) {
+        if (choice < 85) {
             m_f.mnu_Statistik()->trigger();
             return "statistics";
         }
-        if (wahl < 87) {
+        if (choice < 87) {
             m_f.mnu_Regeln()->trigger();
             return "rules";
         }
-        if (wahl < 89) {
+        if (choice < 89) {
             m_f.mnu_NerikWuerfel()->trigger();
             return "dice information";
         }
-        if (wahl < 91) {
+        if (choice < 91) {
             m_f.mnu_Geld()->trigger();
             return "money";
         }
-        if (wahl < 95)
-            return Nebenfenster_Schliessen();
-        if (wahl < 97) {
+        if (choice < 95)
+            return close_secondary_window();
+        if (choice < 97) {
             QTest::mouseClick(m_f.lbl_Meldungen(), Qt::LeftButton, Qt::NoModifier, {20, 8});
             return "emblem";
         }
-        QTest::mouseClick(m_f.Zeichenflaeche(), Qt::LeftButton, Qt::NoModifier, {60, 100});
+        QTest::mouseClick(m_f.drawing_surface(), Qt::LeftButton, Qt::NoModifier, {60, 100});
         return "title screen";
     }
 
     // A cell the rules would take now, if any: a random empty cell next to
     // a red stone (any empty cell for the first stone of a game).
-    std::optional<QPointF> Erlaubte_Zelle() {
-        const BoardMask erlaubt = m_f.Spiel().Partie().legal_cells();
-        const int anzahl = mask::count(erlaubt);
-        if (anzahl == 0)
+    std::optional<QPointF> allowed_cell_point() {
+        const BoardMask allowed = m_f.game_rules().game().legal_cells();
+        const int amount = mask::count(allowed);
+        if (amount == 0)
             return std::nullopt;
-        const Cell c = mask::nth(erlaubt, Wurf(anzahl));
-        const double zelle = m_f.Bild()->width() / 9.0;
-        return QPointF((c.column - 1 + Wurf(100) / 100.0) * zelle,
-                       (c.row - 1 + Wurf(100) / 100.0) * zelle);
+        const Cell c = mask::nth(allowed, Wurf(amount));
+        const double board_cell = m_f.Bild()->width() / 9.0;
+        return QPointF((c.column - 1 + Wurf(100) / 100.0) * board_cell,
+                       (c.row - 1 + Wurf(100) / 100.0) * board_cell);
     }
 
     // A press with any button, released where it was pressed: half of them
     // on a cell the rules allow, so that games run to their end, the others
     // anywhere on the board or up to 30 pixels around it.
-    std::string Druecken() {
-        const auto erlaubt = Wurf(2) ? Erlaubte_Zelle() : std::nullopt;
-        const QPointF punkt = erlaubt ? *erlaubt : QPointF(Wurf(360) - 30, Wurf(360) - 30);
-        const Qt::MouseButton knopf =
+    std::string press() {
+        const auto allowed = Wurf(2) ? allowed_cell_point() : std::nullopt;
+        const QPointF point = allowed ? *allowed : QPointF(Wurf(360) - 30, Wurf(360) - 30);
+        const Qt::MouseButton button =
             std::array{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[Wurf(3)];
-        QTest::mouseClick(m_f.Bild(), knopf, Qt::NoModifier, punkt.toPoint());
-        return "press at (" + std::to_string(static_cast<int>(punkt.x())) + ", " +
-               std::to_string(static_cast<int>(punkt.y())) + ")";
+        QTest::mouseClick(m_f.Bild(), button, Qt::NoModifier, point.toPoint());
+        return "press at (" + std::to_string(static_cast<int>(point.x())) + ", " +
+               std::to_string(static_cast<int>(point.y())) + ")";
     }
 
-    std::string Nebenfenster_Schliessen() {
-        std::vector<QWidget*> offen;
-        for (QWidget* w : m_f.Fenster().existing())
+    std::string close_secondary_window() {
+        std::vector<QWidget*> pending;
+        for (QWidget* w : m_f.windows().existing())
             if (w != &m_f && w->isVisible())
-                offen.push_back(w);
-        if (offen.empty())
+                pending.push_back(w);
+        if (pending.empty())
             return "nothing to close";
-        offen[static_cast<std::size_t>(Wurf(static_cast<int>(offen.size())))]->close();
+        pending[static_cast<std::size_t>(Wurf(static_cast<int>(pending.size())))]->close();
         return "close box";
     }
 
-    HauptFenster& m_f;
-    QObject m_kontext;
-    QEventLoop m_ende;
-    std::mt19937_64 m_zufall;
-    QElapsedTimer m_uhr;
-    int m_schritt = 0;
-    int m_tiefe = 0;
-    int m_tiefste = 0;
-    std::string m_fehler;
+    MainWindow& m_f;
+    QObject m_context;
+    QEventLoop m_end_loop;
+    std::mt19937_64 m_random_source;
+    QElapsedTimer m_stopwatch;
+    int m_step = 0;
+    int m_depth = 0;
+    int m_deepest = 0;
+    std::string m_error;
 };
 
 } // namespace
 
 TEST(ClickStorm, RandomInputKeepsTheRecordSoundAndTheLabelsTrue) {
-    const std::uint64_t samen = Samen();
-    SCOPED_TRACE("seed " + std::to_string(samen) +
-                 " (replay with TAMBLOR_STORM_SEED=" + std::to_string(samen) + ")");
-    QTemporaryDir verzeichnis;
-    ASSERT_TRUE(verzeichnis.isValid());
-    Uhrzufall wuerfel(samen);
-    int beendet = 0;
+    const std::uint64_t seed = storm_seed();
+    SCOPED_TRACE("seed " + std::to_string(seed) +
+                 " (replay with TAMBLOR_STORM_SEED=" + std::to_string(seed) + ")");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ClockRandom die(seed);
+    int finished = 0;
     int code = -1;
-    auto fenster = std::make_unique<HauptFenster>(
-        HauptFenster::Optionen{&wuerfel, verzeichnis.path(), [&](int c) {
-                                   ++beendet;
-                                   code = c;
-                               }});
-    fenster->Laden();
-    fenster->show();
+    auto window = std::make_unique<MainWindow>(MainWindow::Setup{&die, folder.path(), [&](int c) {
+                                                                     ++finished;
+                                                                     code = c;
+                                                                 }});
+    window->on_load();
+    window->show();
     QApplication::processEvents();
 
-    Sturm sturm(*fenster, samen);
-    sturm.Laufen();
-    EXPECT_EQ(sturm.Fehler(), "");
-    EXPECT_GE(sturm.Schrittzahl(), 200) << "the storm hardly ran";
-    const Spielstand& s = fenster->Stand();
+    Storm storm(*window, seed);
+    storm.run_storm();
+    EXPECT_EQ(storm.fault(), "");
+    EXPECT_GE(storm.steps_taken(), 200) << "the storm hardly ran";
+    const Record& s = window->player_record();
     testing::Test::RecordProperty(
         "games_finished",
         static_cast<int>(s.gewonnene_partien + s.verlorene_partien + s.remis_partien));
-    testing::Test::RecordProperty("deepest_nesting", sturm.Tiefste_Verschachtelung());
-    EXPECT_EQ(beendet, 0) << "no step of the storm ends the program";
+    testing::Test::RecordProperty("deepest_nesting", storm.deepest_nesting());
+    EXPECT_EQ(finished, 0) << "no step of the storm ends the program";
 
     // Closing the main window still saves exactly the record and ends once.
-    fenster->close();
+    window->close();
     QApplication::processEvents();
-    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(finished, 1);
     EXPECT_EQ(code, 0);
-    QFile datei(verzeichnis.filePath(QStringLiteral("Tamblor_.dat")));
-    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    const QByteArray inhalt = datei.readAll();
-    const Leseergebnis gelesen = Dekodieren(std::string_view(inhalt.constData(), inhalt.size()));
-    ASSERT_TRUE(gelesen) << gelesen.fehler;
-    EXPECT_EQ(*gelesen.satz, Aus_Zustand(fenster->Stand()));
+    QFile file(folder.filePath(QStringLiteral("Tamblor_.dat")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    const DecodeResult read_back =
+        decode_record(std::string_view(content.constData(), content.size()));
+    ASSERT_TRUE(read_back) << read_back.error;
+    EXPECT_EQ(*read_back.record, to_stored_record(window->player_record()));
 
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != fenster.get())
+        if (w != window.get())
             w->hide();
-    fenster.reset();
+    window.reset();
     QApplication::processEvents();
 }

@@ -21,36 +21,36 @@ namespace tamblor::test {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(verzeichnis.isValid());
-        fenster = std::make_unique<HauptFenster>(
-            HauptFenster::Optionen{&wuerfel, verzeichnis.path(), [this](int code) {
-                                       beendet = true;
-                                       exit_code = code;
-                                   }});
-        fenster->Laden();
-        fenster->show();
+        ASSERT_TRUE(folder.isValid());
+        window =
+            std::make_unique<MainWindow>(MainWindow::Setup{&die, folder.path(), [this](int code) {
+                                                               finished = true;
+                                                               exit_code = code;
+                                                           }});
+        window->on_load();
+        window->show();
         QApplication::processEvents();
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != fenster.get() && w->isVisible())
+            if (w != window.get() && w->isVisible())
                 w->hide();
-        fenster.reset();
+        window.reset();
         QApplication::processEvents();
     }
 
-    Spielstand& s() { return fenster->Stand(); }
-    const Position& partie() const { return fenster->Spiel().Partie(); }
+    Record& s() { return window->player_record(); }
+    const Position& game_no() const { return window->game_rules().game(); }
 
     // Waits until the move being shown is over.
-    bool Zug_Abwarten() {
-        return Warten_Bis([this] { return !fenster->playback_running(); });
+    bool wait_for_move() {
+        return wait_until([this] { return !window->playback_running(); });
     }
 
-    QTemporaryDir verzeichnis;
-    Skriptwuerfel wuerfel;
-    std::unique_ptr<HauptFenster> fenster;
-    bool beendet = false;
+    QTemporaryDir folder;
+    ScriptedDice die;
+    std::unique_ptr<MainWindow> window;
+    bool finished = false;
     int exit_code = -1;
 };
 

@@ -41,7 +41,7 @@ public:
         told << notice;
         told_german << german;
     }
-    bool Retry_Save(const RecordNotice& notice, bool) override {
+    bool retry_save(const RecordNotice& notice, bool) override {
         asked << notice;
         if (on_ask)
             on_ask();
@@ -58,36 +58,36 @@ public:
 class RecordSaving : public testing::Test {
 protected:
     void Start() {
-        fenster = std::make_unique<HauptFenster>(HauptFenster::Optionen{
-            &wuerfel, dir.path(), [this](int code) { exit_code = code; }, &reporter});
-        fenster->Laden();
-        fenster->show();
+        window = std::make_unique<MainWindow>(
+            MainWindow::Setup{&die, dir.path(), [this](int code) { exit_code = code; }, &reporter});
+        window->on_load();
+        window->show();
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != fenster.get() && w->isVisible())
+            if (w != window.get() && w->isVisible())
                 w->hide();
-        fenster.reset();
+        window.reset();
         QApplication::processEvents();
     }
-    QString Path() const { return QDir(dir.path()).filePath(Datendatei::Dateiname); }
-    QByteArray On_Disk() const {
+    QString Path() const { return QDir(dir.path()).filePath(DataFile::File_Name); }
+    QByteArray on_disk() const {
         QFile f(Path());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
     // Notices wait until the main window is on screen with the focus.
-    void Wait_Until_Told() {
-        Warten_Bis([this] { return !reporter.told.isEmpty(); });
+    void wait_until_told() {
+        wait_until([this] { return !reporter.told.isEmpty(); });
     }
     // Ends the game with a won position; closes the statistics window.
     // The red stone at column 1, row 2 shuts red in: two stones and two
     // captures against three blue stones.
-    void Finish_A_Won_Game() {
-        BoardMask blau = 0;
+    void finish_a_won_game() {
+        BoardMask blue = 0;
         for (Cell c : {Cell(2, 1), Cell(2, 2), Cell(1, 3)})
-            blau |= mask::of(c);
-        fenster->Spiel().Stellung(
-            *Position::set_up(mask::of(Cell(1, 1)), blau, Turn::SecondDraw, 2));
+            blue |= mask::of(c);
+        window->game_rules().set_position(
+            *Position::set_up(mask::of(Cell(1, 1)), blue, Turn::SecondDraw, 2));
         QTimer closer;
         closer.setInterval(10);
         QObject::connect(&closer, &QTimer::timeout, [] {
@@ -95,14 +95,14 @@ protected:
                 modal->hide();
         });
         closer.start();
-        fenster->Bild_Druecken(250, 750);
-        Warten_Bis([this] { return !fenster->playback_running(); });
+        window->press_Bild(250, 750);
+        wait_until([this] { return !window->playback_running(); });
     }
 
     QTemporaryDir dir;
-    Skriptwuerfel wuerfel;
+    ScriptedDice die;
     FakeReporter reporter;
-    std::unique_ptr<HauptFenster> fenster;
+    std::unique_ptr<MainWindow> window;
     int exit_code = -1;
 };
 
@@ -110,10 +110,11 @@ protected:
 
 TEST_F(RecordSaving, AFinishedGameIsOnDiskBeforeTheRunEnds) {
     Start();
-    Finish_A_Won_Game();
-    EXPECT_TRUE(On_Disk().startsWith("1\r\n0\r\n0\r\n1\r\n0\r\n5000\r\n"))
-        << On_Disk().toStdString();
-    EXPECT_EQ(On_Disk(), QByteArray::fromStdString(Kodieren(Aus_Zustand(fenster->Stand()))));
+    finish_a_won_game();
+    EXPECT_TRUE(on_disk().startsWith("1\r\n0\r\n0\r\n1\r\n0\r\n5000\r\n"))
+        << on_disk().toStdString();
+    EXPECT_EQ(on_disk(),
+              QByteArray::fromStdString(encode_record(to_stored_record(window->player_record()))));
     EXPECT_EQ(exit_code, -1) << "the run goes on";
     EXPECT_TRUE(reporter.told.isEmpty());
 }
@@ -122,19 +123,19 @@ TEST_F(RecordSaving, WhatStartUpFoundIsToldOnceWhenTheWindowShowsInItsLanguage) 
     ASSERT_EQ(::mkfifo(QFile::encodeName(Path()).constData(), 0644), 0);
     Start();
     EXPECT_TRUE(reporter.told.isEmpty()) << "not before the window shows";
-    Wait_Until_Told();
+    wait_until_told();
     ASSERT_EQ(reporter.told.size(), 1);
-    EXPECT_EQ(reporter.told[0].kind, RecordNotice::Kind::Unusable_Name);
+    EXPECT_EQ(reporter.told[0].kind, RecordNotice::Kind::UnusableName);
     EXPECT_EQ(reporter.told_german, QList<bool>{true});
     EXPECT_TRUE(reporter.told[0].Text(true).contains(Path()));
     EXPECT_TRUE(reporter.told[0].Text(true).contains(QStringLiteral("ohne Speichern")));
 
     // Playing on saves nothing and tells nothing more; the pipe stays.
-    Finish_A_Won_Game();
-    fenster->Beenden();
+    finish_a_won_game();
+    window->Beenden();
     EXPECT_EQ(reporter.told.size(), 1);
     EXPECT_TRUE(reporter.asked.isEmpty());
-    EXPECT_EQ(exit_code, Beenden_Ablauf::Exit_Saved) << "nothing failed: saving was off";
+    EXPECT_EQ(exit_code, ExitRoutine::Exit_Saved) << "nothing failed: saving was off";
     struct stat st {};
     ASSERT_EQ(::lstat(QFile::encodeName(Path()).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
@@ -145,20 +146,20 @@ TEST_F(RecordSaving, ASaveThatFailsDuringPlayIsToldOnceAndTheFinalOneIsOfferedAg
     // The name is taken by a folder during play.
     ASSERT_TRUE(QFile::remove(Path()));
     ASSERT_TRUE(QDir().mkdir(Path()));
-    Finish_A_Won_Game();
-    Finish_A_Won_Game();
-    Wait_Until_Told();
+    finish_a_won_game();
+    finish_a_won_game();
+    wait_until_told();
     ASSERT_EQ(reporter.told.size(), 1) << "the same failure twice is told once";
-    EXPECT_EQ(reporter.told[0].kind, RecordNotice::Kind::Save_Failed);
+    EXPECT_EQ(reporter.told[0].kind, RecordNotice::Kind::SaveFailed);
 
     // Try again after the folder is gone: saved, an orderly end.
     reporter.answers = {true};
     reporter.on_ask = [this] { QDir().rmdir(Path()); };
-    fenster->Beenden();
+    window->Beenden();
     EXPECT_EQ(reporter.asked.size(), 1);
     EXPECT_EQ(reporter.told.size(), 1) << "the final failure is a question, not a notice";
-    EXPECT_EQ(exit_code, Beenden_Ablauf::Exit_Saved);
-    EXPECT_TRUE(On_Disk().startsWith("2\r\n0\r\n0\r\n2\r\n")) << On_Disk().toStdString();
+    EXPECT_EQ(exit_code, ExitRoutine::Exit_Saved);
+    EXPECT_TRUE(on_disk().startsWith("2\r\n0\r\n0\r\n2\r\n")) << on_disk().toStdString();
 }
 
 TEST_F(RecordSaving, LeavingWithoutSavingEndsWithANonZeroCode) {
@@ -166,10 +167,10 @@ TEST_F(RecordSaving, LeavingWithoutSavingEndsWithANonZeroCode) {
     ASSERT_TRUE(QFile::remove(Path()));
     ASSERT_TRUE(QDir().mkdir(Path()));
     reporter.answers = {false};
-    fenster->Beenden();
+    window->Beenden();
     ASSERT_EQ(reporter.asked.size(), 1);
     EXPECT_TRUE(reporter.asked[0].Text(false).contains(Path()));
-    EXPECT_EQ(exit_code, Beenden_Ablauf::Exit_Not_Saved);
+    EXPECT_EQ(exit_code, ExitRoutine::Exit_Not_Saved);
 }
 
 // ---- Numbers shown whole ----
@@ -193,38 +194,39 @@ bool Fits(const QLineEdit* t) {
 TEST_F(RecordSaving, EveryNumberTheWindowsShowFitsItsControlAndSmallOnesKeepTheirFont) {
     constexpr auto i32_min = std::numeric_limits<std::int32_t>::min();
     Start();
-    Spielstand& s = fenster->Stand();
-    const QFont punkte_schrift = fenster->lbl_Punkte()->font();
-    auto& statistik = fenster->frm_Statistik();
-    const QFont zahl_schrift = statistik.lbl_Anzahl(0)->font();
+    Record& s = window->player_record();
+    const QFont lbl_Punkte_font = window->lbl_Punkte()->font();
+    auto& statistics = window->frm_Statistik();
+    const QFont lbl_Anzahl_font = statistics.lbl_Anzahl(0)->font();
 
-    s.gewonnene_partien = Groesste_Partienzahl;
-    s.verlorene_partien = -Groesste_Partienzahl;
-    s.remis_partien = Groesste_Partienzahl;
+    s.gewonnene_partien = Largest_Game_Count;
+    s.verlorene_partien = -Largest_Game_Count;
+    s.remis_partien = Largest_Game_Count;
     s.Punkte = i32_min;
-    statistik.Werte_Zeigen();
+    statistics.show_values();
     for (int i = 0; i < 4; ++i) {
-        EXPECT_TRUE(Fits(statistik.lbl_Anzahl(i))) << statistik.lbl_Anzahl(i)->text().toStdString();
-        EXPECT_TRUE(statistik.lbl_Anzahl(i)->text().endsWith(QLatin1String("740992")));
+        EXPECT_TRUE(Fits(statistics.lbl_Anzahl(i)))
+            << statistics.lbl_Anzahl(i)->text().toStdString();
+        EXPECT_TRUE(statistics.lbl_Anzahl(i)->text().endsWith(QLatin1String("740992")));
     }
-    auto& geld = fenster->frm_Geld();
+    auto& stake_window = window->frm_Geld();
     s.Kredit = i32_min;
     s.Einsatz = i32_min;
-    geld.show();
+    stake_window.show();
     QApplication::processEvents();
-    EXPECT_EQ(geld.txt_Kredit()->text(), QStringLiteral("-2147483648"));
-    EXPECT_TRUE(Fits(geld.txt_Kredit()));
-    EXPECT_TRUE(Fits(geld.txt_Einsatz()));
-    draw::Show_Whole(fenster->lbl_Punkte(), QStringLiteral("-2147483648"));
-    EXPECT_TRUE(Fits(fenster->lbl_Punkte()));
-    geld.hide();
+    EXPECT_EQ(stake_window.txt_Kredit()->text(), QStringLiteral("-2147483648"));
+    EXPECT_TRUE(Fits(stake_window.txt_Kredit()));
+    EXPECT_TRUE(Fits(stake_window.txt_Einsatz()));
+    draw::show_whole(window->lbl_Punkte(), QStringLiteral("-2147483648"));
+    EXPECT_TRUE(Fits(window->lbl_Punkte()));
+    stake_window.hide();
 
     // Back to small values: the designed fonts again.
     s.gewonnene_partien = 7;
-    statistik.Werte_Zeigen();
-    EXPECT_EQ(statistik.lbl_Anzahl(0)->font(), zahl_schrift);
-    draw::Show_Whole(fenster->lbl_Punkte(), QStringLiteral("-17"));
-    EXPECT_EQ(fenster->lbl_Punkte()->font(), punkte_schrift);
+    statistics.show_values();
+    EXPECT_EQ(statistics.lbl_Anzahl(0)->font(), lbl_Anzahl_font);
+    draw::show_whole(window->lbl_Punkte(), QStringLiteral("-17"));
+    EXPECT_EQ(window->lbl_Punkte()->font(), lbl_Punkte_font);
 }
 
 // ---- Signals ----
@@ -235,6 +237,6 @@ TEST(SignalWatchTest, EachWatchedSignalArrivesInTheMainLoop) {
     ASSERT_TRUE(watch.Active());
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         ASSERT_EQ(std::raise(signal), 0);
-    Warten_Bis([&received] { return received.size() >= 3; });
+    wait_until([&received] { return received.size() >= 3; });
     EXPECT_EQ(received, (QList<int>{SIGTERM, SIGINT, SIGHUP}));
 }

@@ -18,32 +18,32 @@
 namespace tamblor {
 namespace {
 
-QString Im_Feld(QString text) {
+QString as_in_text_box(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-class RulesWindow : public ::testing::Test {
+class RulesWindowTest : public ::testing::Test {
 protected:
-    void TearDown() override { delete m_fenster.data(); }
+    void TearDown() override { delete m_window.data(); }
 
-    RegelnFenster& Zeigen() {
-        m_fenster->show();
+    RulesWindow& reveal() {
+        m_window->show();
         QApplication::processEvents();
-        return *m_fenster;
+        return *m_window;
     }
 
-    QPointer<RegelnFenster> m_fenster = new RegelnFenster(nullptr);
+    QPointer<RulesWindow> m_window = new RulesWindow(nullptr);
 };
 
-TEST_F(RulesWindow, IsDesignedAsOneReadOnlyWrappingTextBox) {
-    RegelnFenster& f = *m_fenster;
+TEST_F(RulesWindowTest, IsDesignedAsOneReadOnlyWrappingTextBox) {
+    RulesWindow& f = *m_window;
     EXPECT_EQ(f.objectName(), QStringLiteral("frm_Regeln"));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Regeln"));
-    EXPECT_EQ(f.size(), draw::Twips_Groesse(8805, 5565));
+    EXPECT_EQ(f.size(), draw::twips_size(8805, 5565));
     QPlainTextEdit* txt = f.txt_Regeln();
     ASSERT_NE(txt, nullptr);
     EXPECT_EQ(txt->objectName(), QStringLiteral("txt_Regeln"));
-    EXPECT_EQ(txt->geometry(), draw::Twips_Rechteck(120, 120, 8535, 5295));
+    EXPECT_EQ(txt->geometry(), draw::twips_rect(120, 120, 8535, 5295));
     EXPECT_TRUE(txt->isReadOnly());
     EXPECT_TRUE(txt->textInteractionFlags() & Qt::TextSelectableByMouse);
     EXPECT_EQ(txt->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -56,50 +56,50 @@ TEST_F(RulesWindow, IsDesignedAsOneReadOnlyWrappingTextBox) {
     EXPECT_EQ(f.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
 }
 
-TEST_F(RulesWindow, ShowsTheRulesWrappedWithinTheBoxWidth) {
-    QPlainTextEdit* txt = Zeigen().txt_Regeln();
-    EXPECT_EQ(txt->toPlainText(), Im_Feld(Regeln_Text()));
-    EXPECT_EQ(txt->document()->blockCount(), Anzahl_Regelzeilen);
+TEST_F(RulesWindowTest, ShowsTheRulesWrappedWithinTheBoxWidth) {
+    QPlainTextEdit* txt = reveal().txt_Regeln();
+    EXPECT_EQ(txt->toPlainText(), as_in_text_box(Regeln_Text()));
+    EXPECT_EQ(txt->document()->blockCount(), Rules_Line_Count);
     EXPECT_EQ(txt->horizontalScrollBar()->maximum(), 0);
     // The rules are longer than the box: the reader scrolls down.
     EXPECT_GT(txt->verticalScrollBar()->maximum(), 0);
 }
 
-TEST_F(RulesWindow, ReaderCannotChangeTheText) {
-    QPlainTextEdit* txt = Zeigen().txt_Regeln();
+TEST_F(RulesWindowTest, ReaderCannotChangeTheText) {
+    QPlainTextEdit* txt = reveal().txt_Regeln();
     txt->setFocus();
-    for (auto taste : {Qt::Key_X, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return})
-        QTest::keyClick(txt, taste);
-    EXPECT_EQ(txt->toPlainText(), Im_Feld(Regeln_Text()));
+    for (auto key : {Qt::Key_X, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return})
+        QTest::keyClick(txt, key);
+    EXPECT_EQ(txt->toPlainText(), as_in_text_box(Regeln_Text()));
 }
 
-TEST_F(RulesWindow, PaintPutsTheRulesBackWhenTheBoxHoldsSomethingElse) {
-    QPlainTextEdit* txt = Zeigen().txt_Regeln();
+TEST_F(RulesWindowTest, PaintPutsTheRulesBackWhenTheBoxHoldsSomethingElse) {
+    QPlainTextEdit* txt = reveal().txt_Regeln();
     txt->setPlainText(QStringLiteral("etwas anderes"));
-    m_fenster->repaint();
-    EXPECT_EQ(txt->toPlainText(), Im_Feld(Regeln_Text()));
+    m_window->repaint();
+    EXPECT_EQ(txt->toPlainText(), as_in_text_box(Regeln_Text()));
 }
 
-TEST_F(RulesWindow, RepaintKeepsScrollPositionAndSelection) {
-    QPlainTextEdit* txt = Zeigen().txt_Regeln();
-    QScrollBar* leiste = txt->verticalScrollBar();
-    ASSERT_GT(leiste->maximum(), 1);
-    QTextCursor auswahl(txt->document());
-    auswahl.setPosition(20);
-    auswahl.setPosition(60, QTextCursor::KeepAnchor);
-    txt->setTextCursor(auswahl);
-    const QString ausgewaehlt = txt->textCursor().selectedText();
-    ASSERT_FALSE(ausgewaehlt.isEmpty());
+TEST_F(RulesWindowTest, RepaintKeepsScrollPositionAndSelection) {
+    QPlainTextEdit* txt = reveal().txt_Regeln();
+    QScrollBar* bar = txt->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 1);
+    QTextCursor selection(txt->document());
+    selection.setPosition(20);
+    selection.setPosition(60, QTextCursor::KeepAnchor);
+    txt->setTextCursor(selection);
+    const QString selected = txt->textCursor().selectedText();
+    ASSERT_FALSE(selected.isEmpty());
     // Scrolled away from the selection, as a reader may do.
-    const int mitte = leiste->maximum() / 2;
-    leiste->setValue(mitte);
+    const int centre = bar->maximum() / 2;
+    bar->setValue(centre);
 
-    m_fenster->repaint();
+    m_window->repaint();
     txt->repaint();
     QApplication::processEvents();
 
-    EXPECT_EQ(leiste->value(), mitte);
-    EXPECT_EQ(txt->textCursor().selectedText(), ausgewaehlt);
+    EXPECT_EQ(bar->value(), centre);
+    EXPECT_EQ(txt->textCursor().selectedText(), selected);
     EXPECT_EQ(txt->textCursor().anchor(), 20);
     EXPECT_EQ(txt->textCursor().position(), 60);
 }

@@ -21,50 +21,49 @@ using namespace tamblor;
 
 namespace {
 
-struct Textfenster {
+struct TextWindow {
     const char* name;
-    int breite_twips;
-    int hoehe_twips;
-    std::vector<QString> (*zeilen)(bool tysk);
+    int width_twips;
+    int height_twips;
+    std::vector<QString> (*lines)(bool german);
 };
 
-std::vector<QString> Einsatzregeln(bool tysk) {
-    const auto z = Einsatzregeln_Zeilen(tysk);
+std::vector<QString> stake_rules_texts(bool german) {
+    const auto z = stake_rules_lines(german);
     return {z.begin(), z.end()};
 }
 
-const Textfenster Fenster[] = {
-    {"dice information", 6555, 5550, &Wuerfelinfo_Texte},
-    {"stake rules", 4800, 1710, &Einsatzregeln},
+const TextWindow Text_Windows[] = {
+    {"dice information", 6555, 5550, &dice_info_texts},
+    {"stake rules", 4800, 1710, &stake_rules_texts},
 };
 
 TEST(TextWindows, EveryLineFitsWithEitherFaceInBothLanguages) {
-    for (const char* familie : {"Liberation Sans", "DejaVu Sans"}) {
-        QFont grund = draw::Dialogschrift();
-        grund.setFamilies({QString::fromLatin1(familie)});
-        ASSERT_EQ(QFontInfo(grund).family(), QString::fromLatin1(familie))
+    for (const char* family : {"Liberation Sans", "DejaVu Sans"}) {
+        QFont ground = draw::dialog_font();
+        ground.setFamilies({QString::fromLatin1(family)});
+        ASSERT_EQ(QFontInfo(ground).family(), QString::fromLatin1(family))
             << "the face must be installed";
-        for (const Textfenster& fenster : Fenster) {
-            for (bool tysk : {true, false}) {
-                SCOPED_TRACE(testing::Message() << familie << ", " << fenster.name << ", "
-                                                << (tysk ? "German" : "English"));
-                draw::Flaeche f;
-                f.Groesse_Setzen(draw::Twips_Groesse(fenster.breite_twips, fenster.hoehe_twips), 1);
-                const auto zeilen = fenster.zeilen(tysk);
-                draw::Schrift_Einpassen(f, grund, zeilen, draw::Texteinzug_Pixel);
-                const QFontMetricsF metrik(f.Schrift());
-                const double platz = f.Logische_Groesse().width() - 2 * draw::Texteinzug_Pixel;
-                double breiteste = 0;
-                for (const QString& zeile : zeilen) {
-                    EXPECT_LE(metrik.horizontalAdvance(zeile), platz) << zeile.toStdString();
-                    EXPECT_LE(metrik.boundingRect(zeile).right(), platz) << zeile.toStdString();
-                    breiteste = std::max(breiteste, metrik.horizontalAdvance(zeile));
+        for (const TextWindow& window : Text_Windows) {
+            for (bool german : {true, false}) {
+                SCOPED_TRACE(testing::Message() << family << ", " << window.name << ", "
+                                                << (german ? "German" : "English"));
+                draw::Surface f;
+                f.set_size(draw::twips_size(window.width_twips, window.height_twips), 1);
+                const auto lines = window.lines(german);
+                draw::fit_font(f, ground, lines, draw::Text_Indent_px);
+                const QFontMetricsF metrics(f.typeface());
+                const double room = f.logical_size().width() - 2 * draw::Text_Indent_px;
+                double widest = 0;
+                for (const QString& line : lines) {
+                    EXPECT_LE(metrics.horizontalAdvance(line), room) << line.toStdString();
+                    EXPECT_LE(metrics.boundingRect(line).right(), room) << line.toStdString();
+                    widest = std::max(widest, metrics.horizontalAdvance(line));
                 }
                 // Shrunk only as far as needed: the widest line nearly fills
                 // the room, or the font kept its size.
-                EXPECT_TRUE(f.Schrift().pointSizeF() == grund.pointSizeF() ||
-                            breiteste > 0.9 * platz)
-                    << f.Schrift().pointSizeF() << " pt, widest " << breiteste << " of " << platz;
+                EXPECT_TRUE(f.typeface().pointSizeF() == ground.pointSizeF() || widest > 0.9 * room)
+                    << f.typeface().pointSizeF() << " pt, widest " << widest << " of " << room;
             }
         }
     }
@@ -72,26 +71,26 @@ TEST(TextWindows, EveryLineFitsWithEitherFaceInBothLanguages) {
 
 // The window itself prints nothing into its right margin.
 TEST(TextWindows, DiceInformationLeavesTheRightMarginClearInBothLanguages) {
-    for (bool tysk : {true, false}) {
-        SCOPED_TRACE(tysk ? "German" : "English");
-        WuerfelinfoFenster fenster(nullptr, tysk);
-        fenster.show();
+    for (bool german : {true, false}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        DiceInfoWindow window(nullptr, german);
+        window.show();
         QApplication::processEvents();
-        const QImage bild = fenster.Zeichenflaeche()->grab().toImage();
-        const QRgb grund = bild.pixel(0, 0);
-        const int rand = static_cast<int>(draw::Texteinzug_Pixel * bild.devicePixelRatio() / 2);
-        int tinte_im_rand = 0;
-        int tinte = 0;
-        for (int y = 0; y < bild.height(); ++y)
-            for (int x = 0; x < bild.width(); ++x)
-                if (bild.pixel(x, y) != grund) {
-                    ++tinte;
-                    if (x >= bild.width() - rand)
-                        ++tinte_im_rand;
+        const QImage picture = window.drawing_surface()->grab().toImage();
+        const QRgb ground = picture.pixel(0, 0);
+        const int edge = static_cast<int>(draw::Text_Indent_px * picture.devicePixelRatio() / 2);
+        int ink_in_margin = 0;
+        int ink = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) != ground) {
+                    ++ink;
+                    if (x >= picture.width() - edge)
+                        ++ink_in_margin;
                 }
-        EXPECT_GT(tinte, 1000) << "the text is printed";
-        EXPECT_EQ(tinte_im_rand, 0);
-        fenster.hide();
+        EXPECT_GT(ink, 1000) << "the text is printed";
+        EXPECT_EQ(ink_in_margin, 0);
+        window.hide();
     }
 }
 

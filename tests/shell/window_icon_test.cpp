@@ -15,7 +15,7 @@
 namespace tamblor {
 namespace {
 
-QString Quellverzeichnis() {
+QString source_folder() {
     // This file lives in tests/shell of the source tree.
     return QFileInfo(QStringLiteral(__FILE__))
         .absoluteDir()
@@ -25,102 +25,103 @@ QString Quellverzeichnis() {
 struct Ring {
     double x = 0;
     double y = 0;
-    bool rot = false;
-    bool schwarz = false;
+    bool red = false;
+    bool black = false;
 };
 
-bool Weiss(QRgb p) {
+bool is_white(QRgb p) {
     return p == qRgb(255, 255, 255);
 }
 
 // The rings of a picture: the groups of touching non-white pixels.
-std::vector<Ring> Ringe(const QImage& bild) {
-    const int n = bild.width();
-    std::vector<char> besucht(n * n, 0);
-    std::vector<Ring> ringe;
+std::vector<Ring> rings_of(const QImage& picture) {
+    const int n = picture.width();
+    std::vector<char> visited(n * n, 0);
+    std::vector<Ring> rings;
     for (int y0 = 0; y0 < n; ++y0) {
         for (int x0 = 0; x0 < n; ++x0) {
-            if (besucht[y0 * n + x0] || Weiss(bild.pixel(x0, y0)))
+            if (visited[y0 * n + x0] || is_white(picture.pixel(x0, y0)))
                 continue;
             Ring ring;
-            int anzahl = 0;
-            std::vector<QPoint> offen{{x0, y0}};
-            besucht[y0 * n + x0] = 1;
-            while (!offen.empty()) {
-                const QPoint p = offen.back();
-                offen.pop_back();
-                const QRgb farbe = bild.pixel(p);
+            int amount = 0;
+            std::vector<QPoint> pending{{x0, y0}};
+            visited[y0 * n + x0] = 1;
+            while (!pending.empty()) {
+                const QPoint p = pending.back();
+                pending.pop_back();
+                const QRgb colour = picture.pixel(p);
                 ring.x += p.x();
                 ring.y += p.y();
-                ++anzahl;
+                ++amount;
                 // Ink is pure red or grey mixed with white; anything red
                 // enough marks a red ring.
-                if (qRed(farbe) - qGreen(farbe) > 64)
-                    ring.rot = true;
-                else if (qRed(farbe) == qGreen(farbe) && qGreen(farbe) == qBlue(farbe))
-                    ring.schwarz = true;
+                if (qRed(colour) - qGreen(colour) > 64)
+                    ring.red = true;
+                else if (qRed(colour) == qGreen(colour) && qGreen(colour) == qBlue(colour))
+                    ring.black = true;
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
                         const QPoint q(p.x() + dx, p.y() + dy);
                         if (q.x() < 0 || q.y() < 0 || q.x() >= n || q.y() >= n ||
-                            besucht[q.y() * n + q.x()] || Weiss(bild.pixel(q)))
+                            visited[q.y() * n + q.x()] || is_white(picture.pixel(q)))
                             continue;
-                        besucht[q.y() * n + q.x()] = 1;
-                        offen.push_back(q);
+                        visited[q.y() * n + q.x()] = 1;
+                        pending.push_back(q);
                     }
             }
-            ring.x /= anzahl;
-            ring.y /= anzahl;
-            ringe.push_back(ring);
+            ring.x /= amount;
+            ring.y /= amount;
+            rings.push_back(ring);
         }
     }
-    return ringe;
+    return rings;
 }
 
 // Column (or row) of each ring: its rank among the seven groups of centres.
-std::vector<int> Rang(const std::vector<Ring>& ringe, double Ring::*achse) {
-    std::vector<std::size_t> folge(ringe.size());
-    for (std::size_t i = 0; i < folge.size(); ++i)
-        folge[i] = i;
-    std::sort(folge.begin(), folge.end(),
-              [&](std::size_t a, std::size_t b) { return ringe[a].*achse < ringe[b].*achse; });
-    std::vector<int> rang(ringe.size());
-    for (std::size_t k = 0; k < folge.size(); ++k)
-        rang[folge[k]] = static_cast<int>(k / 7);
-    return rang;
+std::vector<int> ranks(const std::vector<Ring>& rings, double Ring::*axis_area) {
+    std::vector<std::size_t> sequence(rings.size());
+    for (std::size_t i = 0; i < sequence.size(); ++i)
+        sequence[i] = i;
+    std::sort(sequence.begin(), sequence.end(), [&](std::size_t a, std::size_t b) {
+        return rings[a].*axis_area < rings[b].*axis_area;
+    });
+    std::vector<int> rank(rings.size());
+    for (std::size_t k = 0; k < sequence.size(); ++k)
+        rank[sequence[k]] = static_cast<int>(k / 7);
+    return rank;
 }
 
 TEST(WindowIcon, ShowsSevenBySevenRingsRedAlongTheRisingDiagonal) {
-    for (int groesse : Fenstersymbol_Groessen) {
-        SCOPED_TRACE(groesse);
-        const QImage bild = Fenstersymbol(groesse);
-        ASSERT_EQ(bild.size(), QSize(groesse, groesse));
-        EXPECT_TRUE(Weiss(bild.pixel(0, 0)));
-        EXPECT_TRUE(Weiss(bild.pixel(groesse - 1, groesse - 1)));
-        const auto ringe = Ringe(bild);
-        ASSERT_EQ(ringe.size(), 49u);
-        const auto spalte = Rang(ringe, &Ring::x);
-        const auto reihe = Rang(ringe, &Ring::y);
-        for (std::size_t i = 0; i < ringe.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "row " << reihe[i] << " column " << spalte[i]);
+    for (int extent : Window_Icon_Sizes) {
+        SCOPED_TRACE(extent);
+        const QImage picture = window_icon(extent);
+        ASSERT_EQ(picture.size(), QSize(extent, extent));
+        EXPECT_TRUE(is_white(picture.pixel(0, 0)));
+        EXPECT_TRUE(is_white(picture.pixel(extent - 1, extent - 1)));
+        const auto rings = rings_of(picture);
+        ASSERT_EQ(rings.size(), 49u);
+        const auto column = ranks(rings, &Ring::x);
+        const auto row = ranks(rings, &Ring::y);
+        for (std::size_t i = 0; i < rings.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "row " << row[i] << " column " << column[i]);
             // Row 0 is the top: the rising diagonal runs from the bottom
             // left (row 6, column 0) to the top right (row 0, column 6).
-            const bool diagonal = reihe[i] + spalte[i] == 6;
-            EXPECT_EQ(ringe[i].rot, diagonal);
-            EXPECT_EQ(ringe[i].schwarz, !diagonal);
+            const bool diagonal = row[i] + column[i] == 6;
+            EXPECT_EQ(rings[i].red, diagonal);
+            EXPECT_EQ(rings[i].black, !diagonal);
         }
     }
 }
 
 TEST(WindowIcon, IsCrispWhereSmoothingWouldBlurTheRings) {
-    for (int groesse : Fenstersymbol_Groessen) {
-        if (groesse > Fenstersymbol_Scharf_Bis)
+    for (int extent : Window_Icon_Sizes) {
+        if (extent > Window_Icon_Sharp_Up_To)
             continue;
-        SCOPED_TRACE(groesse);
-        const QImage bild = Fenstersymbol(groesse);
-        for (int y = 0; y < groesse; ++y)
-            for (int x = 0; x < groesse; ++x) {
-                const QRgb p = bild.pixel(x, y);
+        SCOPED_TRACE(extent);
+        const QImage picture = window_icon(extent);
+        for (int y = 0; y < extent; ++y)
+            for (int x = 0; x < extent; ++x) {
+                const QRgb p = picture.pixel(x, y);
                 EXPECT_TRUE(p == qRgb(255, 255, 255) || p == qRgb(0, 0, 0) || p == qRgb(255, 0, 0))
                     << x << "," << y;
             }
@@ -129,49 +130,49 @@ TEST(WindowIcon, IsCrispWhereSmoothingWouldBlurTheRings) {
 
 TEST(WindowIcon, RingsHaveAHoleAtTheDesignedSize) {
     // At 32 pixels each ring is drawn with an open centre, not as a dot.
-    const QImage bild = Fenstersymbol(32);
-    for (const Ring& ring : Ringe(bild)) {
-        const QPoint mitte(static_cast<int>(ring.x), static_cast<int>(ring.y));
-        EXPECT_TRUE(Weiss(bild.pixel(mitte))) << mitte.x() << "," << mitte.y();
+    const QImage picture = window_icon(32);
+    for (const Ring& ring : rings_of(picture)) {
+        const QPoint centre(static_cast<int>(ring.x), static_cast<int>(ring.y));
+        EXPECT_TRUE(is_white(picture.pixel(centre))) << centre.x() << "," << centre.y();
     }
 }
 
 TEST(WindowIcon, IsEmptyForNoSize) {
-    EXPECT_TRUE(Fenstersymbol(0).isNull());
+    EXPECT_TRUE(window_icon(0).isNull());
 }
 
 TEST(WindowIcon, InstalledIconsAreThePictureItself) {
-    const QDir quelle(Quellverzeichnis());
-    for (int groesse : Fenstersymbol_Groessen) {
-        SCOPED_TRACE(groesse);
-        const QString pfad = quelle.absoluteFilePath(
-            QStringLiteral("packaging/icons/%1x%1/tamblor.png").arg(groesse));
-        QImage datei(pfad);
-        ASSERT_FALSE(datei.isNull()) << pfad.toStdString();
-        datei = datei.convertToFormat(QImage::Format_RGB32);
-        const QImage bild = Fenstersymbol(groesse).convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(datei.size(), bild.size());
-        int abweichend = 0;
-        for (int y = 0; y < bild.height(); ++y)
-            for (int x = 0; x < bild.width(); ++x)
-                if (datei.pixel(x, y) != bild.pixel(x, y))
-                    ++abweichend;
-        EXPECT_EQ(abweichend, 0);
+    const QDir source_dir(source_folder());
+    for (int extent : Window_Icon_Sizes) {
+        SCOPED_TRACE(extent);
+        const QString path = source_dir.absoluteFilePath(
+            QStringLiteral("packaging/icons/%1x%1/tamblor.png").arg(extent));
+        QImage file(path);
+        ASSERT_FALSE(file.isNull()) << path.toStdString();
+        file = file.convertToFormat(QImage::Format_RGB32);
+        const QImage picture = window_icon(extent).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(file.size(), picture.size());
+        int differing = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (file.pixel(x, y) != picture.pixel(x, y))
+                    ++differing;
+        EXPECT_EQ(differing, 0);
     }
 }
 
 TEST(WindowIcon, WindowSetHoldsTheSharpSizesAsDrawn) {
-    const QIcon satz = Fenstersymbol_Satz();
-    const auto groessen = satz.availableSizes();
-    for (int groesse : Fenstersymbol_Groessen) {
-        const bool erwartet = groesse <= Fenstersymbol_Scharf_Bis;
-        EXPECT_EQ(groessen.contains(QSize(groesse, groesse)), erwartet) << groesse;
-        if (erwartet) {
-            EXPECT_EQ(satz.pixmap(QSize(groesse, groesse), 1.0)
+    const QIcon record = window_icon_set();
+    const auto sizes = record.availableSizes();
+    for (int extent : Window_Icon_Sizes) {
+        const bool expected = extent <= Window_Icon_Sharp_Up_To;
+        EXPECT_EQ(sizes.contains(QSize(extent, extent)), expected) << extent;
+        if (expected) {
+            EXPECT_EQ(record.pixmap(QSize(extent, extent), 1.0)
                           .toImage()
                           .convertToFormat(QImage::Format_RGB32),
-                      Fenstersymbol(groesse))
-                << groesse;
+                      window_icon(extent))
+                << extent;
         }
     }
 }

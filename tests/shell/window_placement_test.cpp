@@ -9,14 +9,14 @@ using namespace tamblor;
 namespace {
 
 TEST(FramePlacement, TheFrameStaysWhereWantedOrIsPushedBackOntoTheArea) {
-    struct Fall {
+    struct Case {
         const char* name;
-        QPoint gewuenscht;
-        QSize rahmen;
-        QRect verfuegbar;
-        QPoint erwartet;
+        QPoint requested;
+        QSize frame;
+        QRect available;
+        QPoint expected;
     };
-    const Fall faelle[] = {
+    const Case cases[] = {
         {"fits as wanted", {290, 204}, {495, 462}, {0, 0, 1280, 1024}, {290, 204}},
         {"runs off the bottom", {232, 153}, {495, 462}, {0, 0, 1024, 600}, {232, 138}},
         {"runs off the right", {900, 100}, {495, 462}, {0, 0, 1280, 1024}, {785, 100}},
@@ -28,9 +28,10 @@ TEST(FramePlacement, TheFrameStaysWhereWantedOrIsPushedBackOntoTheArea) {
         {"taller than the area", {116, 76}, {495, 462}, {0, 0, 512, 384}, {17, 0}},
         {"wider and taller", {50, 50}, {495, 462}, {10, 20, 400, 300}, {10, 20}},
     };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        EXPECT_EQ(Rahmen_Im_Bereich(fall.gewuenscht, fall.rahmen, fall.verfuegbar), fall.erwartet);
+    for (const Case& test_case : cases) {
+        SCOPED_TRACE(test_case.name);
+        EXPECT_EQ(frame_within_area(test_case.requested, test_case.frame, test_case.available),
+                  test_case.expected);
     }
 }
 

@@ -18,40 +18,40 @@
 using namespace tamblor;
 
 namespace {
-const QString Zu_Hoch = QStringLiteral("Einsatz zu hoch!!!");
+const QString Too_High_Text = QStringLiteral("Einsatz zu hoch!!!");
 
-class MoneyWindow : public testing::Test {
+class MoneyWindowTest : public testing::Test {
 protected:
-    MoneyWindow() {
-        haupt.move(draw::Px(3000), 40);
+    MoneyWindowTest() {
+        main_window.move(draw::Px(3000), 40);
         s.Kredit = 5000;
         s.Einsatz = 0;
     }
 
-    GeldFenster& Fenster() {
-        if (!fenster)
-            fenster = new GeldFenster(&haupt, s, [this] {
-                regeln_sichtbar_beim_aufruf = fenster->isVisible();
-                ++zu_den_regeln;
+    MoneyWindow& money_window() {
+        if (!window)
+            window = new MoneyWindow(&main_window, s, [this] {
+                rules_visible_at_call = window->isVisible();
+                ++to_rules;
             });
-        return *fenster;
+        return *window;
     }
-    GeldFenster& Gezeigt() {
-        Fenster().show();
-        return *fenster;
+    MoneyWindow& shown_window() {
+        money_window().show();
+        return *window;
     }
-    int Menuehoehe() { return Fenster().findChild<QMenuBar*>()->height(); }
+    int menu_bar_height() { return money_window().findChild<QMenuBar*>()->height(); }
 
-    Spielstand s;
-    QWidget haupt;
-    GeldFenster* fenster = nullptr;
-    int zu_den_regeln = 0;
-    bool regeln_sichtbar_beim_aufruf = true;
+    Record s;
+    QWidget main_window;
+    MoneyWindow* window = nullptr;
+    int to_rules = 0;
+    bool rules_visible_at_call = true;
 };
 } // namespace
 
-TEST_F(MoneyWindow, HasItsDesignCaptionsAndStandsLeftOfTheMainWindow) {
-    GeldFenster& f = Fenster();
+TEST_F(MoneyWindowTest, HasItsDesignCaptionsAndStandsLeftOfTheMainWindow) {
+    MoneyWindow& f = money_window();
     EXPECT_EQ(f.objectName(), "frm_Geld");
     EXPECT_EQ(f.windowTitle(), "Tamblor - Win");
     EXPECT_EQ(f.lbl_Meldg()->text(), "");
@@ -65,78 +65,78 @@ TEST_F(MoneyWindow, HasItsDesignCaptionsAndStandsLeftOfTheMainWindow) {
     EXPECT_EQ(f.pos(), QPoint(draw::Px(300), 40));
 }
 
-TEST_F(MoneyWindow, MenuBarHoldsTheStakeRulesEntryDirectly) {
-    auto* bar = Fenster().findChild<QMenuBar*>();
+TEST_F(MoneyWindowTest, MenuBarHoldsTheStakeRulesEntryDirectly) {
+    auto* bar = money_window().findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->actions().size(), 1);
-    QAction* eintrag = bar->actions().front();
-    EXPECT_EQ(eintrag, Fenster().mnu_GeldRegeln());
-    EXPECT_EQ(eintrag->objectName(), "mnu_GeldRegeln");
-    EXPECT_EQ(eintrag->text(), "&Spiel-Regeln");
-    EXPECT_EQ(eintrag->menu(), nullptr);
+    QAction* entry = bar->actions().front();
+    EXPECT_EQ(entry, money_window().mnu_GeldRegeln());
+    EXPECT_EQ(entry->objectName(), "mnu_GeldRegeln");
+    EXPECT_EQ(entry->text(), "&Spiel-Regeln");
+    EXPECT_EQ(entry->menu(), nullptr);
     EXPECT_EQ(bar->geometry().topLeft(), QPoint(0, 0));
     EXPECT_GT(bar->height(), 0);
 }
 
-TEST_F(MoneyWindow, ClientAreaAndControlsStandAtTheirDesignPlacesBelowTheMenuBar) {
-    GeldFenster& f = Fenster();
+TEST_F(MoneyWindowTest, ClientAreaAndControlsStandAtTheirDesignPlacesBelowTheMenuBar) {
+    MoneyWindow& f = money_window();
     EXPECT_EQ(f.width(), draw::Px(4380));
-    EXPECT_EQ(f.height() - Menuehoehe(), draw::Px(2325));
-    struct Ort {
+    EXPECT_EQ(f.height() - menu_bar_height(), draw::Px(2325));
+    struct Place {
         QWidget* w;
-        int links, oben, breite, hoehe;
+        int left, top, breadth, tallness;
     };
-    for (const Ort& o :
-         {Ort{f.lbl_Meldg(), 1680, 120, 2415, 375}, Ort{f.lbl_Einsatz(), 240, 240, 855, 255},
-          Ort{f.txt_Einsatz(), 240, 600, 1695, 495}, Ort{f.cmd_Einsatz(), 2160, 600, 975, 495},
-          Ort{f.cmd_Loeschen(), 3240, 600, 975, 495}, Ort{f.lbl_Kredit(), 240, 1200, 735, 255},
-          Ort{f.cmd_OK(), 2160, 1320, 2055, 735}, Ort{f.txt_Kredit(), 240, 1560, 1695, 495}}) {
+    for (const Place& o :
+         {Place{f.lbl_Meldg(), 1680, 120, 2415, 375}, Place{f.lbl_Einsatz(), 240, 240, 855, 255},
+          Place{f.txt_Einsatz(), 240, 600, 1695, 495}, Place{f.cmd_Einsatz(), 2160, 600, 975, 495},
+          Place{f.cmd_Loeschen(), 3240, 600, 975, 495}, Place{f.lbl_Kredit(), 240, 1200, 735, 255},
+          Place{f.cmd_OK(), 2160, 1320, 2055, 735}, Place{f.txt_Kredit(), 240, 1560, 1695, 495}}) {
         SCOPED_TRACE(o.w->objectName().toStdString());
-        EXPECT_EQ(o.w->size(), draw::Twips_Groesse(o.breite, o.hoehe));
+        EXPECT_EQ(o.w->size(), draw::twips_size(o.breadth, o.tallness));
         EXPECT_EQ(o.w->mapTo(&f, QPoint(0, 0)),
-                  draw::Twips_Punkt(o.links, o.oben) + QPoint(0, Menuehoehe()));
+                  draw::twips_point(o.left, o.top) + QPoint(0, menu_bar_height()));
     }
 }
 
 // Whatever the font, every control stays inside the client area below the
 // menu bar, none covers another and each label's text shows in full, the
 // refusal message included.
-TEST_F(MoneyWindow, ControlsStayInsideTheClientAreaApartAndReadable) {
-    GeldFenster& f = Gezeigt();
+TEST_F(MoneyWindowTest, ControlsStayInsideTheClientAreaApartAndReadable) {
+    MoneyWindow& f = shown_window();
     const std::vector<QWidget*> controls = {f.lbl_Meldg(),   f.lbl_Einsatz(),  f.txt_Einsatz(),
                                             f.cmd_Einsatz(), f.cmd_Loeschen(), f.lbl_Kredit(),
                                             f.cmd_OK(),      f.txt_Kredit()};
-    const QRect client(0, Menuehoehe(), f.width(), f.height() - Menuehoehe());
-    test::Erwarte_Im_Bereich(controls, &f, client);
-    test::Erwarte_Keine_Ueberlappung(controls, &f);
-    f.lbl_Meldg()->setText(Zu_Hoch);
+    const QRect client(0, menu_bar_height(), f.width(), f.height() - menu_bar_height());
+    test::expect_inside_area(controls, &f, client);
+    test::expect_no_overlap(controls, &f);
+    f.lbl_Meldg()->setText(Too_High_Text);
     for (const QLabel* l : {f.lbl_Meldg(), f.lbl_Einsatz(), f.lbl_Kredit()})
-        test::Erwarte_Text_Passt(l);
+        test::expect_text_fits(l);
 }
 
-TEST_F(MoneyWindow, FontsAndColoursFollowTheDesign) {
-    GeldFenster& f = Fenster();
-    struct Schrift {
+TEST_F(MoneyWindowTest, FontsAndColoursFollowTheDesign) {
+    MoneyWindow& f = money_window();
+    struct FontCase {
         QWidget* w;
-        double punkte;
-        bool fett;
+        double points;
+        bool bold;
     };
-    for (const Schrift& s :
-         {Schrift{f.lbl_Meldg(), 12, true}, Schrift{f.lbl_Einsatz(), 12, false},
-          Schrift{f.txt_Einsatz(), 18, false}, Schrift{f.cmd_Einsatz(), 9.75, false},
-          Schrift{f.cmd_Loeschen(), 9.75, false}, Schrift{f.lbl_Kredit(), 12, false},
-          Schrift{f.cmd_OK(), 13.5, true}, Schrift{f.txt_Kredit(), 18, true}}) {
+    for (const FontCase& s :
+         {FontCase{f.lbl_Meldg(), 12, true}, FontCase{f.lbl_Einsatz(), 12, false},
+          FontCase{f.txt_Einsatz(), 18, false}, FontCase{f.cmd_Einsatz(), 9.75, false},
+          FontCase{f.cmd_Loeschen(), 9.75, false}, FontCase{f.lbl_Kredit(), 12, false},
+          FontCase{f.cmd_OK(), 13.5, true}, FontCase{f.txt_Kredit(), 18, true}}) {
         SCOPED_TRACE(s.w->objectName().toStdString());
-        EXPECT_DOUBLE_EQ(s.w->font().pointSizeF(), s.punkte);
-        EXPECT_EQ(s.w->font().bold(), s.fett);
+        EXPECT_DOUBLE_EQ(s.w->font().pointSizeF(), s.points);
+        EXPECT_EQ(s.w->font().bold(), s.bold);
     }
-    const QColor grund(0, 0, 64);
-    EXPECT_EQ(f.lbl_Meldg()->parentWidget()->palette().color(QPalette::Window), grund);
+    const QColor ground(0, 0, 64);
+    EXPECT_EQ(f.lbl_Meldg()->parentWidget()->palette().color(QPalette::Window), ground);
     EXPECT_TRUE(f.lbl_Meldg()->parentWidget()->autoFillBackground());
     EXPECT_EQ(f.lbl_Meldg()->palette().color(QPalette::WindowText), QColor(0, 192, 0));
     for (QLabel* l : {f.lbl_Einsatz(), f.lbl_Kredit()}) {
         EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        EXPECT_EQ(l->palette().color(QPalette::Window), grund);
+        EXPECT_EQ(l->palette().color(QPalette::Window), ground);
     }
     EXPECT_EQ(f.cmd_Einsatz()->palette().color(QPalette::Button), QColor(192, 0, 0));
     EXPECT_EQ(f.cmd_Loeschen()->palette().color(QPalette::Button), QColor(128, 128, 0));
@@ -148,8 +148,8 @@ TEST_F(MoneyWindow, FontsAndColoursFollowTheDesign) {
     }
 }
 
-TEST_F(MoneyWindow, TextBoxesOnlyShowValues) {
-    for (QLineEdit* t : {Fenster().txt_Einsatz(), Fenster().txt_Kredit()}) {
+TEST_F(MoneyWindowTest, TextBoxesOnlyShowValues) {
+    for (QLineEdit* t : {money_window().txt_Einsatz(), money_window().txt_Kredit()}) {
         SCOPED_TRACE(t->objectName().toStdString());
         EXPECT_FALSE(t->isEnabled());
         EXPECT_TRUE(t->isReadOnly());
@@ -158,24 +158,24 @@ TEST_F(MoneyWindow, TextBoxesOnlyShowValues) {
     }
 }
 
-TEST_F(MoneyWindow, TabMovesAmongStakeOkAndClearInThisOrder) {
-    GeldFenster& f = Gezeigt();
+TEST_F(MoneyWindowTest, TabMovesAmongStakeOkAndClearInThisOrder) {
+    MoneyWindow& f = shown_window();
     f.activateWindow();
     QCoreApplication::processEvents();
     f.cmd_Einsatz()->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), f.cmd_Einsatz());
-    for (QWidget* naechster :
+    for (QWidget* following :
          {static_cast<QWidget*>(f.cmd_OK()), //
           static_cast<QWidget*>(f.cmd_Loeschen()), static_cast<QWidget*>(f.cmd_Einsatz())}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), naechster);
+        EXPECT_EQ(QApplication::focusWidget(), following);
     }
 }
 
-TEST_F(MoneyWindow, ShowsStakeAndCreditFromTheRecordEachTimeItIsShown) {
+TEST_F(MoneyWindowTest, ShowsStakeAndCreditFromTheRecordEachTimeItIsShown) {
     s.Einsatz = 120;
     s.Kredit = -40;
-    GeldFenster& f = Gezeigt();
+    MoneyWindow& f = shown_window();
     EXPECT_EQ(f.txt_Einsatz()->text(), "120");
     EXPECT_EQ(f.txt_Kredit()->text(), "-40");
     f.hide();
@@ -186,8 +186,8 @@ TEST_F(MoneyWindow, ShowsStakeAndCreditFromTheRecordEachTimeItIsShown) {
     EXPECT_EQ(f.txt_Kredit()->text(), "5000");
 }
 
-TEST_F(MoneyWindow, LeftClickRaisesAndRightPressLowers) {
-    GeldFenster& f = Gezeigt();
+TEST_F(MoneyWindowTest, LeftClickRaisesAndRightPressLowers) {
+    MoneyWindow& f = shown_window();
     QTest::mouseClick(f.cmd_Einsatz(), Qt::LeftButton);
     QTest::mouseClick(f.cmd_Einsatz(), Qt::LeftButton);
     EXPECT_EQ(s.Einsatz, 20);
@@ -199,95 +199,95 @@ TEST_F(MoneyWindow, LeftClickRaisesAndRightPressLowers) {
     EXPECT_EQ(s.Einsatz, 10);
 }
 
-TEST_F(MoneyWindow, QuickSecondRightPressLowersAgain) {
+TEST_F(MoneyWindowTest, QuickSecondRightPressLowersAgain) {
     s.Einsatz = 30;
-    GeldFenster& f = Gezeigt();
+    MoneyWindow& f = shown_window();
     QTest::mouseClick(f.cmd_Einsatz(), Qt::RightButton);
     QTest::mouseDClick(f.cmd_Einsatz(), Qt::RightButton);
     QTest::mouseRelease(f.cmd_Einsatz(), Qt::RightButton);
     EXPECT_EQ(s.Einsatz, 10);
 }
 
-TEST_F(MoneyWindow, RaisingPastTheCreditIsRefusedWithTheMessage) {
+TEST_F(MoneyWindowTest, RaisingPastTheCreditIsRefusedWithTheMessage) {
     s.Einsatz = 5000;
-    GeldFenster& f = Gezeigt();
+    MoneyWindow& f = shown_window();
     f.cmd_Einsatz()->click();
     EXPECT_EQ(s.Einsatz, 5010);
     EXPECT_EQ(f.txt_Einsatz()->text(), "5010");
     EXPECT_EQ(f.lbl_Meldg()->text(), "");
     f.cmd_Einsatz()->click();
     EXPECT_EQ(s.Einsatz, 5010);
-    EXPECT_EQ(f.lbl_Meldg()->text(), Zu_Hoch);
+    EXPECT_EQ(f.lbl_Meldg()->text(), Too_High_Text);
     // A successful raise leaves the message standing.
     s.Kredit = 10000;
     f.cmd_Einsatz()->click();
     EXPECT_EQ(s.Einsatz, 5020);
-    EXPECT_EQ(f.lbl_Meldg()->text(), Zu_Hoch);
+    EXPECT_EQ(f.lbl_Meldg()->text(), Too_High_Text);
 }
 
-TEST_F(MoneyWindow, LoweringToTheCreditClearsTheMessage) {
+TEST_F(MoneyWindowTest, LoweringToTheCreditClearsTheMessage) {
     s.Einsatz = 5020;
-    GeldFenster& f = Gezeigt();
-    f.lbl_Meldg()->setText(Zu_Hoch);
+    MoneyWindow& f = shown_window();
+    f.lbl_Meldg()->setText(Too_High_Text);
     QTest::mouseClick(f.cmd_Einsatz(), Qt::RightButton);
     EXPECT_EQ(s.Einsatz, 5010);
-    EXPECT_EQ(f.lbl_Meldg()->text(), Zu_Hoch);
+    EXPECT_EQ(f.lbl_Meldg()->text(), Too_High_Text);
     QTest::mouseClick(f.cmd_Einsatz(), Qt::RightButton);
     EXPECT_EQ(s.Einsatz, 5000);
     EXPECT_EQ(f.lbl_Meldg()->text(), "");
 }
 
-TEST_F(MoneyWindow, RightPressAtTenGivesZeroAndAtZeroDoesNothing) {
+TEST_F(MoneyWindowTest, RightPressAtTenGivesZeroAndAtZeroDoesNothing) {
     s.Einsatz = 10;
     s.Kredit = 0;
-    GeldFenster& f = Gezeigt();
-    f.lbl_Meldg()->setText(Zu_Hoch);
+    MoneyWindow& f = shown_window();
+    f.lbl_Meldg()->setText(Too_High_Text);
     QTest::mouseClick(f.cmd_Einsatz(), Qt::RightButton);
     EXPECT_EQ(s.Einsatz, 0);
     EXPECT_EQ(f.txt_Einsatz()->text(), "0");
     EXPECT_EQ(f.lbl_Meldg()->text(), "");
 
-    f.lbl_Meldg()->setText(Zu_Hoch);
+    f.lbl_Meldg()->setText(Too_High_Text);
     QTest::mouseClick(f.cmd_Einsatz(), Qt::RightButton);
     EXPECT_EQ(s.Einsatz, 0);
-    EXPECT_EQ(f.lbl_Meldg()->text(), Zu_Hoch);
+    EXPECT_EQ(f.lbl_Meldg()->text(), Too_High_Text);
 }
 
-TEST_F(MoneyWindow, ClearSetsTheStakeToZeroAndClearsTheMessage) {
+TEST_F(MoneyWindowTest, ClearSetsTheStakeToZeroAndClearsTheMessage) {
     s.Einsatz = 7000;
-    GeldFenster& f = Gezeigt();
-    f.lbl_Meldg()->setText(Zu_Hoch);
+    MoneyWindow& f = shown_window();
+    f.lbl_Meldg()->setText(Too_High_Text);
     f.cmd_Loeschen()->click();
     EXPECT_EQ(s.Einsatz, 0);
     EXPECT_EQ(f.txt_Einsatz()->text(), "0");
     EXPECT_EQ(f.lbl_Meldg()->text(), "");
 }
 
-TEST_F(MoneyWindow, OkRefusesWhileTheStakeIsAboveTheCredit) {
+TEST_F(MoneyWindowTest, OkRefusesWhileTheStakeIsAboveTheCredit) {
     s.Einsatz = 5010;
-    GeldFenster& f = Gezeigt();
+    MoneyWindow& f = shown_window();
     f.cmd_OK()->click();
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.lbl_Meldg()->text(), Zu_Hoch);
+    EXPECT_EQ(f.lbl_Meldg()->text(), Too_High_Text);
     QTest::mouseClick(f.cmd_Einsatz(), Qt::RightButton);
     f.cmd_OK()->click();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(fenster, &f) << "OK hides, it does not destroy";
+    EXPECT_EQ(window, &f) << "OK hides, it does not destroy";
 }
 
-TEST_F(MoneyWindow, OkClosesWithoutAStakeEvenBelowZeroCredit) {
+TEST_F(MoneyWindowTest, OkClosesWithoutAStakeEvenBelowZeroCredit) {
     s.Einsatz = 0;
     s.Kredit = -250;
-    GeldFenster& f = Gezeigt();
+    MoneyWindow& f = shown_window();
     f.cmd_OK()->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.lbl_Meldg()->text(), "");
 }
 
-TEST_F(MoneyWindow, StakeRulesEntryHidesTheWindowBeforeHandingOn) {
-    GeldFenster& f = Gezeigt();
+TEST_F(MoneyWindowTest, StakeRulesEntryHidesTheWindowBeforeHandingOn) {
+    MoneyWindow& f = shown_window();
     f.mnu_GeldRegeln()->trigger();
-    EXPECT_EQ(zu_den_regeln, 1);
-    EXPECT_FALSE(regeln_sichtbar_beim_aufruf);
+    EXPECT_EQ(to_rules, 1);
+    EXPECT_FALSE(rules_visible_at_call);
     EXPECT_FALSE(f.isVisible());
 }

@@ -20,62 +20,62 @@ namespace {
 class StakeRulesWindow : public testing::Test {
 protected:
     StakeRulesWindow() {
-        haupt.move(draw::Px(3000), 30);
-        fenster = new GeldRegelnFenster(&haupt, tysk, [this] {
-            sichtbar_beim_zurueck = fenster->isVisible();
-            ++zurueck;
+        main_window.move(draw::Px(3000), 30);
+        window = new MoneyRulesWindow(&main_window, german, [this] {
+            visible_at_return = window->isVisible();
+            ++back;
         });
     }
 
     // The printed picture, drawn anew for the current language.
-    QImage Gedruckt() {
-        fenster->show();
-        fenster->Flaeche()->Refresh();
-        return fenster->Flaeche()->flaeche().Bild();
+    QImage printed_picture() {
+        window->show();
+        window->Surface()->Refresh();
+        return window->Surface()->surface().Bild();
     }
 
-    bool tysk = true;
-    QWidget haupt;
-    GeldRegelnFenster* fenster = nullptr;
-    int zurueck = 0;
-    bool sichtbar_beim_zurueck = true;
+    bool german = true;
+    QWidget main_window;
+    MoneyRulesWindow* window = nullptr;
+    int back = 0;
+    bool visible_at_return = true;
 };
 
 // The box around every pixel that differs from the background, in the band
 // of rows [oben, unten), in logical pixels; empty when there is none.
-QRect Tinte(const QImage& bild, double oben, double unten) {
-    const double dpr = bild.devicePixelRatio();
-    const QRgb grund = bild.pixel(bild.width() - 1, bild.height() - 1);
+QRect ink_box(const QImage& picture, double top, double bottom) {
+    const double dpr = picture.devicePixelRatio();
+    const QRgb ground = picture.pixel(picture.width() - 1, picture.height() - 1);
     QRect box;
-    const int von = static_cast<int>(std::ceil(oben * dpr));
-    const int bis = std::min(bild.height(), static_cast<int>(std::floor(unten * dpr)));
-    for (int y = von; y < bis; ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            if (bild.pixel(x, y) != grund)
+    const int start_at = static_cast<int>(std::ceil(top * dpr));
+    const int stop_at = std::min(picture.height(), static_cast<int>(std::floor(bottom * dpr)));
+    for (int y = start_at; y < stop_at; ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != ground)
                 box |= QRect(static_cast<int>(x / dpr), static_cast<int>(y / dpr), 1, 1);
     return box;
 }
 } // namespace
 
 TEST_F(StakeRulesWindow, HasItsDesignSizeCaptionAndButton) {
-    EXPECT_EQ(fenster->objectName(), "frm_GeldRegeln");
-    EXPECT_EQ(fenster->windowTitle(), "Regeln");
-    EXPECT_EQ(fenster->size(), draw::Twips_Groesse(4800, 1710));
-    EXPECT_EQ(fenster->Flaeche()->geometry(), QRect(QPoint(0, 0), fenster->size()));
-    QPushButton* ok = fenster->cmd_OK();
+    EXPECT_EQ(window->objectName(), "frm_GeldRegeln");
+    EXPECT_EQ(window->windowTitle(), "Regeln");
+    EXPECT_EQ(window->size(), draw::twips_size(4800, 1710));
+    EXPECT_EQ(window->Surface()->geometry(), QRect(QPoint(0, 0), window->size()));
+    QPushButton* ok = window->cmd_OK();
     EXPECT_EQ(ok->objectName(), "cmd_OK");
     EXPECT_EQ(ok->text(), "&OK");
-    EXPECT_EQ(ok->geometry(), draw::Twips_Rechteck(2880, 1080, 1575, 495));
+    EXPECT_EQ(ok->geometry(), draw::twips_rect(2880, 1080, 1575, 495));
     EXPECT_DOUBLE_EQ(ok->font().pointSizeF(), 12);
     EXPECT_TRUE(ok->font().bold());
-    EXPECT_EQ(fenster->pos(), QPoint(draw::Px(300), 30));
+    EXPECT_EQ(window->pos(), QPoint(draw::Px(300), 30));
     // The button lies on top of the printed surface.
-    fenster->show();
-    EXPECT_EQ(fenster->childAt(ok->geometry().center()), ok);
+    window->show();
+    EXPECT_EQ(window->childAt(ok->geometry().center()), ok);
 }
 
 TEST(StakeRulesText, ReadInGerman) {
-    const auto z = Einsatzregeln_Zeilen(true);
+    const auto z = stake_rules_lines(true);
     EXPECT_EQ(z[0], "");
     EXPECT_EQ(z[1], "Nur wenn Sie einen Einsatz geben, Spielen Sie mit!");
     EXPECT_EQ(z[2], "");
@@ -86,7 +86,7 @@ TEST(StakeRulesText, ReadInGerman) {
 }
 
 TEST(StakeRulesText, ReadInEnglish) {
-    const auto z = Einsatzregeln_Zeilen(false);
+    const auto z = stake_rules_lines(false);
     EXPECT_EQ(z[0], "");
     EXPECT_EQ(z[1], "Only, if you give a bet, you can play this game!");
     EXPECT_EQ(z[2], "");
@@ -97,69 +97,69 @@ TEST(StakeRulesText, ReadInEnglish) {
 }
 
 TEST_F(StakeRulesWindow, PrintsEachTextLineIndentedByTheSharedStepAndLeavesBlankLinesEmpty) {
-    for (bool tysk : {true, false}) {
-        SCOPED_TRACE(tysk ? "German" : "English");
-        tysk = tysk;
-        const QImage bild = Gedruckt();
-        const double zeile = QFontMetricsF(fenster->Flaeche()->flaeche().Schrift()).height();
-        const auto zeilen = Einsatzregeln_Zeilen(tysk);
+    for (bool in_german : {true, false}) {
+        SCOPED_TRACE(in_german ? "German" : "English");
+        german = in_german;
+        const QImage picture = printed_picture();
+        const double line = QFontMetricsF(window->Surface()->surface().typeface()).height();
+        const auto lines = stake_rules_lines(in_german);
         for (int i = 0; i < 7; ++i) {
             SCOPED_TRACE(i + 1);
-            const QRect tinte = Tinte(bild, i * zeile, (i + 1) * zeile);
-            if (zeilen[i].isEmpty()) {
-                EXPECT_TRUE(tinte.isEmpty());
+            const QRect ink = ink_box(picture, i * line, (i + 1) * line);
+            if (lines[i].isEmpty()) {
+                EXPECT_TRUE(ink.isEmpty());
             } else {
-                ASSERT_FALSE(tinte.isEmpty());
-                EXPECT_GE(tinte.left(), draw::Texteinzug_Pixel - 1);
-                EXPECT_LE(tinte.left(), draw::Texteinzug_Pixel + 3);
+                ASSERT_FALSE(ink.isEmpty());
+                EXPECT_GE(ink.left(), draw::Text_Indent_px - 1);
+                EXPECT_LE(ink.left(), draw::Text_Indent_px + 3);
             }
         }
         // Nothing below the seventh line.
-        EXPECT_TRUE(Tinte(bild, 7 * zeile, bild.height()).isEmpty());
+        EXPECT_TRUE(ink_box(picture, 7 * line, picture.height()).isEmpty());
     }
 }
 
 TEST_F(StakeRulesWindow, EveryLineStaysInsideTheWindowAndClearOfTheButton) {
-    for (bool tysk : {true, false}) {
-        SCOPED_TRACE(tysk ? "German" : "English");
-        tysk = tysk;
-        const QImage bild = Gedruckt();
-        const QRect alles = Tinte(bild, 0, bild.height());
-        ASSERT_FALSE(alles.isEmpty());
-        EXPECT_LE(alles.right(), fenster->width() - draw::Texteinzug_Pixel);
-        const QRect knopf = fenster->cmd_OK()->geometry();
-        const QRect neben_knopf = Tinte(bild, knopf.top(), knopf.bottom() + 1);
-        EXPECT_LT(neben_knopf.right(), knopf.left());
+    for (bool in_german : {true, false}) {
+        SCOPED_TRACE(in_german ? "German" : "English");
+        german = in_german;
+        const QImage picture = printed_picture();
+        const QRect all_ink = ink_box(picture, 0, picture.height());
+        ASSERT_FALSE(all_ink.isEmpty());
+        EXPECT_LE(all_ink.right(), window->width() - draw::Text_Indent_px);
+        const QRect button = window->cmd_OK()->geometry();
+        const QRect beside_button = ink_box(picture, button.top(), button.bottom() + 1);
+        EXPECT_LT(beside_button.right(), button.left());
         // Shrunk only as far as needed: still a readable dialog-sized face.
-        EXPECT_GT(fenster->Flaeche()->flaeche().Schrift().pointSizeF(), 6.5);
+        EXPECT_GT(window->Surface()->surface().typeface().pointSizeF(), 6.5);
     }
 }
 
 TEST_F(StakeRulesWindow, PrintsTheLanguageOfTheMomentItPaints) {
-    tysk = true;
-    const QImage deutsch = Gedruckt();
-    tysk = false;
-    const QImage englisch = Gedruckt();
-    EXPECT_NE(deutsch, englisch);
-    tysk = true;
-    EXPECT_EQ(Gedruckt(), deutsch);
+    german = true;
+    const QImage in_german = printed_picture();
+    german = false;
+    const QImage in_english = printed_picture();
+    EXPECT_NE(in_german, in_english);
+    german = true;
+    EXPECT_EQ(printed_picture(), in_german);
 }
 
 TEST_F(StakeRulesWindow, PrintsInTheStandardTextColourOnTheWindowBackground) {
-    const QImage bild = Gedruckt();
-    EXPECT_EQ(QColor(bild.pixel(bild.width() - 1, bild.height() - 1)),
-              fenster->palette().color(QPalette::Window));
-    bool schwarz = false;
-    for (int y = 0; y < bild.height() && !schwarz; ++y)
-        for (int x = 0; x < bild.width() && !schwarz; ++x)
-            schwarz = QColor(bild.pixel(x, y)) == QColor(0, 0, 0);
-    EXPECT_TRUE(schwarz);
+    const QImage picture = printed_picture();
+    EXPECT_EQ(QColor(picture.pixel(picture.width() - 1, picture.height() - 1)),
+              window->palette().color(QPalette::Window));
+    bool black = false;
+    for (int y = 0; y < picture.height() && !black; ++y)
+        for (int x = 0; x < picture.width() && !black; ++x)
+            black = QColor(picture.pixel(x, y)) == QColor(0, 0, 0);
+    EXPECT_TRUE(black);
 }
 
 TEST_F(StakeRulesWindow, OkHidesTheWindowBeforeLeadingBack) {
-    fenster->show();
-    fenster->cmd_OK()->click();
-    EXPECT_EQ(zurueck, 1);
-    EXPECT_FALSE(sichtbar_beim_zurueck);
-    EXPECT_FALSE(fenster->isVisible());
+    window->show();
+    window->cmd_OK()->click();
+    EXPECT_EQ(back, 1);
+    EXPECT_FALSE(visible_at_return);
+    EXPECT_FALSE(window->isVisible());
 }

@@ -22,361 +22,364 @@
 #include <vector>
 
 using namespace tamblor;
-using test::Ausgangsname;
-using test::Zahlname;
+using test::number_name;
+using test::outcome_name;
 
 namespace {
-const QString Zu_Hoch = QStringLiteral("Einsatz zu hoch!!!");
+const QString Too_High_Text = QStringLiteral("Einsatz zu hoch!!!");
 
 class StakeWindows : public testing::Test {
 protected:
     StakeWindows() {
         s.Kredit = 5000;
-        haupt.move(400, 60);
-        haupt.show();
+        main_window.move(400, 60);
+        main_window.show();
     }
     ~StakeWindows() override {
         // The windows belong to the main window; hide them before they go so
         // that no modality outlives the test.
-        for (QWidget* w : haupt.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        for (QWidget* w : main_window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             w->hide();
     }
 
-    bool Pruefen() {
+    bool check_stake() {
         return stakes::Einsatz_Pruefen(
-            s, [this] { geld_menue_frei = false; }, [this]() -> GeldFenster& { return geld(); },
-            [this](GeldFenster& f) {
-                protokoll.push_back("modeless");
+            s, [this] { mnu_Geld_left_enabled = false; },
+            [this]() -> MoneyWindow& { return stake_window(); },
+            [this](MoneyWindow& f) {
+                event_log.push_back("modeless");
                 show_modeless(&f);
             });
     }
 
     // Settles and waits until the settlement is over, as the main window's
     // playback does.
-    void Abrechnen() {
-        bool fertig = false;
+    void settle_stake() {
+        bool done = false;
         stakes::Einsatz_Abrechnen(
-            s, ergebnis, geld(),
-            [this](GeldFenster& f, std::function<void()> danach) {
-                protokoll.push_back("modal");
-                show_modal(&f, [this, danach] {
-                    protokoll.push_back("modal over");
-                    danach();
+            s, result, stake_window(),
+            [this](MoneyWindow& f, std::function<void()> afterwards) {
+                event_log.push_back("modal");
+                show_modal(&f, [this, afterwards] {
+                    event_log.push_back("modal over");
+                    afterwards();
                 });
             },
             [this] {
-                protokoll.push_back("reset");
+                event_log.push_back("reset");
                 s.gewonnene_partien = s.verlorene_partien = s.remis_partien = 0;
                 s.gesamte_partien = 0;
                 s.Einsatz = 0;
                 s.Kredit = 5000;
                 s.Punkte = 0;
             },
-            [&fertig] { fertig = true; });
-        EXPECT_TRUE(test::Warten_Bis([&fertig] { return fertig; }, 6000))
+            [&done] { done = true; });
+        EXPECT_TRUE(test::wait_until([&done] { return done; }, 6000))
             << "a modal showing never ended";
     }
 
     // As the main window's money menu does.
-    void Vom_Menue() {
-        bool fertig = false;
-        show_modal(&geld(), [this, &fertig] {
-            protokoll.push_back("menu over");
-            fertig = true;
+    void show_from_menu() {
+        bool done = false;
+        show_modal(&stake_window(), [this, &done] {
+            event_log.push_back("menu over");
+            done = true;
         });
-        EXPECT_TRUE(test::Warten_Bis([&fertig] { return fertig; }, 6000))
+        EXPECT_TRUE(test::wait_until([&done] { return done; }, 6000))
             << "a modal showing never ended";
     }
 
     // A close box destroys its window once the event loop turns.
-    static void Geschlossene_Entfernen() {
+    static void delete_closed_windows() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    int Geldfenster_Anzahl() const { return haupt.findChildren<GeldFenster*>().size(); }
+    int money_window_count() const { return main_window.findChildren<MoneyWindow*>().size(); }
 
-    Spielstand s;
-    Outcome ergebnis = Outcome::None;
-    QWidget haupt;
-    OnDemand<GeldRegelnFenster> regeln{
-        [this] { return new GeldRegelnFenster(&haupt, tysk, [this] { show_modeless(&geld()); }); }};
-    OnDemand<GeldFenster> geld{[this] {
-        return new GeldFenster(&haupt, s, [this] {
-            geld().hide();
-            show_modeless(&regeln());
+    Record s;
+    Outcome result = Outcome::None;
+    QWidget main_window;
+    OnDemand<MoneyRulesWindow> rules{[this] {
+        return new MoneyRulesWindow(&main_window, german,
+                                    [this] { show_modeless(&stake_window()); });
+    }};
+    OnDemand<MoneyWindow> stake_window{[this] {
+        return new MoneyWindow(&main_window, s, [this] {
+            stake_window().hide();
+            show_modeless(&rules());
         });
     }};
-    bool tysk = true;
-    bool geld_menue_frei = true;
-    std::vector<std::string> protokoll;
+    bool german = true;
+    bool mnu_Geld_left_enabled = true;
+    std::vector<std::string> event_log;
 };
 } // namespace
 
 TEST_F(StakeWindows, StakeEqualToCreditPassesAndClearsTheMessage) {
     s.Einsatz = 5000;
-    geld().lbl_Meldg()->setText(Zu_Hoch);
-    EXPECT_TRUE(Pruefen());
-    EXPECT_FALSE(geld_menue_frei);
-    EXPECT_EQ(geld().lbl_Meldg()->text(), "");
-    EXPECT_FALSE(geld().isVisible());
-    EXPECT_TRUE(protokoll.empty());
+    stake_window().lbl_Meldg()->setText(Too_High_Text);
+    EXPECT_TRUE(check_stake());
+    EXPECT_FALSE(mnu_Geld_left_enabled);
+    EXPECT_EQ(stake_window().lbl_Meldg()->text(), "");
+    EXPECT_FALSE(stake_window().isVisible());
+    EXPECT_TRUE(event_log.empty());
 }
 
 TEST_F(StakeWindows, FirstCheckCreatesTheMoneyWindowHidden) {
-    ASSERT_EQ(geld.existing(), nullptr);
-    EXPECT_TRUE(Pruefen());
-    ASSERT_NE(geld.existing(), nullptr);
-    EXPECT_FALSE(geld().isVisible());
+    ASSERT_EQ(stake_window.existing(), nullptr);
+    EXPECT_TRUE(check_stake());
+    ASSERT_NE(stake_window.existing(), nullptr);
+    EXPECT_FALSE(stake_window().isVisible());
 }
 
 namespace {
-struct PruefFall {
-    std::int32_t einsatz;
-    std::int32_t kredit;
-    bool besteht;
+struct StakeCheckCase {
+    std::int32_t stake;
+    std::int32_t credit;
+    bool passes;
 };
 
-std::ostream& operator<<(std::ostream& os, const PruefFall& f) {
-    return os << "stake " << f.einsatz << ", credit " << f.kredit
-              << (f.besteht ? ", passes" : ", refused");
+std::ostream& operator<<(std::ostream& os, const StakeCheckCase& f) {
+    return os << "stake " << f.stake << ", credit " << f.credit
+              << (f.passes ? ", passes" : ", refused");
 }
 
-class StakeCheck : public StakeWindows, public testing::WithParamInterface<PruefFall> {};
+class StakeCheck : public StakeWindows, public testing::WithParamInterface<StakeCheckCase> {};
 } // namespace
 
 TEST_P(StakeCheck, RefusesOnlyAPositiveStakeAboveTheCreditAndAlwaysLocksTheMenu) {
-    const auto fall = GetParam();
-    s.Einsatz = fall.einsatz;
-    s.Kredit = fall.kredit;
-    EXPECT_EQ(Pruefen(), fall.besteht);
-    EXPECT_FALSE(geld_menue_frei);
-    EXPECT_EQ(geld().isVisible(), !fall.besteht);
-    EXPECT_EQ(geld().lbl_Meldg()->text(), fall.besteht ? QString() : Zu_Hoch);
+    const auto test_case = GetParam();
+    s.Einsatz = test_case.stake;
+    s.Kredit = test_case.credit;
+    EXPECT_EQ(check_stake(), test_case.passes);
+    EXPECT_FALSE(mnu_Geld_left_enabled);
+    EXPECT_EQ(stake_window().isVisible(), !test_case.passes);
+    EXPECT_EQ(stake_window().lbl_Meldg()->text(), test_case.passes ? QString() : Too_High_Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StakeCheck,
-                         testing::Values(PruefFall{0, 0, true}, PruefFall{0, 5000, true},
-                                         PruefFall{5000, 5000, true}, PruefFall{5010, 5000, false},
-                                         // A credit below 0 with the stake cleared plays on.
-                                         PruefFall{0, -10, true}, PruefFall{10, -10, false}),
-                         [](const auto& info) {
-                             return "Stake" + Zahlname(info.param.einsatz) + "Credit" +
-                                    Zahlname(info.param.kredit);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StakeCheck,
+    testing::Values(StakeCheckCase{0, 0, true}, StakeCheckCase{0, 5000, true},
+                    StakeCheckCase{5000, 5000, true}, StakeCheckCase{5010, 5000, false},
+                    // A credit below 0 with the stake cleared plays on.
+                    StakeCheckCase{0, -10, true}, StakeCheckCase{10, -10, false}),
+    [](const auto& info) {
+        return "Stake" + number_name(info.param.stake) + "Credit" + number_name(info.param.credit);
+    });
 
 TEST_F(StakeWindows, RefusedThrowOpensTheMoneyWindowWithoutModality) {
     s.Einsatz = 5010;
-    EXPECT_FALSE(Pruefen());
-    EXPECT_TRUE(geld().isVisible());
-    EXPECT_EQ(geld().windowModality(), Qt::NonModal);
+    EXPECT_FALSE(check_stake());
+    EXPECT_TRUE(stake_window().isVisible());
+    EXPECT_EQ(stake_window().windowModality(), Qt::NonModal);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(geld().txt_Einsatz()->text(), "5010");
+    EXPECT_EQ(stake_window().txt_Einsatz()->text(), "5010");
     // The main window stays usable, and a second refusal keeps one window.
-    EXPECT_FALSE(Pruefen());
-    EXPECT_EQ(Geldfenster_Anzahl(), 1);
+    EXPECT_FALSE(check_stake());
+    EXPECT_EQ(money_window_count(), 1);
 }
 
 TEST_F(StakeWindows, StakeAtTheCreditRaisedTwiceIsRefusedAtTheNextThrow) {
     s.Einsatz = 5000;
-    EXPECT_TRUE(Pruefen());
-    geld().show();
-    geld().cmd_Einsatz()->click();
+    EXPECT_TRUE(check_stake());
+    stake_window().show();
+    stake_window().cmd_Einsatz()->click();
     EXPECT_EQ(s.Einsatz, 5010);
-    geld().cmd_Einsatz()->click();
-    EXPECT_EQ(geld().lbl_Meldg()->text(), Zu_Hoch);
-    geld().hide();
-    EXPECT_FALSE(Pruefen());
-    EXPECT_TRUE(geld().isVisible());
-    EXPECT_EQ(geld().windowModality(), Qt::NonModal);
+    stake_window().cmd_Einsatz()->click();
+    EXPECT_EQ(stake_window().lbl_Meldg()->text(), Too_High_Text);
+    stake_window().hide();
+    EXPECT_FALSE(check_stake());
+    EXPECT_TRUE(stake_window().isVisible());
+    EXPECT_EQ(stake_window().windowModality(), Qt::NonModal);
 }
 
 TEST_F(StakeWindows, NoStakeNoSettlementAndNoWindowShown) {
-    ergebnis = Outcome::Won;
-    for (std::int32_t einsatz : {0, -50}) {
-        s.Einsatz = einsatz;
-        Abrechnen();
+    result = Outcome::Won;
+    for (std::int32_t stake : {0, -50}) {
+        s.Einsatz = stake;
+        settle_stake();
         EXPECT_EQ(s.Kredit, 5000);
-        EXPECT_FALSE(geld().isVisible());
-        EXPECT_TRUE(protokoll.empty());
+        EXPECT_FALSE(stake_window().isVisible());
+        EXPECT_TRUE(event_log.empty());
     }
 }
 
 namespace {
-struct AbrechnungsFall {
-    Outcome ergebnis;
-    std::int32_t kredit_danach;
+struct SettlementCase {
+    Outcome result;
+    std::int32_t credit_after;
 };
 
-std::ostream& operator<<(std::ostream& os, const AbrechnungsFall& f) {
-    return os << Ausgangsname(f.ergebnis) << " -> credit " << f.kredit_danach;
+std::ostream& operator<<(std::ostream& os, const SettlementCase& f) {
+    return os << outcome_name(f.result) << " -> credit " << f.credit_after;
 }
 
-class SettlementWindow : public StakeWindows,
-                         public testing::WithParamInterface<AbrechnungsFall> {};
+class SettlementWindow : public StakeWindows, public testing::WithParamInterface<SettlementCase> {};
 } // namespace
 
 TEST_P(SettlementWindow, ShowsTheNewCreditInAModalMoneyWindow) {
-    const auto fall = GetParam();
+    const auto test_case = GetParam();
     s.Kredit = 5000;
     s.Einsatz = 50;
-    ergebnis = fall.ergebnis;
-    QString gezeigt;
-    test::Mit_Modalem_Fenster([&] { Abrechnen(); },
-                              [&](QWidget*) {
-                                  EXPECT_EQ(QApplication::activeModalWidget(), &geld());
-                                  gezeigt = geld().txt_Kredit()->text();
-                                  geld().cmd_OK()->click();
-                              });
-    EXPECT_EQ(gezeigt, QString::number(fall.kredit_danach));
-    EXPECT_EQ(s.Kredit, fall.kredit_danach);
+    result = test_case.result;
+    QString shown;
+    test::with_modal_window([&] { settle_stake(); },
+                            [&](QWidget*) {
+                                EXPECT_EQ(QApplication::activeModalWidget(), &stake_window());
+                                shown = stake_window().txt_Kredit()->text();
+                                stake_window().cmd_OK()->click();
+                            });
+    EXPECT_EQ(shown, QString::number(test_case.credit_after));
+    EXPECT_EQ(s.Kredit, test_case.credit_after);
     EXPECT_EQ(s.Einsatz, 50);
-    EXPECT_EQ(protokoll, (std::vector<std::string>{"modal", "modal over"}));
-    EXPECT_FALSE(geld().isVisible());
+    EXPECT_EQ(event_log, (std::vector<std::string>{"modal", "modal over"}));
+    EXPECT_FALSE(stake_window().isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettlementWindow,
-                         testing::Values(AbrechnungsFall{Outcome::Won, 5050},
-                                         AbrechnungsFall{Outcome::Lost, 4950},
-                                         AbrechnungsFall{Outcome::Drawn, 5000}),
-                         [](const auto& info) { return Ausgangsname(info.param.ergebnis); });
+                         testing::Values(SettlementCase{Outcome::Won, 5050},
+                                         SettlementCase{Outcome::Lost, 4950},
+                                         SettlementCase{Outcome::Drawn, 5000}),
+                         [](const auto& info) { return outcome_name(info.param.result); });
 
 TEST_F(StakeWindows, CreditAboveTheLimitIsShownThenResetOnceTheWindowCloses) {
     s.Kredit = 4999990;
     s.Einsatz = 20;
-    ergebnis = Outcome::Won;
+    result = Outcome::Won;
     s.gewonnene_partien = 7;
     s.gesamte_partien = 9;
     s.Punkte = 12;
-    QString gezeigt;
-    test::Mit_Modalem_Fenster([&] { Abrechnen(); },
-                              [&](QWidget*) {
-                                  gezeigt = geld().txt_Kredit()->text();
-                                  geld().cmd_OK()->click();
-                              });
-    EXPECT_EQ(gezeigt, "5000010");
-    EXPECT_EQ(protokoll, (std::vector<std::string>{"modal", "modal over", "reset"}));
+    QString shown;
+    test::with_modal_window([&] { settle_stake(); },
+                            [&](QWidget*) {
+                                shown = stake_window().txt_Kredit()->text();
+                                stake_window().cmd_OK()->click();
+                            });
+    EXPECT_EQ(shown, "5000010");
+    EXPECT_EQ(event_log, (std::vector<std::string>{"modal", "modal over", "reset"}));
     EXPECT_EQ(s.Kredit, 5000);
     EXPECT_EQ(s.Einsatz, 0);
     EXPECT_EQ(s.gewonnene_partien, 0);
     EXPECT_EQ(s.Punkte, 0);
     // The window shows the reset values the next time it is shown.
-    geld().show();
-    EXPECT_EQ(geld().txt_Kredit()->text(), "5000");
-    EXPECT_EQ(geld().txt_Einsatz()->text(), "0");
+    stake_window().show();
+    EXPECT_EQ(stake_window().txt_Kredit()->text(), "5000");
+    EXPECT_EQ(stake_window().txt_Einsatz()->text(), "0");
 }
 
 TEST_F(StakeWindows, CreditOfExactlyTheLimitIsKept) {
     s.Kredit = 4999950;
     s.Einsatz = 50;
-    ergebnis = Outcome::Won;
-    test::Mit_Modalem_Fenster([&] { Abrechnen(); }, [&](QWidget*) { geld().cmd_OK()->click(); });
+    result = Outcome::Won;
+    test::with_modal_window([&] { settle_stake(); },
+                            [&](QWidget*) { stake_window().cmd_OK()->click(); });
     EXPECT_EQ(s.Kredit, 5000000);
-    EXPECT_EQ(protokoll, (std::vector<std::string>{"modal", "modal over"}));
+    EXPECT_EQ(event_log, (std::vector<std::string>{"modal", "modal over"}));
 }
 
 TEST_F(StakeWindows, ClosingTheMoneyWindowWithItsCloseBoxStillSettles) {
     s.Kredit = 4999990;
     s.Einsatz = 20;
-    ergebnis = Outcome::Won;
-    test::Mit_Modalem_Fenster([&] { Abrechnen(); }, [&](QWidget*) { geld().close(); });
-    Geschlossene_Entfernen();
-    EXPECT_EQ(geld.existing(), nullptr);
-    EXPECT_EQ(protokoll.back(), "reset");
+    result = Outcome::Won;
+    test::with_modal_window([&] { settle_stake(); }, [&](QWidget*) { stake_window().close(); });
+    delete_closed_windows();
+    EXPECT_EQ(stake_window.existing(), nullptr);
+    EXPECT_EQ(event_log.back(), "reset");
     EXPECT_EQ(s.Kredit, 5000);
 }
 
 TEST_F(StakeWindows, SettlementWaitsWhileOkRefusesAStakeAboveTheNewCredit) {
     s.Kredit = 100;
     s.Einsatz = 100;
-    ergebnis = Outcome::Lost;
-    int versuche = 0;
-    test::Mit_Modalem_Fenster([&] { Abrechnen(); },
-                              [&](QWidget*) {
-                                  geld().cmd_OK()->click();
-                                  ++versuche;
-                                  EXPECT_TRUE(geld().isVisible());
-                                  EXPECT_EQ(geld().lbl_Meldg()->text(), Zu_Hoch);
-                                  geld().cmd_Loeschen()->click();
-                                  geld().cmd_OK()->click();
-                              });
-    EXPECT_EQ(versuche, 1);
+    result = Outcome::Lost;
+    int attempts = 0;
+    test::with_modal_window([&] { settle_stake(); },
+                            [&](QWidget*) {
+                                stake_window().cmd_OK()->click();
+                                ++attempts;
+                                EXPECT_TRUE(stake_window().isVisible());
+                                EXPECT_EQ(stake_window().lbl_Meldg()->text(), Too_High_Text);
+                                stake_window().cmd_Loeschen()->click();
+                                stake_window().cmd_OK()->click();
+                            });
+    EXPECT_EQ(attempts, 1);
     EXPECT_EQ(s.Kredit, 0);
     EXPECT_EQ(s.Einsatz, 0);
 }
 
 TEST_F(StakeWindows, DetourThroughTheStakeRulesEndsTheModalShowingAndReturnsWithoutModality) {
-    test::Mit_Modalem_Fenster([&] { Vom_Menue(); },
-                              [&](QWidget*) { geld().mnu_GeldRegeln()->trigger(); });
+    test::with_modal_window([&] { show_from_menu(); },
+                            [&](QWidget*) { stake_window().mnu_GeldRegeln()->trigger(); });
     // The menu's modal showing is over while the stake rules are open.
-    EXPECT_TRUE(regeln().isVisible());
-    EXPECT_FALSE(geld().isVisible());
-    EXPECT_EQ(protokoll, (std::vector<std::string>{"menu over"}));
-    EXPECT_EQ(regeln().windowModality(), Qt::NonModal);
+    EXPECT_TRUE(rules().isVisible());
+    EXPECT_FALSE(stake_window().isVisible());
+    EXPECT_EQ(event_log, (std::vector<std::string>{"menu over"}));
+    EXPECT_EQ(rules().windowModality(), Qt::NonModal);
 
-    regeln().cmd_OK()->click();
-    EXPECT_FALSE(regeln().isVisible());
-    EXPECT_TRUE(geld().isVisible());
-    EXPECT_EQ(geld().windowModality(), Qt::NonModal);
+    rules().cmd_OK()->click();
+    EXPECT_FALSE(rules().isVisible());
+    EXPECT_TRUE(stake_window().isVisible());
+    EXPECT_EQ(stake_window().windowModality(), Qt::NonModal);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(Geldfenster_Anzahl(), 1);
+    EXPECT_EQ(money_window_count(), 1);
 }
 
 TEST_F(StakeWindows, DetourDuringTheSettlementLetsTheSettlementGoOn) {
     s.Kredit = 4999990;
     s.Einsatz = 20;
-    ergebnis = Outcome::Won;
-    test::Mit_Modalem_Fenster([&] { Abrechnen(); },
-                              [&](QWidget*) { geld().mnu_GeldRegeln()->trigger(); });
-    EXPECT_EQ(protokoll, (std::vector<std::string>{"modal", "modal over", "reset"}));
-    EXPECT_TRUE(regeln().isVisible());
-    regeln().cmd_OK()->click();
-    EXPECT_TRUE(geld().isVisible());
-    EXPECT_EQ(geld().windowModality(), Qt::NonModal);
-    EXPECT_EQ(geld().txt_Kredit()->text(), "5000");
+    result = Outcome::Won;
+    test::with_modal_window([&] { settle_stake(); },
+                            [&](QWidget*) { stake_window().mnu_GeldRegeln()->trigger(); });
+    EXPECT_EQ(event_log, (std::vector<std::string>{"modal", "modal over", "reset"}));
+    EXPECT_TRUE(rules().isVisible());
+    rules().cmd_OK()->click();
+    EXPECT_TRUE(stake_window().isVisible());
+    EXPECT_EQ(stake_window().windowModality(), Qt::NonModal);
+    EXPECT_EQ(stake_window().txt_Kredit()->text(), "5000");
 }
 
 TEST_F(StakeWindows, ClosingTheStakeRulesWithTheCloseBoxLeavesTheMoneyWindowHidden) {
-    geld().show();
-    geld().mnu_GeldRegeln()->trigger();
-    QPointer<GeldRegelnFenster> fenster(&regeln());
-    fenster->close();
-    Geschlossene_Entfernen();
-    EXPECT_TRUE(fenster.isNull());
-    EXPECT_FALSE(geld().isVisible());
+    stake_window().show();
+    stake_window().mnu_GeldRegeln()->trigger();
+    QPointer<MoneyRulesWindow> window(&rules());
+    window->close();
+    delete_closed_windows();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_FALSE(stake_window().isVisible());
     // A refused throw opens it again.
     s.Einsatz = 6000;
-    EXPECT_FALSE(Pruefen());
-    EXPECT_TRUE(geld().isVisible());
+    EXPECT_FALSE(check_stake());
+    EXPECT_TRUE(stake_window().isVisible());
 }
 
 TEST_F(StakeWindows, ModalShowingOfTheOpenModelessWindowMakesThatWindowModalAndWaits) {
     s.Einsatz = 5010;
-    ASSERT_FALSE(Pruefen());
-    GeldFenster* offen = &geld();
-    const QPoint ort = offen->pos();
-    bool im_modalen_gelaufen = false;
-    test::Mit_Modalem_Fenster([&] { Vom_Menue(); },
-                              [&](QWidget*) {
-                                  im_modalen_gelaufen = true;
-                                  EXPECT_TRUE(offen->isVisible());
-                                  EXPECT_EQ(offen->windowModality(), Qt::ApplicationModal);
-                                  EXPECT_EQ(QApplication::activeModalWidget(), offen);
-                                  EXPECT_EQ(offen->pos(), ort);
-                                  EXPECT_EQ(Geldfenster_Anzahl(), 1);
-                                  // The message of the refused throw is still there.
-                                  EXPECT_EQ(offen->lbl_Meldg()->text(), Zu_Hoch);
-                                  offen->cmd_OK()->click(); // refused: the stake is still too high
-                                  EXPECT_TRUE(offen->isVisible());
-                                  offen->cmd_Loeschen()->click();
-                                  offen->cmd_OK()->click();
-                              });
-    EXPECT_TRUE(im_modalen_gelaufen);
-    EXPECT_EQ(&geld(), offen);
-    EXPECT_FALSE(offen->isVisible());
-    EXPECT_EQ(offen->windowModality(), Qt::NonModal);
+    ASSERT_FALSE(check_stake());
+    MoneyWindow* pending = &stake_window();
+    const QPoint location = pending->pos();
+    bool ran_in_modal = false;
+    test::with_modal_window([&] { show_from_menu(); },
+                            [&](QWidget*) {
+                                ran_in_modal = true;
+                                EXPECT_TRUE(pending->isVisible());
+                                EXPECT_EQ(pending->windowModality(), Qt::ApplicationModal);
+                                EXPECT_EQ(QApplication::activeModalWidget(), pending);
+                                EXPECT_EQ(pending->pos(), location);
+                                EXPECT_EQ(money_window_count(), 1);
+                                // The message of the refused throw is still there.
+                                EXPECT_EQ(pending->lbl_Meldg()->text(), Too_High_Text);
+                                pending->cmd_OK()->click(); // refused: the stake is still too high
+                                EXPECT_TRUE(pending->isVisible());
+                                pending->cmd_Loeschen()->click();
+                                pending->cmd_OK()->click();
+                            });
+    EXPECT_TRUE(ran_in_modal);
+    EXPECT_EQ(&stake_window(), pending);
+    EXPECT_FALSE(pending->isVisible());
+    EXPECT_EQ(pending->windowModality(), Qt::NonModal);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // Shown without modality again afterwards, it no longer blocks anything.
-    show_modeless(offen);
-    EXPECT_TRUE(offen->isVisible());
+    show_modeless(pending);
+    EXPECT_TRUE(pending->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -5,7 +5,7 @@
 namespace tamblor::test {
 
 // The centre of column or row k, in board units.
-inline constexpr double Zellmitte(int k) {
+inline constexpr double centre_of_cell(int k) {
     return k * 500.0 - 250.0;
 }
 

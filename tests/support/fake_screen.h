@@ -15,35 +15,35 @@
 
 namespace tamblor::test {
 
-struct Steinaufruf {
-    int spalte;
-    int reihe;
-    Steinart art;
-    bool operator==(const Steinaufruf&) const = default;
+struct StoneCall {
+    int column;
+    int row;
+    StoneKind type;
+    bool operator==(const StoneCall&) const = default;
 };
 
-inline const char* Steinartname(Steinart art) {
-    switch (art) {
-    case Steinart::Rot:
+inline const char* describe_stone_kind(StoneKind type) {
+    switch (type) {
+    case StoneKind::Rot:
         return "red";
-    case Steinart::Blau:
+    case StoneKind::Blau:
         return "blue";
-    case Steinart::Entfernen:
+    case StoneKind::Erase:
         return "blink away";
     }
     return "?";
 }
 
-inline std::ostream& operator<<(std::ostream& os, const Steinaufruf& a) {
-    return os << "(column " << a.spalte << ", row " << a.reihe << ", " << Steinartname(a.art)
+inline std::ostream& operator<<(std::ostream& os, const StoneCall& a) {
+    return os << "(column " << a.column << ", row " << a.row << ", " << describe_stone_kind(a.type)
               << ")";
 }
 
 inline const char* Labelname(Label l) {
     switch (l) {
-    case Label::Meldungen:
+    case Label::Messages:
         return "lbl_Meldungen";
-    case Label::Zug:
+    case Label::Draw:
         return "lbl_Zug";
     case Label::Punkte:
         return "lbl_Punkte";
@@ -55,7 +55,7 @@ inline const char* Labelname(Label l) {
     return "?";
 }
 
-inline const char* Ergebnisname(Outcome o) {
+inline const char* describe_outcome(Outcome o) {
     switch (o) {
     case Outcome::None:
         return "none";
@@ -69,64 +69,64 @@ inline const char* Ergebnisname(Outcome o) {
     return "?";
 }
 
-class Aufzeichnung final : public Anzeige {
+class RecordingScreen final : public Screen {
 public:
     // The stake the player has set; like the real screen, the fake settles
     // only when it is above zero.
-    int einsatz = 0;
+    int stake = 0;
 
     // What happens inside the result windows, the repaint and the stone
     // drawing; tests replace these to look at the record at that moment.
     std::function<void()> on_statistics = [] {};
     std::function<void()> on_settlement = [] {};
-    std::function<void(const Steinaufruf&)> on_stone = [](const Steinaufruf&) {};
+    std::function<void(const StoneCall&)> on_stone = [](const StoneCall&) {};
     std::function<void()> on_repaint = [] {};
 
-    void Beschriftung(Label l, const std::string& text) override {
-        beschriftungen[l] = text;
-        beschriftungsfolge.emplace_back(l, text);
-        ablauf.push_back(std::string(Labelname(l)) + "=" + text);
+    void caption(Label l, const std::string& text) override {
+        captions[l] = text;
+        caption_sequence.emplace_back(l, text);
+        call_log.push_back(std::string(Labelname(l)) + "=" + text);
     }
-    void Geld_Menue_Freigeben(bool frei) override {
-        geld_menue = frei;
-        ablauf.push_back(frei ? "mnu_Geld enabled" : "mnu_Geld disabled");
+    void enable_money_menu(bool usable) override {
+        mnu_Geld_enabled = usable;
+        call_log.push_back(usable ? "mnu_Geld enabled" : "mnu_Geld disabled");
     }
-    void Stein_Zeichnen(int spalte, int reihe, Steinart art) override {
-        steine.push_back({spalte, reihe, art});
-        ablauf.push_back("stone " + std::to_string(spalte) + "," + std::to_string(reihe) + " " +
-                         Steinartname(art));
-        on_stone(steine.back());
+    void Stein_Zeichnen(int column, int row, StoneKind type) override {
+        stone_calls.push_back({column, row, type});
+        call_log.push_back("stone " + std::to_string(column) + "," + std::to_string(row) + " " +
+                           describe_stone_kind(type));
+        on_stone(stone_calls.back());
     }
-    void Bild_Neu_Zeichnen() override {
-        ++bild_neu;
-        ablauf.push_back("board repainted");
+    void repaint_Bild() override {
+        ++Bild_repaints;
+        call_log.push_back("board repainted");
         on_repaint();
     }
     void Cls() override {
         ++cls;
-        ablauf.push_back("cls");
+        call_log.push_back("cls");
     }
-    void Wurf_Anzeigen(Throw wurf) override {
-        wuerfe.push_back(wurf);
-        ablauf.push_back("throw shown " + std::to_string(wurf.a) + "," + std::to_string(wurf.b) +
-                         "," + std::to_string(wurf.c));
+    void Wurf_Anzeigen(Throw dice_throw) override {
+        throws.push_back(dice_throw);
+        call_log.push_back("throw shown " + std::to_string(dice_throw.a) + "," +
+                           std::to_string(dice_throw.b) + "," + std::to_string(dice_throw.c));
     }
-    void Wurf_Alt_Zuruecksetzen() override {
-        ++flaechen_zurueck;
-        ablauf.push_back("faces reset");
+    void reset_Wurf_Alt() override {
+        ++Wurf_Alt_resets;
+        call_log.push_back("faces reset");
     }
-    void Logo_Zeichnen(float x, float y, float r, int rot, int gruen, int blau) override {
+    void Logo_Zeichnen(float x, float y, float r, int red, int green, int blue) override {
         ++logo;
-        ablauf.push_back("emblem at " + Zahl(x) + "," + Zahl(y) + " radius " + Zahl(r) + " RGB(" +
-                         std::to_string(rot) + ", " + std::to_string(gruen) + ", " +
-                         std::to_string(blau) + ")");
+        call_log.push_back("emblem at " + float_text(x) + "," + float_text(y) + " radius " +
+                           float_text(r) + " RGB(" + std::to_string(red) + ", " +
+                           std::to_string(green) + ", " + std::to_string(blue) + ")");
     }
-    void Punkte_Setzen(int punkte) override {
-        Punkte = punkte;
-        ablauf.push_back("points " + std::to_string(punkte));
+    void set_points(int points) override {
+        Punkte = points;
+        call_log.push_back("points " + std::to_string(points));
     }
-    void Ergebnis_Buchen(Outcome ergebnis) override {
-        switch (ergebnis) {
+    void book_result(Outcome result) override {
+        switch (result) {
         case Outcome::Won:
             ++gewonnene_partien;
             break;
@@ -139,67 +139,67 @@ public:
         case Outcome::None:
             break;
         }
-        ablauf.push_back(std::string("booked ") + Ergebnisname(ergebnis));
+        call_log.push_back(std::string("booked ") + describe_outcome(result));
     }
-    void Statistik_Zeigen() override {
-        ++statistik;
-        ablauf.push_back("statistics");
+    void show_statistics() override {
+        ++statistics;
+        call_log.push_back("statistics");
         on_statistics();
     }
     void Einsatz_Abrechnen() override {
-        if (einsatz <= 0)
+        if (stake <= 0)
             return;
-        ++abrechnung;
-        ablauf.push_back("settlement");
+        ++settlements;
+        call_log.push_back("settlement");
         on_settlement();
     }
 
     std::string Text(Label l) const {
-        auto it = beschriftungen.find(l);
-        return it == beschriftungen.end() ? std::string() : it->second;
+        auto it = captions.find(l);
+        return it == captions.end() ? std::string() : it->second;
     }
 
     // The stone calls of one kind, in the order they were made.
-    std::vector<Steinaufruf> Steine(Steinart art) const {
-        std::vector<Steinaufruf> auswahl;
-        for (const auto& a : steine)
-            if (a.art == art)
-                auswahl.push_back(a);
-        return auswahl;
+    std::vector<StoneCall> StoneCalls(StoneKind type) const {
+        std::vector<StoneCall> selection;
+        for (const auto& a : stone_calls)
+            if (a.type == type)
+                selection.push_back(a);
+        return selection;
     }
 
     // The captions one label received, in order.
-    std::vector<std::string> Texte(Label l) const {
-        std::vector<std::string> folge;
-        for (const auto& [label, text] : beschriftungsfolge)
+    std::vector<std::string> texts(Label l) const {
+        std::vector<std::string> sequence;
+        for (const auto& [label, text] : caption_sequence)
             if (label == l)
-                folge.push_back(text);
-        return folge;
+                sequence.push_back(text);
+        return sequence;
     }
 
     // Forgets the calls recorded so far; the hooks, the current captions,
     // the menu state and the lasting record stay.
-    void Vergessen() {
-        beschriftungsfolge.clear();
-        steine.clear();
-        wuerfe.clear();
-        ablauf.clear();
-        bild_neu = cls = flaechen_zurueck = logo = statistik = abrechnung = 0;
+    void forget() {
+        caption_sequence.clear();
+        stone_calls.clear();
+        throws.clear();
+        call_log.clear();
+        Bild_repaints = cls = Wurf_Alt_resets = logo = statistics = settlements = 0;
     }
 
-    std::map<Label, std::string> beschriftungen;
-    std::vector<std::pair<Label, std::string>> beschriftungsfolge;
-    std::vector<Steinaufruf> steine;
-    std::vector<Throw> wuerfe;
+    std::map<Label, std::string> captions;
+    std::vector<std::pair<Label, std::string>> caption_sequence;
+    std::vector<StoneCall> stone_calls;
+    std::vector<Throw> throws;
     // Every call in order, with its arguments, for tests of call order.
-    std::vector<std::string> ablauf;
-    bool geld_menue = false;
-    int bild_neu = 0;
+    std::vector<std::string> call_log;
+    bool mnu_Geld_enabled = false;
+    int Bild_repaints = 0;
     int cls = 0;
-    int flaechen_zurueck = 0;
+    int Wurf_Alt_resets = 0;
     int logo = 0;
-    int statistik = 0;
-    int abrechnung = 0;
+    int statistics = 0;
+    int settlements = 0;
 
     // The lasting record, as booked by the scripts.
     int gewonnene_partien = 0;
@@ -208,7 +208,7 @@ public:
     int Punkte = 0;
 
 private:
-    static std::string Zahl(float f) {
+    static std::string float_text(float f) {
         std::ostringstream os;
         os << f;
         return os.str();

@@ -17,44 +17,44 @@
 
 namespace tamblor::test {
 
-inline std::string Name_Von(const QWidget* w) {
+inline std::string name_of(const QWidget* w) {
     return w->objectName().toStdString();
 }
 
-// The control's rectangle in the coordinates of `fenster`.
-inline QRect Im_Fenster(const QWidget* w, const QWidget* fenster) {
-    return QRect(w->mapTo(fenster, QPoint(0, 0)), w->size());
+// The control's rectangle in the coordinates of `window`.
+inline QRect rect_in_window(const QWidget* w, const QWidget* window) {
+    return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
 }
 
-inline void Erwarte_Im_Bereich(const std::vector<QWidget*>& controls, const QWidget* fenster,
-                               const QRect& bereich) {
+inline void expect_inside_area(const std::vector<QWidget*>& controls, const QWidget* window,
+                               const QRect& bounds) {
     for (const QWidget* w : controls)
-        EXPECT_TRUE(bereich.contains(Im_Fenster(w, fenster)))
-            << Name_Von(w) << " at " << Im_Fenster(w, fenster).x() << ","
-            << Im_Fenster(w, fenster).y() << " leaves the client area";
+        EXPECT_TRUE(bounds.contains(rect_in_window(w, window)))
+            << name_of(w) << " at " << rect_in_window(w, window).x() << ","
+            << rect_in_window(w, window).y() << " leaves the client area";
 }
 
 // Every pair of controls that share a pixel, except the named pairs that
 // overlap on purpose.
-inline void Erwarte_Keine_Ueberlappung(
-    const std::vector<QWidget*>& controls, const QWidget* fenster,
-    const std::set<std::pair<const QWidget*, const QWidget*>>& erlaubt = {}) {
+inline void
+expect_no_overlap(const std::vector<QWidget*>& controls, const QWidget* window,
+                  const std::set<std::pair<const QWidget*, const QWidget*>>& allowed = {}) {
     for (std::size_t i = 0; i < controls.size(); ++i)
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             const QWidget* a = controls[i];
             const QWidget* b = controls[j];
-            if (erlaubt.count({a, b}) || erlaubt.count({b, a}))
+            if (allowed.count({a, b}) || allowed.count({b, a}))
                 continue;
-            EXPECT_FALSE(Im_Fenster(a, fenster).intersects(Im_Fenster(b, fenster)))
-                << Name_Von(a) << " overlaps " << Name_Von(b);
+            EXPECT_FALSE(rect_in_window(a, window).intersects(rect_in_window(b, window)))
+                << name_of(a) << " overlaps " << name_of(b);
         }
 }
 
 // The label's text, in its own font, fits the width of its contents.
-inline void Erwarte_Text_Passt(const QLabel* l) {
-    const QFontMetrics metrik(l->font());
-    EXPECT_LE(metrik.horizontalAdvance(l->text()), l->contentsRect().width())
-        << Name_Von(l) << ": \"" << l->text().toStdString() << "\"";
+inline void expect_text_fits(const QLabel* l) {
+    const QFontMetrics metrics(l->font());
+    EXPECT_LE(metrics.horizontalAdvance(l->text()), l->contentsRect().width())
+        << name_of(l) << ": \"" << l->text().toStdString() << "\"";
 }
 
 } // namespace tamblor::test

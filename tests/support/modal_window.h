@@ -15,39 +15,39 @@
 
 namespace tamblor::test {
 
-// Lets the event loop run until `bedingung` holds, for at most `ms`.
-inline bool Warten_Bis(const std::function<bool()>& bedingung, int ms = 5000) {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!bedingung()) {
-        if (uhr.elapsed() > ms)
+// Lets the event loop run until `condition` holds, for at most `ms`.
+inline bool wait_until(const std::function<bool()>& condition, int ms = 5000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > ms)
             return false;
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
 }
 
-// Runs `aktion` and, once a modal window shows up, hands it to `dann`, which
-// must hide or close it. Returns once `dann` has run and the event loop has
+// Runs `action` and, once a modal window shows up, hands it to `then`, which
+// must hide or close it. Returns once `then` has run and the event loop has
 // settled; a modal window that never shows up fails the test.
-inline void Mit_Modalem_Fenster(const std::function<void()>& aktion,
-                                const std::function<void(QWidget*)>& dann) {
-    bool gelaufen = false;
-    QTimer wache;
-    wache.setInterval(5);
-    QObject::connect(&wache, &QTimer::timeout, [&] {
+inline void with_modal_window(const std::function<void()>& action,
+                              const std::function<void(QWidget*)>& then) {
+    bool ran = false;
+    QTimer poll_timer;
+    poll_timer.setInterval(5);
+    QObject::connect(&poll_timer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (gelaufen || !modal)
+        if (ran || !modal)
             return;
-        gelaufen = true;
-        wache.stop();
-        dann(modal);
+        ran = true;
+        poll_timer.stop();
+        then(modal);
     });
-    wache.start();
-    aktion();
-    Warten_Bis([&] { return gelaufen; });
-    wache.stop();
-    EXPECT_TRUE(gelaufen) << "no modal window showed up";
+    poll_timer.start();
+    action();
+    wait_until([&] { return ran; });
+    poll_timer.stop();
+    EXPECT_TRUE(ran) << "no modal window showed up";
     QApplication::processEvents();
     QApplication::processEvents();
 }

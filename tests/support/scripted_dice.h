@@ -9,39 +9,39 @@
 
 namespace tamblor::test {
 
-class Skriptwuerfel final : public Zufall {
+class ScriptedDice final : public RandomSource {
 public:
     // Queues the random numbers that make die 1..3 land on faces f1..f3.
-    void Flaechen(int f1, int f2, int f3) {
+    void queue_faces(int f1, int f2, int f3) {
         for (int f : {f1, f2, f3})
-            m_werte.push_back((f - 1 + 0.5) / 6.0);
+            m_values.push_back((f - 1 + 0.5) / 6.0);
     }
     // Queues a throw that shows the numbers a, b, c on die 1, 2, 3.
     void Wurf(int a, int b, int c) {
-        Flaechen(Flaeche_Von(1, a), Flaeche_Von(2, b), Flaeche_Von(3, c));
+        queue_faces(face_showing(1, a), face_showing(2, b), face_showing(3, c));
     }
-    void Roh(double r) { m_werte.push_back(r); }
+    void queue_raw(double r) { m_values.push_back(r); }
 
     double Rnd() override {
-        if (m_werte.empty())
+        if (m_values.empty())
             throw std::logic_error("the dice script has run out");
-        const double r = m_werte.front();
-        m_werte.pop_front();
+        const double r = m_values.front();
+        m_values.pop_front();
         return r;
     }
-    bool Leer() const { return m_werte.empty(); }
+    bool empty() const { return m_values.empty(); }
     // How many queued numbers have not been drawn yet.
-    std::size_t Rest() const { return m_werte.size(); }
+    std::size_t Rest() const { return m_values.size(); }
 
-    static int Flaeche_Von(int wuerfel, int zahl) {
+    static int face_showing(int die, int figure) {
         for (int f = 1; f <= 6; ++f)
-            if (Wuerfel_Flaechen[wuerfel][f] == zahl)
+            if (Dice_Faces[die][f] == figure)
                 return f;
         throw std::invalid_argument("no face of that die shows that number");
     }
 
 private:
-    std::deque<double> m_werte;
+    std::deque<double> m_values;
 };
 
 } // namespace tamblor::test

@@ -11,29 +11,29 @@
 
 namespace tamblor::test {
 
-inline std::string Sprachname(bool tysk) {
-    return tysk ? "German" : "English";
+inline std::string language_name(bool german) {
+    return german ? "German" : "English";
 }
 
 // A number as part of a test name.
-inline std::string Zahlname(double x) {
+inline std::string number_name(double x) {
     if (std::isnan(x))
         return "NaN";
     if (std::isinf(x))
         return x > 0 ? "Inf" : "MinusInf";
     // The shortest form that reads back as the same number, so that close
     // values get different names.
-    char puffer[32];
+    char buffer[32];
     if (x == std::trunc(x) && std::abs(x) < 1e15)
-        std::snprintf(puffer, sizeof puffer, "%.0f", x);
+        std::snprintf(buffer, sizeof buffer, "%.0f", x);
     else
-        for (int stellen = 1; stellen <= 17; ++stellen) {
-            std::snprintf(puffer, sizeof puffer, "%.*g", stellen, x);
-            if (std::strtod(puffer, nullptr) == x)
+        for (int precision = 1; precision <= 17; ++precision) {
+            std::snprintf(buffer, sizeof buffer, "%.*g", precision, x);
+            if (std::strtod(buffer, nullptr) == x)
                 break;
         }
     std::string name;
-    for (char c : std::string(puffer)) {
+    for (char c : std::string(buffer)) {
         if (c == '-')
             name += "Minus";
         else if (c == '.')
@@ -45,7 +45,7 @@ inline std::string Zahlname(double x) {
 }
 
 // The outcome of a game as part of a test name.
-inline std::string Ausgangsname(Outcome o) {
+inline std::string outcome_name(Outcome o) {
     switch (o) {
     case Outcome::None:
         return "None";

@@ -83,7 +83,7 @@ Verdict compare(const std::vector<GameResult>& a, const std::vector<GameResult>&
         v.a_better += d > 0;
         v.b_better += d < 0;
         v.equal += d == 0;
-        const double p = a[i].counts.punkte - b[i].counts.punkte;
+        const double p = a[i].counts.points - b[i].counts.points;
         sum += p;
         sq += p * p;
     }

@@ -46,7 +46,7 @@ Weights fit_logistic(const std::vector<Sample>& samples, int iterations) {
     Weights w{};
     const double n = static_cast<double>(samples.size());
     for (int it = 0; it < iterations; ++it) {
-        Weights grad{};
+        Weights gradient{};
         Matrix hess{};
         for (const Sample& s : samples) {
             double z = 0;
@@ -55,16 +55,16 @@ Weights fit_logistic(const std::vector<Sample>& samples, int iterations) {
             const double p = 1 / (1 + std::exp(-z));
             const double v = p * (1 - p);
             for (int i = 0; i < K; ++i) {
-                grad[i] += (s.outcome - p) * s.f[i] / n;
+                gradient[i] += (s.outcome - p) * s.f[i] / n;
                 for (int j = 0; j < K; ++j)
                     hess[i][j] += v * s.f[i] * s.f[j] / n;
             }
         }
         for (int i = 0; i < K; ++i) {
-            grad[i] -= Ridge * w[i];
+            gradient[i] -= Ridge * w[i];
             hess[i][i] += Ridge;
         }
-        const Weights step = solve(hess, grad);
+        const Weights step = solve(hess, gradient);
         for (int i = 0; i < K; ++i)
             w[i] += step[i];
     }

@@ -22,8 +22,8 @@ std::string stone_token(Cell c) {
 
 std::string outcome_token(Outcome o, const Counts& c) {
     const char letter = o == Outcome::Won ? 'W' : o == Outcome::Lost ? 'L' : 'D';
-    return "=" + std::string(1, letter) + ":" + std::to_string(c.rot_anz) + ":" +
-           std::to_string(c.stein_anz);
+    return "=" + std::string(1, letter) + ":" + std::to_string(c.red_score) + ":" +
+           std::to_string(c.blue_stones);
 }
 
 } // namespace tamblor::lab

@@ -13,7 +13,7 @@ GameResult play_game(const Player& player, std::uint64_t game_seed,
                      std::optional<std::chrono::microseconds> budget, Visit&& visit) {
     GameResult g;
     Position p;
-    Uhrzufall dice(derive_seed(game_seed, 0));
+    ClockRandom dice(derive_seed(game_seed, 0));
     std::uint64_t decision = 0;
     while (!p.over()) {
         if (!p.Spieler()) {

@@ -47,7 +47,7 @@ Summary summarise(const std::string& player, const std::vector<GameResult>& game
         s.draws += g.outcome == Outcome::Drawn;
         s.losses += g.outcome == Outcome::Lost;
         s.illegal += !g.ok;
-        points += g.counts.punkte;
+        points += g.counts.points;
         for (double t : g.decision_ms) {
             times.push_back(t);
             total_ms += t;
