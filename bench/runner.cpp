@@ -87,7 +87,7 @@ private:
     Display* m_dpy;
 };
 
-double Cpu_ms(qint64 pid) {
+double cpu_ms(qint64 pid) {
     QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!file.open(QIODevice::ReadOnly))
         return 0;
@@ -129,10 +129,10 @@ Measurement measure_program(const XSession& x, const XScreen& monitor, const Pro
     QElapsedTimer idle;
     idle.start();
     wait_until([&] { return idle.elapsed() >= 1000; }, 2000, 50);
-    const double cpu0 = Cpu_ms(process.processId());
+    const double cpu0 = cpu_ms(process.processId());
     idle.start();
     wait_until([&] { return idle.elapsed() >= 5000; }, 6000, 50);
-    m.idle_cpu_ms = Cpu_ms(process.processId()) - cpu0;
+    m.idle_cpu_ms = cpu_ms(process.processId()) - cpu0;
     m.peak_rss_mib = read_peak_rss_mib(process.processId());
     process.kill();
     process.waitForFinished(5000);
@@ -141,10 +141,10 @@ Measurement measure_program(const XSession& x, const XScreen& monitor, const Pro
     return m;
 }
 
-double Minimum(std::vector<double> v) {
+double minimum(std::vector<double> v) {
     return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
 }
-double Median(std::vector<double> v) {
+double median(std::vector<double> v) {
     if (v.empty())
         return 0;
     std::sort(v.begin(), v.end());
@@ -188,9 +188,9 @@ void run_in_process(const XSession& x, const QString& path, int repetitions, Ser
 
 void text_line(const char* was, const char* unit, const std::vector<double>& the_game,
                const std::optional<std::vector<double>>& blank) {
-    std::printf("| %s | %s | %.1f | %.1f |", was, unit, Minimum(the_game), Median(the_game));
+    std::printf("| %s | %s | %.1f | %.1f |", was, unit, minimum(the_game), median(the_game));
     if (blank)
-        std::printf(" %.1f | %.1f |\n", Minimum(*blank), Median(*blank));
+        std::printf(" %.1f | %.1f |\n", minimum(*blank), median(*blank));
     else
         std::printf(" – | – |\n");
 }
@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
 
     try {
         XSession x;
-        XScreen monitor(x.Display());
+        XScreen monitor(x.display_name());
         const Program the_game{"tamblor", QStringLiteral(TAMBLOR_PROGRAM_PATH), 0xaaaaaa};
         const Program blank{"bare Qt window", QStringLiteral(BARE_WINDOW_PATH), 0x00ff00};
         std::vector<Measurement> s, l;
@@ -251,8 +251,8 @@ int main(int argc, char** argv) {
                   row("BM_StrongestChoice/iterations:200", "p50_ms"), std::nullopt);
         text_line("strongest player, time per draw, p95", "ms",
                   row("BM_StrongestChoice/iterations:200", "p95_ms"), std::nullopt);
-        text_line("board paint (Bild_Zeichnen, mid-game board)", "µs", row("BM_DrawBoard", "real"),
-                  std::nullopt);
+        text_line("board paint (paint_board_picture, mid-game board)", "µs",
+                  row("BM_DrawBoard", "real"), std::nullopt);
         text_line("throw display (Wurf_Anzeigen)", "µs", row("BM_Wurf_Anzeigen", "real"),
                   std::nullopt);
     } catch (const std::exception& e) {

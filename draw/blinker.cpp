@@ -7,7 +7,7 @@ namespace tamblor::draw {
 Blinker::Blinker(Surface& picture, QObject* parent) : QObject(parent), m_Bild(picture) {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, [this] { Continue(); });
+    connect(&m_timer, &QTimer::timeout, this, [this] { advance(); });
 }
 
 void Blinker::start(Cell board_cell, std::function<void()> done) {
@@ -32,7 +32,7 @@ void Blinker::draw_circle() {
     m_timer.start(Circle_Duration_ms + 1);
 }
 
-void Blinker::Continue() {
+void Blinker::advance() {
     const qint64 due = (m_step % 2 + 1) * Circle_Duration_ms;
     if (const qint64 rest = due - m_cycle.elapsed(); rest >= 0) {
         // A timer may fire a little early; the circle stays its full time.

@@ -31,7 +31,7 @@ public:
     static constexpr int Circle_Count = 6;
 
 private:
-    void Continue();
+    void advance();
     void draw_circle();
 
     Surface& m_Bild;

@@ -34,14 +34,14 @@ void draw_diagonal(Surface& picture) {
         const double start_at = i * Feld;
         const double stop_at = (i + 1) * Feld;
         picture.filled_box(start_at, start_at, stop_at, stop_at, colour::Diagonal_Cell);
-        picture.Box(start_at, start_at, stop_at, stop_at, colour::Diagonal_Edge);
+        picture.box(start_at, start_at, stop_at, stop_at, colour::Diagonal_Edge);
     }
 }
 
 void draw_frame(Surface& picture) {
     picture.DrawWidth = 3;
     const double edge = 9 * Feld - 10;
-    picture.Box(0, 0, edge, edge, picture.ForeColor);
+    picture.box(0, 0, edge, edge, picture.ForeColor);
 }
 } // namespace
 

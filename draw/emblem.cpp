@@ -39,7 +39,7 @@ LogoGeometry logo_points(float x, float y, float r) {
 
 void Logo_Zeichnen(Surface& main_window, float x, float y, float r, int red, int green, int blue) {
     const LogoGeometry g = logo_points(x, y, r);
-    const QColor colour = colour::Rgb(red, green, blue);
+    const QColor colour = colour::rgb(red, green, blue);
     auto segment = [&](LogoPoint a, LogoPoint b) { main_window.Line(a.x, a.y, b.x, b.y, colour); };
     main_window.DrawWidth = 1;
     main_window.Circle(g.centre.x, g.centre.y, g.r, colour);
@@ -48,7 +48,7 @@ void Logo_Zeichnen(Surface& main_window, float x, float y, float r, int red, int
     segment(g.shaft, g.arrow);
     segment(g.arrow, g.barb_1);
     segment(g.arrow, g.barb_2);
-    main_window.Arc(g.left.x, g.left.y, g.s, colour, Arc_Start, Arc_End);
+    main_window.arc(g.left.x, g.left.y, g.s, colour, Arc_Start, Arc_End);
 }
 
 void Logo_Zeichnen(Surface& main_window, const Emblem& emblem) {

@@ -72,9 +72,9 @@ int double_number(const ThrowValues& w) {
 
 void draw_throw_squares(Surface& main_window, const ThrowValues& w) {
     main_window.DrawWidth = 4;
-    main_window.Box(10, 10, 10 * w[1] + 30, 10 * w[1] + 30, colour::Throw_Square_1);
-    main_window.Box(20, 20, 10 * w[2] + 20, 10 * w[2] + 20, colour::Throw_Square_2);
-    main_window.Box(30, 30, 10 * w[3] + 10, 10 * w[3] + 10, colour::Throw_Square_3);
+    main_window.box(10, 10, 10 * w[1] + 30, 10 * w[1] + 30, colour::Throw_Square_1);
+    main_window.box(20, 20, 10 * w[2] + 20, 10 * w[2] + 20, colour::Throw_Square_2);
+    main_window.box(30, 30, 10 * w[3] + 10, 10 * w[3] + 10, colour::Throw_Square_3);
 }
 
 void draw_bar(Surface& main_window, double x, int counter, const QColor& colour) {
@@ -132,7 +132,7 @@ void Wuerfel_Zeichnen(Surface& main_window, int val, double x, double y, const Q
     for (int i = 0; i < val; ++i)
         main_window.Circle(x + Pips[val][i].dx, y + Pips[val][i].dy, Pip_Radius, colour);
     main_window.FillStyle = FillMode::Transparent;
-    main_window.Box(x + 11, y + 11, x + 39, y + 39, colour);
+    main_window.box(x + 11, y + 11, x + 39, y + 39, colour);
 }
 
 void print_axis_numbers(Surface& main_window) {

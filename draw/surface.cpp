@@ -141,7 +141,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, const QColor& col
     notify_change();
 }
 
-void Surface::Box(double x1, double y1, double x2, double y2, const QColor& colour) {
+void Surface::box(double x1, double y1, double x2, double y2, const QColor& colour) {
     box_with_fill(x1, y1, x2, y2, colour, fill_brush());
 }
 
@@ -168,7 +168,7 @@ void Surface::Circle(double x, double y, double r, const QColor& colour) {
     draw_arc(x, y, r, colour, 0, 2 * std::numbers::pi, true);
 }
 
-void Surface::Arc(double x, double y, double r, const QColor& colour, double start, double end) {
+void Surface::arc(double x, double y, double r, const QColor& colour, double start, double end) {
     draw_arc(x, y, r, colour, start, end, false);
 }
 

@@ -20,7 +20,7 @@ enum class FillMode { Transparent, Solid };
 
 // How a Print ends: at the start of the next line, or just behind the text
 // (a trailing semicolon).
-enum class Finish { text_line, Semicolon };
+enum class Finish { NewLine, Semicolon };
 
 class Surface {
 public:
@@ -30,7 +30,7 @@ public:
     // picture is kept, scaled, when the size or density changes.
     void set_size(QSize logical, qreal dpr);
     QSize logical_size() const { return m_logical; }
-    qreal Dpr() const { return m_dpr; }
+    qreal dpr() const { return m_dpr; }
     const QImage& Bild() const { return m_Bild; }
 
     // Called after every drawing operation; the widget schedules an update.
@@ -75,20 +75,20 @@ public:
     void Line(double x1, double y1, double x2, double y2, const QColor& colour);
     // Outline in the colour; inside filled with FillColor when FillStyle is
     // solid.
-    void Box(double x1, double y1, double x2, double y2, const QColor& colour);
-    void Box(double x1, double y1, double x2, double y2) { Box(x1, y1, x2, y2, ForeColor); }
+    void box(double x1, double y1, double x2, double y2, const QColor& colour);
+    void box(double x1, double y1, double x2, double y2) { box(x1, y1, x2, y2, ForeColor); }
     // Outline and inside in the colour, whatever FillStyle says.
     void filled_box(double x1, double y1, double x2, double y2, const QColor& colour);
     // Radius in units of the x scale; filled like a box.
     void Circle(double x, double y, double r, const QColor& colour);
     // Counter-clockwise from angle start to end in radians, through 0 when
     // start > end; never filled.
-    void Arc(double x, double y, double r, const QColor& colour, double start, double end);
+    void arc(double x, double y, double r, const QColor& colour, double start, double end);
 
     // Text at the cursor in ForeColor.
-    void Print(const QString& text, Finish end = Finish::text_line);
+    void Print(const QString& text, Finish end = Finish::NewLine);
     // A number with a sign position (blank or minus) and a trailing blank.
-    void Print_number(long long figure, Finish end = Finish::text_line);
+    void Print_number(long long figure, Finish end = Finish::NewLine);
     // An empty line.
     void Print() { Print(QString()); }
     static QString number_text(long long figure);

@@ -15,7 +15,7 @@ SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent) {
 
 void SurfaceWidget::match_size() {
     const qreal dpr = devicePixelRatioF();
-    if (m_surface.logical_size() != size() || m_surface.Dpr() != dpr) {
+    if (m_surface.logical_size() != size() || m_surface.dpr() != dpr) {
         m_surface.set_size(size(), dpr);
         m_needs_paint = true;
     }

@@ -12,21 +12,21 @@ namespace tamblor::draw {
 
 inline constexpr double Twips_Per_Pixel = 15.0;
 
-inline int Px(double twips) {
+inline int to_px(double twips) {
     return static_cast<int>(std::lround(twips / Twips_Per_Pixel));
 }
-inline double Twips(double px) {
+inline double to_twips(double px) {
     return px * Twips_Per_Pixel;
 }
 
 inline QRect twips_rect(int left, int top, int breadth, int tallness) {
-    return QRect(Px(left), Px(top), Px(breadth), Px(tallness));
+    return QRect(to_px(left), to_px(top), to_px(breadth), to_px(tallness));
 }
 inline QSize twips_size(int breadth, int tallness) {
-    return QSize(Px(breadth), Px(tallness));
+    return QSize(to_px(breadth), to_px(tallness));
 }
 inline QPoint twips_point(int left, int top) {
-    return QPoint(Px(left), Px(top));
+    return QPoint(to_px(left), to_px(top));
 }
 
 } // namespace tamblor::draw

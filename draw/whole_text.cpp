@@ -17,7 +17,7 @@ constexpr double Step_Points = 0.5;
 constexpr int Line_Edit_Margin = 2;
 
 // The font the control was laid out with, kept on its first shrinking.
-QFont Designed(QWidget* w) {
+QFont font_as_designed(QWidget* w) {
     const QVariant kept = w->property(Designed_Font);
     if (kept.isValid())
         return kept.value<QFont>();
@@ -25,8 +25,8 @@ QFont Designed(QWidget* w) {
     return w->font();
 }
 
-QFont Fitting(QWidget* w, const QString& text, double width) {
-    QFont font = Designed(w);
+QFont fitting_font(QWidget* w, const QString& text, double width) {
+    QFont font = font_as_designed(w);
     double points = font.pointSizeF();
     while (QFontMetricsF(font).horizontalAdvance(text) > width && points > Smallest_Points) {
         points = std::max(Smallest_Points, points - Step_Points);
@@ -45,7 +45,7 @@ void apply_font(QWidget* w, const QFont& font) {
 void show_whole(QLabel* label, const QString& text) {
     const double width =
         label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
-    apply_font(label, Fitting(label, text, width));
+    apply_font(label, fitting_font(label, text, width));
     if (label->text() != text)
         label->setText(text);
 }
@@ -60,7 +60,7 @@ void show_whole(QLineEdit* box, const QString& text) {
     const QMargins margins = box->textMargins();
     const double width =
         inner.width() - margins.left() - margins.right() - 2 * Line_Edit_Margin - 1;
-    apply_font(box, Fitting(box, text, width));
+    apply_font(box, fitting_font(box, text, width));
     if (box->text() != text)
         box->setText(text);
 }

@@ -6,7 +6,7 @@
 namespace tamblor {
 
 enum class Message {
-    throw_dice, // the dice are to be thrown
+    ThrowDice,  // the dice are to be thrown
     MoveStones, // the player is to place stones
     FirstDraw,
     Zweiter_Zug,

@@ -4,14 +4,14 @@ namespace tamblor {
 
 namespace {
 
-Step Make(Step::Kind kind) {
+Step make_step(Step::Kind kind) {
     Step s;
     s.kind = kind;
     return s;
 }
 
 Step stone_step(Cell board_cell, StoneKind type) {
-    Step s = Make(Step::Kind::Stone);
+    Step s = make_step(Step::Kind::Stone);
     s.cell = board_cell;
     s.type = type;
     return s;
@@ -30,8 +30,8 @@ Message result_message(Outcome o) {
 
 } // namespace
 
-void Rules::Text(Script& s, Label l, std::string text) {
-    Step step = Make(Step::Kind::Caption);
+void Rules::set_text(Script& s, Label l, std::string text) {
+    Step step = make_step(Step::Kind::Caption);
     step.label = l;
     step.text = std::move(text);
     s.push_back(std::move(step));
@@ -39,22 +39,22 @@ void Rules::Text(Script& s, Label l, std::string text) {
 
 Script Rules::opening_message() {
     Script s;
-    m_Zug_Text = std::string(message_text(Message::throw_dice, Tysk));
-    Text(s, Label::Messages, m_Zug_Text);
+    m_Zug_Text = std::string(message_text(Message::ThrowDice, Tysk));
+    set_text(s, Label::Messages, m_Zug_Text);
     return s;
 }
 
 Script Rules::Neues_Spiel() {
     m_game = Position();
     Script s;
-    s.push_back(Make(Step::Kind::Cls));
-    s.push_back(Make(Step::Kind::RepaintBoard));
+    s.push_back(make_step(Step::Kind::Cls));
+    s.push_back(make_step(Step::Kind::RepaintBoard));
     for (Label l : {Label::Messages, Label::Draw, Label::Punkte, Label::Tamblor, Label::Stein_Anz})
-        Text(s, l, "");
+        set_text(s, l, "");
     Message(s);
-    s.push_back(Make(Step::Kind::ResetFaces));
-    s.push_back(Make(Step::Kind::Logo));
-    Step menu = Make(Step::Kind::MoneyMenu);
+    s.push_back(make_step(Step::Kind::ResetFaces));
+    s.push_back(make_step(Step::Kind::Logo));
+    Step menu = make_step(Step::Kind::MoneyMenu);
     menu.enabled = true;
     s.push_back(menu);
     return s;
@@ -70,26 +70,26 @@ void Rules::Message(Script& s) {
     if (m_game.Spieler()) {
         m_Zug_Text = std::string(
             message_text(m_game.Zweiter_Zug() ? Message::Zweiter_Zug : Message::FirstDraw, Tysk));
-        Text(s, Label::Messages, std::string(message_text(Message::MoveStones, Tysk)));
-        Text(s, Label::Draw, m_Zug_Text);
+        set_text(s, Label::Messages, std::string(message_text(Message::MoveStones, Tysk)));
+        set_text(s, Label::Draw, m_Zug_Text);
     } else {
-        m_Zug_Text = std::string(message_text(Message::throw_dice, Tysk));
-        Text(s, Label::Messages, m_Zug_Text);
-        Text(s, Label::Draw, "");
+        m_Zug_Text = std::string(message_text(Message::ThrowDice, Tysk));
+        set_text(s, Label::Messages, m_Zug_Text);
+        set_text(s, Label::Draw, "");
     }
 }
 
 void Rules::show_counts(Script& s, const Counts& c, bool points_first) {
-    Step points = Make(Step::Kind::Points);
+    Step points = make_step(Step::Kind::Points);
     points.value = c.points;
     s.push_back(points);
     // The throw shows red, blue, points; the end check points, red, blue.
     if (points_first)
-        Text(s, Label::Punkte, std::to_string(c.points));
-    Text(s, Label::Tamblor, std::to_string(c.red_score));
-    Text(s, Label::Stein_Anz, std::to_string(c.blue_stones));
+        set_text(s, Label::Punkte, std::to_string(c.points));
+    set_text(s, Label::Tamblor, std::to_string(c.red_score));
+    set_text(s, Label::Stein_Anz, std::to_string(c.blue_stones));
     if (!points_first)
-        Text(s, Label::Punkte, std::to_string(c.points));
+        set_text(s, Label::Punkte, std::to_string(c.points));
 }
 
 void Rules::show_captures(Script& s, BoardMask captured) {
@@ -98,15 +98,15 @@ void Rules::show_captures(Script& s, BoardMask captured) {
 }
 
 void Rules::Spiel_Auswerten(Script& s, Outcome result) {
-    Step booking = Make(Step::Kind::Book);
+    Step booking = make_step(Step::Kind::Book);
     booking.outcome = result;
     s.push_back(booking);
     m_Zug_Text = std::string(message_text(result_message(result), Tysk));
-    Text(s, Label::Messages, m_Zug_Text);
-    Text(s, Label::Draw, "");
-    s.push_back(Make(Step::Kind::Statistics));
-    s.push_back(Make(Step::Kind::Settle));
-    s.push_back(Make(Step::Kind::NewGame));
+    set_text(s, Label::Messages, m_Zug_Text);
+    set_text(s, Label::Draw, "");
+    s.push_back(make_step(Step::Kind::Statistics));
+    s.push_back(make_step(Step::Kind::Settle));
+    s.push_back(make_step(Step::Kind::NewGame));
 }
 
 void Rules::finish_move(Script& s, Outcome result) {
@@ -121,7 +121,7 @@ Script Rules::throw_dice(Throw dice_throw) {
     Script s;
     if (!r.ok())
         return s;
-    Step showing = Make(Step::Kind::ShowThrow);
+    Step showing = make_step(Step::Kind::ShowThrow);
     showing.dice_throw = dice_throw;
     s.push_back(showing);
     for (int i = 0; i < r.blue_count; ++i)

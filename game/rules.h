@@ -43,7 +43,7 @@ private:
     // The end of a move: the result of a finished game, else the next turn.
     void finish_move(Script& s, Outcome result);
     void Spiel_Auswerten(Script& s, Outcome result);
-    void Text(Script& s, Label l, std::string text);
+    void set_text(Script& s, Label l, std::string text);
 
     Position m_game;
     std::string m_Zug_Text;

@@ -28,7 +28,7 @@ DataFile::~DataFile() = default;
 DataFile::DataFile(DataFile&&) noexcept = default;
 
 QString DataFile::file_path() const {
-    return QDir(m_folder->Path()).filePath(File_Name);
+    return QDir(m_folder->opened_path()).filePath(File_Name);
 }
 
 void DataFile::print_to_stderr(const RecordNotice& notice) {
@@ -49,8 +49,8 @@ void DataFile::report_notice(RecordNotice::Kind kind, const QString& reason,
 
 QString DataFile::save_record(const StoredRecord& record) {
     const std::string content = encode_record(record);
-    return m_folder->Write(File_Name,
-                           QByteArray(content.data(), static_cast<qsizetype>(content.size())));
+    return m_folder->write_file(File_Name,
+                                QByteArray(content.data(), static_cast<qsizetype>(content.size())));
 }
 
 bool DataFile::save_and_report(const StoredRecord& record) {
@@ -81,13 +81,13 @@ void DataFile::Datei_Laden(Record& s) {
 }
 
 StoredRecord DataFile::Datei_Laden() {
-    const LockState lock = m_folder->Lock();
+    const LockState lock = m_folder->take_lock();
     if (lock == LockState::InUse)
         report_notice(RecordNotice::Kind::InUse);
     else
         m_folder->remove_leftover_temporaries(File_Name);
 
-    const Entry entry = m_folder->Inspect(File_Name);
+    const Entry entry = m_folder->inspect(File_Name);
     switch (entry.kind) {
     case EntryKind::Missing:
         save_and_report(fresh_stored_record());
@@ -107,19 +107,20 @@ StoredRecord DataFile::Datei_Laden() {
     }
     // A record is a few dozen bytes; one byte past the limit is enough to
     // know that a file is too large.
-    const ReadResult read = m_folder->Read(File_Name, static_cast<qint64>(Largest_File_Size) + 1);
+    const ReadResult read =
+        m_folder->read_file(File_Name, static_cast<qint64>(Largest_File_Size) + 1);
     if (!read.ok)
-        return Unreadable(read, error_text(read.error));
+        return handle_unreadable(read, error_text(read.error));
     const DecodeResult record = decode_record(
         std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size())));
     if (!record)
-        return Unreadable(read, QString::fromStdString(record.error));
-    if (m_saving && !m_folder->Writable(File_Name))
+        return handle_unreadable(read, QString::fromStdString(record.error));
+    if (m_saving && !m_folder->is_writable(File_Name))
         report_notice(RecordNotice::Kind::WriteProtected);
     return *record.record;
 }
 
-StoredRecord DataFile::Unreadable(const ReadResult& read, const QString& reason) {
+StoredRecord DataFile::handle_unreadable(const ReadResult& read, const QString& reason) {
     // A file that could not be opened or read may still hold a good record:
     // it stays where it is, and nothing is written over it.
     if (!read.ok) {

@@ -56,7 +56,7 @@ public:
     bool Datei_Zuruecksetzen(Record& s);
 
     // False once the game plays without saving (the player has been told).
-    bool Saving() const { return m_saving; }
+    bool is_saving() const { return m_saving; }
     // The notice of the last failed save.
     const RecordNotice& last_failure() const { return m_last_failure; }
 
@@ -67,7 +67,7 @@ private:
     QString save_record(const StoredRecord& record);
     bool save_and_report(const StoredRecord& record);
     // After a read that gave no record.
-    StoredRecord Unreadable(const ReadResult& read, const QString& reason);
+    StoredRecord handle_unreadable(const ReadResult& read, const QString& reason);
     // Moves the unreadable file out of the way; the backup name, or an empty
     // text when no name was free or the rename failed.
     QString set_aside();

@@ -10,7 +10,7 @@ ExitRoutine::ExitRoutine(std::function<bool()> write_file, std::function<void()>
       m_end_process(std::move(end_process)), m_try_again(std::move(try_again)) {}
 
 void ExitRoutine::execute() {
-    Run(true);
+    run(true);
 }
 
 void ExitRoutine::run_without_asking() {
@@ -21,10 +21,10 @@ void ExitRoutine::run_without_asking() {
             m_end_process(Exit_Not_Saved);
         return;
     }
-    Run(false);
+    run(false);
 }
 
-void ExitRoutine::Run(bool may_ask) {
+void ExitRoutine::run(bool may_ask) {
     if (m_running)
         return;
     m_running = true;

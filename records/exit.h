@@ -37,7 +37,7 @@ public:
     static constexpr int Exit_Not_Saved = 1;
 
 private:
-    void Run(bool may_ask);
+    void run(bool may_ask);
 
     std::function<bool()> m_write_file;
     std::function<void()> m_close_windows;

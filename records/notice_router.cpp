@@ -9,7 +9,7 @@ namespace tamblor {
 NoticeRouter::NoticeRouter(RecordReporter* reporter, std::function<bool()> german)
     : m_reporter(reporter), m_german(std::move(german)) {}
 
-void NoticeRouter::Receive(const RecordNotice& notice) {
+void NoticeRouter::receive(const RecordNotice& notice) {
     DataFile::print_to_stderr(notice);
     if (!m_reporter || m_exiting)
         return;
@@ -23,7 +23,7 @@ void NoticeRouter::Receive(const RecordNotice& notice) {
         m_pending << notice;
         return;
     }
-    m_reporter->Tell(notice, m_german());
+    m_reporter->tell(notice, m_german());
 }
 
 void NoticeRouter::show_pending() {
@@ -31,7 +31,7 @@ void NoticeRouter::show_pending() {
     const QList<RecordNotice> pending = std::exchange(m_pending, {});
     for (const RecordNotice& notice : pending)
         if (m_reporter)
-            m_reporter->Tell(notice, m_german());
+            m_reporter->tell(notice, m_german());
 }
 
 bool NoticeRouter::retry_save(const RecordNotice& notice) {

@@ -18,11 +18,11 @@ public:
     // reporter may be null (only the lines); german tells the language.
     NoticeRouter(RecordReporter* reporter, std::function<bool()> german);
 
-    void Receive(const RecordNotice& notice);
+    void receive(const RecordNotice& notice);
     // The main window is on screen: shows what start-up found.
     void show_pending();
     // The exit has begun.
-    void Exiting() { m_exiting = true; }
+    void set_exiting() { m_exiting = true; }
     // The exit's question after a failed final save.
     bool retry_save(const RecordNotice& notice);
 

@@ -29,18 +29,18 @@ class Fd {
 public:
     Fd() = default;
     explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd() { Reset(); }
+    ~Fd() { reset(); }
     Fd(Fd&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
     Fd& operator=(Fd&& other) noexcept {
         if (this != &other) {
-            Reset();
+            reset();
             m_fd = std::exchange(other.m_fd, -1);
         }
         return *this;
     }
-    int Get() const { return m_fd; }
-    int Release() { return std::exchange(m_fd, -1); }
-    void Reset() {
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+    void reset() {
         if (m_fd >= 0)
             ::close(m_fd);
         m_fd = -1;
@@ -50,7 +50,7 @@ private:
     int m_fd = -1;
 };
 
-QByteArray Encoded(const QString& name) {
+QByteArray encoded_name(const QString& name) {
     return QFile::encodeName(name);
 }
 
@@ -86,7 +86,7 @@ struct Target {
     int error = 0;
 };
 
-Target Resolve(int folder, const QByteArray& name) {
+Target resolve_target(int folder, const QByteArray& name) {
     Target t;
     t.dir = folder;
     t.base = name;
@@ -112,13 +112,13 @@ Target Resolve(int folder, const QByteArray& name) {
         const QByteArray folder_part =
             slash < 0 ? QByteArray(".") : (slash == 0 ? QByteArray("/") : link.left(slash));
         Fd next = open_directory(t.dir, folder_part);
-        if (next.Get() < 0) {
+        if (next.get() < 0) {
             t.dangling = errno == ENOENT || errno == ENOTDIR;
             t.error = t.dangling ? 0 : errno;
             return t;
         }
         t.own_dir = std::move(next);
-        t.dir = t.own_dir.Get();
+        t.dir = t.own_dir.get();
         t.base = link.mid(slash + 1);
         if (t.base.isEmpty())
             t.base = ".";
@@ -173,33 +173,33 @@ struct Attempt {
 Attempt write_atomically(const Target& t, const QByteArray& bytes) {
     Fd fd;
     QByteArray temporary;
-    for (int i = 0; i < Temporary_Name_Attempts && fd.Get() < 0; ++i) {
+    for (int i = 0; i < Temporary_Name_Attempts && fd.get() < 0; ++i) {
         temporary = t.base + '.' + random_suffix();
         fd = Fd(::openat(t.dir, temporary.constData(),
                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                          t.exists ? 0600 : 0666));
-        if (fd.Get() < 0 && errno != EEXIST)
+        if (fd.get() < 0 && errno != EEXIST)
             return {Outcome::TryInPlace, errno};
     }
-    if (fd.Get() < 0)
+    if (fd.get() < 0)
         return {Outcome::TryInPlace, EEXIST};
     auto give_up = [&](Outcome outcome, int error) {
-        fd.Reset();
+        fd.reset();
         ::unlinkat(t.dir, temporary.constData(), 0);
         return Attempt{outcome, error};
     };
     if (t.exists) {
         // The new file keeps the old one's permissions, and its owner where
         // the system allows that.
-        ::fchmod(fd.Get(), t.st.st_mode & 07777);
-        if (::fchown(fd.Get(), t.st.st_uid, t.st.st_gid) != 0)
+        ::fchmod(fd.get(), t.st.st_mode & 07777);
+        if (::fchown(fd.get(), t.st.st_uid, t.st.st_gid) != 0)
             errno = 0;
     }
-    if (const int error = write_all(fd.Get(), bytes))
+    if (const int error = write_all(fd.get(), bytes))
         return give_up(Outcome::Failed, error);
-    if (::fsync(fd.Get()) != 0)
+    if (::fsync(fd.get()) != 0)
         return give_up(Outcome::Failed, errno);
-    fd.Reset();
+    fd.reset();
     // Something other than a regular file may have taken the name meanwhile.
     struct stat now {};
     if (::fstatat(t.dir, t.base.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -216,16 +216,16 @@ int write_in_place(const Target& t, const QByteArray& bytes) {
     const int create = t.exists ? 0 : O_CREAT | O_EXCL;
     Fd fd(::openat(t.dir, t.base.constData(),
                    O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | create, 0666));
-    if (fd.Get() < 0)
+    if (fd.get() < 0)
         return errno;
     struct stat st {};
-    if (::fstat(fd.Get(), &st) != 0)
+    if (::fstat(fd.get(), &st) != 0)
         return errno;
     if (!S_ISREG(st.st_mode))
         return EINVAL;
-    if (const int error = write_all(fd.Get(), bytes))
+    if (const int error = write_all(fd.get(), bytes))
         return error;
-    if (::ftruncate(fd.Get(), bytes.size()) != 0 || ::fsync(fd.Get()) != 0)
+    if (::ftruncate(fd.get(), bytes.size()) != 0 || ::fsync(fd.get()) != 0)
         return errno;
     return 0;
 }
@@ -237,14 +237,14 @@ QString error_text(int error) {
 }
 
 RecordFolder::RecordFolder(const QString& path)
-    : m_opened_path(path), m_fd(open_directory(AT_FDCWD, Encoded(path)).Release()) {}
+    : m_opened_path(path), m_fd(open_directory(AT_FDCWD, encoded_name(path)).release()) {}
 
 RecordFolder::~RecordFolder() {
     if (m_fd >= 0)
         ::close(m_fd);
 }
 
-QString RecordFolder::Path() const {
+QString RecordFolder::opened_path() const {
     if (m_fd < 0)
         return m_opened_path;
     char buffer[PATH_MAX];
@@ -255,8 +255,8 @@ QString RecordFolder::Path() const {
     return QFile::decodeName(QByteArray(buffer, n));
 }
 
-Entry RecordFolder::Inspect(const QString& name) const {
-    const QByteArray n = Encoded(name);
+Entry RecordFolder::inspect(const QString& name) const {
+    const QByteArray n = encoded_name(name);
     struct stat st {};
     if (::fstatat(m_fd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT)
@@ -279,19 +279,20 @@ Entry RecordFolder::Inspect(const QString& name) const {
     return {EntryKind::Other, kind_text(st.st_mode)};
 }
 
-ReadResult RecordFolder::Read(const QString& name, qint64 limit) const {
-    Fd fd(::openat(m_fd, Encoded(name).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.Get() < 0)
+ReadResult RecordFolder::read_file(const QString& name, qint64 limit) const {
+    Fd fd(::openat(m_fd, encoded_name(name).constData(),
+                   O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0)
         return {false, {}, errno};
     struct stat st {};
-    if (::fstat(fd.Get(), &st) != 0)
+    if (::fstat(fd.get(), &st) != 0)
         return {false, {}, errno};
     if (!S_ISREG(st.st_mode))
         return {false, {}, EINVAL};
     ReadResult result{true, {}, 0};
     char buffer[4096];
     while (result.bytes.size() < limit) {
-        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -304,13 +305,13 @@ ReadResult RecordFolder::Read(const QString& name, qint64 limit) const {
     return result;
 }
 
-bool RecordFolder::Writable(const QString& name) const {
-    const Target t = Resolve(m_fd, Encoded(name));
+bool RecordFolder::is_writable(const QString& name) const {
+    const Target t = resolve_target(m_fd, encoded_name(name));
     return t.exists && S_ISREG(t.st.st_mode) && may_write(t);
 }
 
-QString RecordFolder::Write(const QString& name, const QByteArray& bytes) const {
-    const Target t = Resolve(m_fd, Encoded(name));
+QString RecordFolder::write_file(const QString& name, const QByteArray& bytes) const {
+    const Target t = resolve_target(m_fd, encoded_name(name));
     if (t.error)
         return error_text(t.error);
     if (t.dangling)
@@ -330,8 +331,8 @@ QString RecordFolder::Write(const QString& name, const QByteArray& bytes) const 
 }
 
 int RecordFolder::rename_without_replacing(const QString& from, const QString& to) const {
-    const QByteArray f = Encoded(from);
-    const QByteArray t = Encoded(to);
+    const QByteArray f = encoded_name(from);
+    const QByteArray t = encoded_name(to);
     if (::renameat2(m_fd, f.constData(), m_fd, t.constData(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
@@ -375,7 +376,7 @@ void RecordFolder::remove_leftover_temporaries(const QString& name) const {
     ::closedir(listing);
 }
 
-LockState RecordFolder::Lock() const {
+LockState RecordFolder::take_lock() const {
     if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
         return LockState::Held;
     return errno == EWOULDBLOCK ? LockState::InUse : LockState::Unavailable;

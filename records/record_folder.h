@@ -44,18 +44,18 @@ public:
 
     // Where the folder is now; the path it was opened with when that cannot
     // be told.
-    QString Path() const;
+    QString opened_path() const;
 
-    Entry Inspect(const QString& name) const;
+    Entry inspect(const QString& name) const;
     // Reads at most `limit` bytes of a regular file.
-    ReadResult Read(const QString& name, qint64 limit) const;
+    ReadResult read_file(const QString& name, qint64 limit) const;
     // Whether the regular file at the name may be written (a write bit is
     // set and the system allows it).
-    bool Writable(const QString& name) const;
+    bool is_writable(const QString& name) const;
     // Writes the bytes: through a temporary file and a rename where the
     // folder allows it, else in place. The system's reason, or an empty
     // text on success.
-    QString Write(const QString& name, const QByteArray& bytes) const;
+    QString write_file(const QString& name, const QByteArray& bytes) const;
     // Renames `from` to `to` without replacing anything at `to`. The errno,
     // or 0 on success.
     int rename_without_replacing(const QString& from, const QString& to) const;
@@ -63,7 +63,7 @@ public:
     void remove_leftover_temporaries(const QString& name) const;
     // One writer per record: the folder is locked for this run. A lock that
     // a crashed run held is gone with its process.
-    LockState Lock() const;
+    LockState take_lock() const;
 
     // The temporary file beside `name` that a save writes first.
     static bool is_temporary_name(const QString& name, const QString& entry);

@@ -7,12 +7,12 @@
 namespace tamblor {
 
 namespace {
-QString Choose(bool german, const char* in_german, const char* english) {
+QString in_language(bool german, const char* in_german, const char* english) {
     return QString::fromUtf8(german ? in_german : english);
 }
 } // namespace
 
-QWidget* MessageWindowReporter::Parent() const {
+QWidget* MessageWindowReporter::parent_window() const {
     // Once the main window is gone (the exit closes it before its last
     // question), a message stands on its own.
     if (m_parent && m_parent->isVisible())
@@ -20,19 +20,19 @@ QWidget* MessageWindowReporter::Parent() const {
     return QApplication::activeWindow();
 }
 
-void MessageWindowReporter::Tell(const RecordNotice& notice, bool german) {
+void MessageWindowReporter::tell(const RecordNotice& notice, bool german) {
     QMessageBox box(notice.kind == RecordNotice::Kind::KeptAside ? QMessageBox::Information
                                                                  : QMessageBox::Warning,
-                    Title, notice.Text(german), QMessageBox::Ok, Parent());
+                    Title, notice.text(german), QMessageBox::Ok, parent_window());
     box.exec();
 }
 
 bool MessageWindowReporter::retry_save(const RecordNotice& notice, bool german) {
-    QMessageBox box(QMessageBox::Critical, Title, notice.Text(german), QMessageBox::NoButton,
-                    Parent());
-    QPushButton* again =
-        box.addButton(Choose(german, "&Nochmal versuchen", "&Try again"), QMessageBox::AcceptRole);
-    box.addButton(Choose(german, "&Ohne Speichern beenden", "&Quit without saving"),
+    QMessageBox box(QMessageBox::Critical, Title, notice.text(german), QMessageBox::NoButton,
+                    parent_window());
+    QPushButton* again = box.addButton(in_language(german, "&Nochmal versuchen", "&Try again"),
+                                       QMessageBox::AcceptRole);
+    box.addButton(in_language(german, "&Ohne Speichern beenden", "&Quit without saving"),
                   QMessageBox::RejectRole);
     box.setDefaultButton(again);
     box.exec();

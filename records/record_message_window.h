@@ -14,11 +14,11 @@ public:
     // The window the messages stand over (the main window).
     void set_parent(QWidget* parent) { m_parent = parent; }
 
-    void Tell(const RecordNotice& notice, bool german) override;
+    void tell(const RecordNotice& notice, bool german) override;
     bool retry_save(const RecordNotice& notice, bool german) override;
 
 private:
-    QWidget* Parent() const;
+    QWidget* parent_window() const;
 
     QWidget* m_parent = nullptr;
 };

@@ -9,7 +9,7 @@ QString without_line_breaks(QString text) {
         .replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-QString English(const RecordNotice& n) {
+QString english_text(const RecordNotice& n) {
     using Kind = RecordNotice::Kind;
     switch (n.kind) {
     case Kind::InUse:
@@ -38,7 +38,7 @@ QString English(const RecordNotice& n) {
     return {};
 }
 
-QString German(const RecordNotice& n) {
+QString german_text(const RecordNotice& n) {
     using Kind = RecordNotice::Kind;
     switch (n.kind) {
     case Kind::InUse:
@@ -77,13 +77,13 @@ bool RecordNotice::saving_stops() const {
 }
 
 QString RecordNotice::Line() const {
-    return QStringLiteral("Tamblor: ") + without_line_breaks(English(*this));
+    return QStringLiteral("Tamblor: ") + without_line_breaks(english_text(*this));
 }
 
-QString RecordNotice::Text(bool german) const {
+QString RecordNotice::text(bool german) const {
     if (german)
-        return German(*this);
-    QString text = English(*this);
+        return german_text(*this);
+    QString text = english_text(*this);
     text[0] = text[0].toUpper();
     return text + QLatin1Char('.');
 }

@@ -28,7 +28,7 @@ struct RecordNotice {
     // One line, in English, starting with "Tamblor: ".
     QString Line() const;
     // The text of a window.
-    QString Text(bool german) const;
+    QString text(bool german) const;
 };
 
 } // namespace tamblor

@@ -11,7 +11,7 @@ public:
     virtual ~RecordReporter() = default;
 
     // Shows the notice and returns when the player has read it.
-    virtual void Tell(const RecordNotice& notice, bool german) = 0;
+    virtual void tell(const RecordNotice& notice, bool german) = 0;
     // The final save failed: true to try again, false to leave without
     // saving.
     virtual bool retry_save(const RecordNotice& notice, bool german) = 0;

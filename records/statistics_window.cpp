@@ -88,7 +88,8 @@ void StatisticsWindow::create_labels() {
     m_line1->setFrameShape(QFrame::HLine);
     m_line1->setFrameShadow(QFrame::Plain);
     m_line1->setLineWidth(1);
-    m_line1->setGeometry(draw::Px(120), draw::Px(1320), draw::Px(2160) - draw::Px(120) + 1, 1);
+    m_line1->setGeometry(draw::to_px(120), draw::to_px(1320),
+                         draw::to_px(2160) - draw::to_px(120) + 1, 1);
     draw::set_colour(m_line1, QPalette::WindowText, colour::Text);
 }
 
@@ -155,12 +156,12 @@ void StatisticsWindow::draw_chart() {
     f.Scale(-0.8, 1.1, 3.5, -0.1);
     f.FillStyle = draw::FillMode::Solid;
     f.FillColor = colour::Bar_Won;
-    f.Box(0, 0, 1, fraction_of(m_s.gewonnene_partien, total));
+    f.box(0, 0, 1, fraction_of(m_s.gewonnene_partien, total));
     f.FillColor = colour::Bar_Lost;
-    f.Box(1, 0, 2, fraction_of(m_s.verlorene_partien, total));
+    f.box(1, 0, 2, fraction_of(m_s.verlorene_partien, total));
     f.Line(1, 0, 1, 1);
     f.FillColor = colour::Bar_Drawn;
-    f.Box(2, 0, 3, fraction_of(m_s.remis_partien, total));
+    f.box(2, 0, 3, fraction_of(m_s.remis_partien, total));
     f.Line(2, 0, 2, 1);
     draw_scale();
 }

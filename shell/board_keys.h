@@ -30,7 +30,7 @@ public:
     // Hooks itself into the board; the board owns it.
     BoardKeys(draw::SurfaceWidget* picture, Hooks hooks);
 
-    const draw::BoardCursor& Cursor() const { return m_cursor; }
+    const draw::BoardCursor& cursor() const { return m_cursor; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,7 +3,7 @@
 namespace tamblor {
 
 namespace {
-const std::array<const char*, Dice_Info_Line_Count>& German() {
+const std::array<const char*, Dice_Info_Line_Count>& german_lines() {
     static const std::array<const char*, Dice_Info_Line_Count> lines{
         "",                                                                                // 1
         "Die Nerik'schen Würfel:                                              25.9.1998",  // 2
@@ -36,7 +36,7 @@ const std::array<const char*, Dice_Info_Line_Count>& German() {
     return lines;
 }
 
-const std::array<const char*, Dice_Info_Line_Count>& English() {
+const std::array<const char*, Dice_Info_Line_Count>& english_lines() {
     static const std::array<const char*, Dice_Info_Line_Count> lines{
         "",                                                                                   // 1
         "",                                                                                   // 2
@@ -71,7 +71,7 @@ const std::array<const char*, Dice_Info_Line_Count>& English() {
 } // namespace
 
 const std::array<const char*, Dice_Info_Line_Count>& dice_info_lines(bool german) {
-    return german ? German() : English();
+    return german ? german_lines() : english_lines();
 }
 
 std::vector<QString> dice_info_texts(bool german) {

@@ -45,7 +45,7 @@ constexpr Qt::WindowFlags Main_Window_Flags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
-QString Q(const std::string& text) {
+QString to_qstring(const std::string& text) {
     return QString::fromStdString(text);
 }
 
@@ -67,7 +67,7 @@ MainWindow::MainWindow(Setup setup)
     : QMainWindow(nullptr, Main_Window_Flags),
       m_notices(setup.reporter, [this] { return m_rules.Tysk; }),
       m_data_file(resolve_data_folder(setup.data_folder),
-                  [this](const RecordNotice& notice) { m_notices.Receive(notice); }),
+                  [this](const RecordNotice& notice) { m_notices.receive(notice); }),
       m_frm_Statistik([this] {
           return create_secondary_window(
               new StatisticsWindow(this, m_record,
@@ -98,7 +98,7 @@ MainWindow::MainWindow(Setup setup)
             m_demo->stop();
             m_playback->stop();
             m_blinker->cancel();
-            m_notices.Exiting();
+            m_notices.set_exiting();
             return m_data_file.Datei_Schreiben(m_record);
         },
         [this] { m_window_list.close_all(); }, std::move(setup.end_process),
@@ -296,9 +296,9 @@ void MainWindow::caption(Label label, const std::string& text) {
     // The labels of numbers show them whole; the message labels keep their
     // designed size.
     if (label == Label::Messages || label == Label::Draw)
-        target->setText(Q(text));
+        target->setText(to_qstring(text));
     else
-        draw::show_whole(target, Q(text));
+        draw::show_whole(target, to_qstring(text));
 }
 
 void MainWindow::enable_money_menu(bool usable) {

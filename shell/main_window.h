@@ -86,7 +86,7 @@ public:
     QAction* mnu_hint() const { return m_mnu_hint; }
     QAction* mnu_demo() const { return m_mnu_demo; }
     // The cell the last hint marked, while it is shown.
-    std::optional<Cell> Hint() const { return m_hint; }
+    std::optional<Cell> hint() const { return m_hint; }
     Demo& demo() { return *m_demo; }
     // True from the first action of the demo in a game to the next game: such
     // a game is counted nowhere and leaves the record alone.

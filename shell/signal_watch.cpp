@@ -18,7 +18,7 @@ constexpr int Watched[] = {SIGTERM, SIGINT, SIGHUP};
 // Written by the handler, read by the main loop. One watch per process.
 int g_pair[2] = {-1, -1};
 
-void Handler(int signal) {
+void on_signal_caught(int signal) {
     const int saved = errno;
     const unsigned char number = static_cast<unsigned char>(signal);
     // Nothing else is safe here; a full socket drops the byte, and one
@@ -43,9 +43,9 @@ SignalWatch::SignalWatch(std::function<void(int)> on_signal, QObject* parent)
         ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_pair) != 0)
         return;
     m_notifier = new QSocketNotifier(g_pair[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &SignalWatch::Read);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SignalWatch::read_signals);
     for (int signal : Watched)
-        set_handler(signal, Handler);
+        set_handler(signal, on_signal_caught);
 }
 
 SignalWatch::~SignalWatch() {
@@ -59,7 +59,7 @@ SignalWatch::~SignalWatch() {
     g_pair[0] = g_pair[1] = -1;
 }
 
-void SignalWatch::Read() {
+void SignalWatch::read_signals() {
     unsigned char number = 0;
     while (::read(g_pair[0], &number, 1) == 1)
         if (m_on_signal)

@@ -19,10 +19,10 @@ public:
     ~SignalWatch() override;
 
     // Whether the handlers are in place.
-    bool Active() const { return m_notifier != nullptr; }
+    bool is_active() const { return m_notifier != nullptr; }
 
 private:
-    void Read();
+    void read_signals();
 
     std::function<void(int)> m_on_signal;
     QSocketNotifier* m_notifier = nullptr;

@@ -99,10 +99,10 @@ MoneyWindow::MoneyWindow(QWidget* main_window, Record& s, std::function<void()> 
     set_captions(Wording::Designed);
     // The designed size is the client area below the menu bar.
     const int menu_height = m_menu_bar->sizeHint().height();
-    m_menu_bar->setGeometry(0, 0, draw::Px(Client_Width), menu_height);
+    m_menu_bar->setGeometry(0, 0, draw::to_px(Client_Width), menu_height);
     m_content->setGeometry(
         QRect(QPoint(0, menu_height), draw::twips_size(Client_Width, Client_Height)));
-    setFixedSize(draw::Px(Client_Width), menu_height + draw::Px(Client_Height));
+    setFixedSize(draw::to_px(Client_Width), menu_height + draw::to_px(Client_Height));
     if (main_window)
         place_left_of_main_window(this, main_window);
 }

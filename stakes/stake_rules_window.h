@@ -30,7 +30,7 @@ public:
     MoneyRulesWindow(QWidget* main_window, const bool& german, std::function<void()> back = {});
 
     QPushButton* cmd_OK() const { return m_cmd_OK; }
-    draw::SurfaceWidget* Surface() const { return m_surface; }
+    draw::SurfaceWidget* drawing_surface() const { return m_surface; }
 
 private:
     void print_rules();

@@ -34,7 +34,7 @@ void return_key_clicks(QObject* button) {
 
 void place_left_of_main_window(QWidget* window, const QWidget* main_window) {
     const QPoint main_pos = main_window->pos();
-    window->move(main_pos.x() - draw::Px(2700), main_pos.y());
+    window->move(main_pos.x() - draw::to_px(2700), main_pos.y());
 }
 
 namespace {

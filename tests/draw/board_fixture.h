@@ -30,9 +30,9 @@ protected:
 
     void set_board_size(QSize extent, qreal dpr = 1) {
         picture.resize(extent);
-        B().BackColor = colour::Board_Ground;
-        B().ForeColor = colour::Text;
-        B().set_size(extent, dpr);
+        board_surface().BackColor = colour::Board_Ground;
+        board_surface().ForeColor = colour::Text;
+        board_surface().set_size(extent, dpr);
     }
 
     // The paint handler of the board, called as the toolkit would.
@@ -43,10 +43,10 @@ protected:
         colour = present ? (colour | bit) : (colour & ~bit);
     }
 
-    Surface& B() { return picture.surface(); }
+    Surface& board_surface() { return picture.surface(); }
 
     QColor centre_colour(int column, int row) {
-        return colour_at(B(), centre_of_cell(column), centre_of_cell(row));
+        return colour_at(board_surface(), centre_of_cell(column), centre_of_cell(row));
     }
 
     SurfaceWidget main_window;

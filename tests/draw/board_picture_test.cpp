@@ -44,13 +44,13 @@ Shading shading_by_dice_odds(int k, int r) {
 QColor expected_colour(Shading sch) {
     switch (sch) {
     case Shading::Diagonal:
-        return colour::Rgb(170, 170, 170);
+        return colour::rgb(170, 170, 170);
     case Shading::LightGrey:
-        return colour::Rgb(220, 220, 220);
+        return colour::rgb(220, 220, 220);
     case Shading::Ground:
         break;
     }
-    return colour::Rgb(192, 192, 192);
+    return colour::rgb(192, 192, 192);
 }
 
 bool on_edge(int k, int r) {
@@ -64,7 +64,7 @@ bool light_grey_edge_cell(int k, int r) {
            shading_by_dice_odds(k, r) == Shading::LightGrey && on_edge(k, r);
 }
 
-const QColor Black = colour::Rgb(0, 0, 0);
+const QColor Black = colour::rgb(0, 0, 0);
 
 TEST(DiceOdds, DiagonalOnlyByDoublesAndEighteenCellsAtSixIn108) {
     int diagonal = 0;
@@ -104,10 +104,10 @@ TEST_F(BoardPicture, EmptyBoardDrawsTheGridLinesBetweenAllCells) {
             // The vertical line between columns i and i + 1 in row j, and
             // the horizontal one between rows i and i + 1 in column j.
             if (!light_grey_edge_cell(i, j) && !light_grey_edge_cell(i + 1, j)) {
-                EXPECT_EQ(colour_at(B(), i * 500, centre_of_cell(j)), Black);
+                EXPECT_EQ(colour_at(board_surface(), i * 500, centre_of_cell(j)), Black);
             }
             if (!light_grey_edge_cell(j, i) && !light_grey_edge_cell(j, i + 1)) {
-                EXPECT_EQ(colour_at(B(), centre_of_cell(j), i * 500), Black);
+                EXPECT_EQ(colour_at(board_surface(), centre_of_cell(j), i * 500), Black);
             }
         }
     }
@@ -115,21 +115,23 @@ TEST_F(BoardPicture, EmptyBoardDrawsTheGridLinesBetweenAllCells) {
 
 TEST_F(BoardPicture, GridLinesAreThinAndDiagonalCellsHaveABoldOutline) {
     paint_board();
-    const QColor ground = colour::Rgb(192, 192, 192);
+    const QColor ground = colour::rgb(192, 192, 192);
     for (int k = 1; k <= 8; ++k) {
         for (int r = 1; r <= 8; ++r) {
             SCOPED_TRACE(testing::Message() << "column " << k << ", row " << r);
             // One device pixel inside the cell's right and bottom edges.
-            const QPoint right = device_pixel(B(), k * 500, centre_of_cell(r)) - QPoint(1, 0);
-            const QPoint bottom = device_pixel(B(), centre_of_cell(k), r * 500) - QPoint(0, 1);
+            const QPoint right =
+                device_pixel(board_surface(), k * 500, centre_of_cell(r)) - QPoint(1, 0);
+            const QPoint bottom =
+                device_pixel(board_surface(), centre_of_cell(k), r * 500) - QPoint(0, 1);
             if (k == r) {
-                EXPECT_EQ(B().Bild().pixelColor(right), Black);
-                EXPECT_EQ(B().Bild().pixelColor(bottom), Black);
-                EXPECT_EQ(B().Bild().pixelColor(right - QPoint(3, 0)),
+                EXPECT_EQ(board_surface().Bild().pixelColor(right), Black);
+                EXPECT_EQ(board_surface().Bild().pixelColor(bottom), Black);
+                EXPECT_EQ(board_surface().Bild().pixelColor(right - QPoint(3, 0)),
                           expected_colour(Shading::Diagonal));
             } else if (shading_by_dice_odds(k, r) == Shading::Ground && k + 1 != r && r + 1 != k) {
-                EXPECT_EQ(B().Bild().pixelColor(right), ground);
-                EXPECT_EQ(B().Bild().pixelColor(bottom), ground);
+                EXPECT_EQ(board_surface().Bild().pixelColor(right), ground);
+                EXPECT_EQ(board_surface().Bild().pixelColor(bottom), ground);
             }
         }
     }
@@ -137,31 +139,31 @@ TEST_F(BoardPicture, GridLinesAreThinAndDiagonalCellsHaveABoldOutline) {
 
 TEST_F(BoardPicture, FrameIsThreePixelsWideAndTenUnitsInsideTheFarEdges) {
     paint_board();
-    const QColor ground = colour::Rgb(192, 192, 192);
+    const QColor ground = colour::rgb(192, 192, 192);
     // Row 2 and column 2 meet the frame in plain cells on all four sides.
-    const int y = device_pixel(B(), 0, centre_of_cell(2)).y();
-    const int x = device_pixel(B(), centre_of_cell(2), 0).x();
+    const int y = device_pixel(board_surface(), 0, centre_of_cell(2)).y();
+    const int x = device_pixel(board_surface(), centre_of_cell(2), 0).x();
     for (int i : {0, 1}) {
-        EXPECT_EQ(B().Bild().pixelColor(i, y), Black);
-        EXPECT_EQ(B().Bild().pixelColor(x, i), Black);
+        EXPECT_EQ(board_surface().Bild().pixelColor(i, y), Black);
+        EXPECT_EQ(board_surface().Bild().pixelColor(x, i), Black);
     }
-    EXPECT_EQ(B().Bild().pixelColor(2, y), ground);
-    EXPECT_EQ(B().Bild().pixelColor(x, 2), ground);
-    const QPoint far_corner = device_pixel(B(), 4490, 4490);
+    EXPECT_EQ(board_surface().Bild().pixelColor(2, y), ground);
+    EXPECT_EQ(board_surface().Bild().pixelColor(x, 2), ground);
+    const QPoint far_corner = device_pixel(board_surface(), 4490, 4490);
     for (int i : {far_corner.x() - 1, far_corner.x()}) {
-        EXPECT_EQ(B().Bild().pixelColor(i, y), Black);
-        EXPECT_EQ(B().Bild().pixelColor(x, i), Black);
+        EXPECT_EQ(board_surface().Bild().pixelColor(i, y), Black);
+        EXPECT_EQ(board_surface().Bild().pixelColor(x, i), Black);
     }
-    EXPECT_EQ(B().Bild().pixelColor(far_corner.x() - 2, y), ground);
-    EXPECT_EQ(B().Bild().pixelColor(x, far_corner.y() - 2), ground);
+    EXPECT_EQ(board_surface().Bild().pixelColor(far_corner.x() - 2, y), ground);
+    EXPECT_EQ(board_surface().Bild().pixelColor(x, far_corner.y() - 2), ground);
 }
 
 TEST_F(BoardPicture, LightGreyBoxesStandFiveUnitsInsideOnTheEdgeAndFifteenInside) {
     // Large enough that 5 units are 2 pixels and 15 units 6.
     set_board_size(QSize(1800, 1800));
     paint_board();
-    const QColor ground = colour::Rgb(192, 192, 192);
-    const QColor light = colour::Rgb(220, 220, 220);
+    const QColor ground = colour::rgb(192, 192, 192);
+    const QColor light = colour::rgb(220, 220, 220);
     for (int k = 1; k <= 9; ++k) {
         for (int r = 1; r <= 9; ++r) {
             if (shading_by_dice_odds(k, r) != Shading::LightGrey)
@@ -172,20 +174,20 @@ TEST_F(BoardPicture, LightGreyBoxesStandFiveUnitsInsideOnTheEdgeAndFifteenInside
             const double top = (r - 1) * 500, bottom = r * 500;
             // The sides that face another cell; the frame covers the others.
             if (k > 1) {
-                EXPECT_EQ(colour_at(B(), left + 10, centre_of_cell(r)), at_10);
-                EXPECT_EQ(colour_at(B(), left + 20, centre_of_cell(r)), light);
+                EXPECT_EQ(colour_at(board_surface(), left + 10, centre_of_cell(r)), at_10);
+                EXPECT_EQ(colour_at(board_surface(), left + 20, centre_of_cell(r)), light);
             }
             if (k < 9) {
-                EXPECT_EQ(colour_at(B(), right - 10, centre_of_cell(r)), at_10);
-                EXPECT_EQ(colour_at(B(), right - 20, centre_of_cell(r)), light);
+                EXPECT_EQ(colour_at(board_surface(), right - 10, centre_of_cell(r)), at_10);
+                EXPECT_EQ(colour_at(board_surface(), right - 20, centre_of_cell(r)), light);
             }
             if (r > 1) {
-                EXPECT_EQ(colour_at(B(), centre_of_cell(k), top + 10), at_10);
-                EXPECT_EQ(colour_at(B(), centre_of_cell(k), top + 20), light);
+                EXPECT_EQ(colour_at(board_surface(), centre_of_cell(k), top + 10), at_10);
+                EXPECT_EQ(colour_at(board_surface(), centre_of_cell(k), top + 20), light);
             }
             if (r < 9) {
-                EXPECT_EQ(colour_at(B(), centre_of_cell(k), bottom - 10), at_10);
-                EXPECT_EQ(colour_at(B(), centre_of_cell(k), bottom - 20), light);
+                EXPECT_EQ(colour_at(board_surface(), centre_of_cell(k), bottom - 10), at_10);
+                EXPECT_EQ(colour_at(board_surface(), centre_of_cell(k), bottom - 20), light);
             }
         }
     }
@@ -194,8 +196,8 @@ TEST_F(BoardPicture, LightGreyBoxesStandFiveUnitsInsideOnTheEdgeAndFifteenInside
 TEST_F(BoardPicture, SetUpGivesTheBoardItsScaleAndPlacesItOnTheMainWindow) {
     EXPECT_EQ(measure.Bild_Hoehe, 4500);
     EXPECT_EQ(measure.Bild_Breite, 4500);
-    EXPECT_DOUBLE_EQ(B().ScaleHeight(), 4500);
-    EXPECT_DOUBLE_EQ(B().ScaleWidth(), 4500);
+    EXPECT_DOUBLE_EQ(board_surface().ScaleHeight(), 4500);
+    EXPECT_DOUBLE_EQ(board_surface().ScaleWidth(), 4500);
     const QPointF corner = main_window.surface().to_units(QPointF(picture.pos()));
     EXPECT_NEAR(corner.x(), 168, 1);
     EXPECT_NEAR(corner.y(), 40, 1);
@@ -203,7 +205,7 @@ TEST_F(BoardPicture, SetUpGivesTheBoardItsScaleAndPlacesItOnTheMainWindow) {
     const QPoint location = picture.pos();
     paint_board();
     EXPECT_EQ(picture.pos(), location);
-    EXPECT_DOUBLE_EQ(B().ScaleHeight(), 4500);
+    EXPECT_DOUBLE_EQ(board_surface().ScaleHeight(), 4500);
 }
 
 TEST_F(BoardPicture, MainWindowKeepsWhatIsDrawnOnceItsOwnPaintHasRun) {

@@ -9,7 +9,7 @@
 namespace tamblor::draw::test {
 namespace {
 
-const QColor Blau = colour::Rgb(0, 0, 255);
+const QColor Blau = colour::rgb(0, 0, 255);
 
 class DiceFaces : public ::testing::Test {
 protected:

@@ -45,7 +45,7 @@ TEST(Emblem, DrawsCircleBaseLeftSideArrowAndArcInItsColour) {
     Surface h;
     // Three times the game's size, so single lines stand apart.
     set_up_as_main_window(h, Main_Window_Size * 3);
-    const QColor colour = colour::Rgb(10, 20, 30);
+    const QColor colour = colour::rgb(10, 20, 30);
     Logo_Zeichnen(h, 450, 370, 9, 10, 20, 30);
     auto ink_at = [&](double x, double y) { return found_near(h, x, y, 1, is_colour(colour)); };
     EXPECT_TRUE(ink_at(450, 361));                  // top of the circle
@@ -128,7 +128,7 @@ TEST_F(TitleScreen, NineTitleLinesAndThirtyOneNamesRightAlignedOnDarkBlue) {
 TEST_F(TitleScreen, ColoursAndFontSizeLastForTheRestOfTheRun) {
     reveal();
     EXPECT_EQ(h.BackColor, colour::Palette_1);
-    EXPECT_EQ(h.ForeColor, colour::Rgb(192, 192, 192));
+    EXPECT_EQ(h.ForeColor, colour::rgb(192, 192, 192));
     EXPECT_DOUBLE_EQ(h.typeface().pointSizeF(), 8);
     EXPECT_TRUE(h.typeface().bold());
 
@@ -139,7 +139,7 @@ TEST_F(TitleScreen, ColoursAndFontSizeLastForTheRestOfTheRun) {
     SidePanel s = new_side_panel();
     Wurf_Anzeigen(h, s, Throw{1, 3, 2});
     const QRect axis_area = device_rect(h, 12, 262, 200, 262 + h.TextHeight());
-    EXPECT_GT(connected_blobs(h.Bild(), axis_area, is_colour(colour::Rgb(192, 192, 192))), 0);
+    EXPECT_GT(connected_blobs(h.Bild(), axis_area, is_colour(colour::rgb(192, 192, 192))), 0);
     EXPECT_TRUE(found_near(h, 11, 250, 1, is_colour(colour::Window_Green)));
 }
 

@@ -9,7 +9,7 @@
 namespace tamblor::draw::test {
 namespace {
 
-const QColor Ink = colour::Rgb(0, 0, 255);
+const QColor Ink = colour::rgb(0, 0, 255);
 
 // The length of the run of ink pixels in device pixel row y that starts at
 // or after x0.
@@ -31,7 +31,7 @@ enum class Form { LineShape, FrameShape, CircleShape };
 // a 200 x 200 surface of 200 x 200 logical pixels, and measures that edge.
 int edge_width(Form form, int breadth, qreal dpr) {
     Surface f;
-    f.BackColor = colour::Rgb(255, 255, 255);
+    f.BackColor = colour::rgb(255, 255, 255);
     f.set_size(QSize(200, 200), dpr);
     f.Scale(0, 0, 200, 200);
     f.Cls();
@@ -41,7 +41,7 @@ int edge_width(Form form, int breadth, qreal dpr) {
         f.Line(100, 20, 100, 180, Ink);
         break;
     case Form::FrameShape:
-        f.Box(100, 20, 180, 180, Ink);
+        f.box(100, 20, 180, 180, Ink);
         break;
     case Form::CircleShape:
         f.Circle(150, 100, 50, Ink);

@@ -48,7 +48,7 @@ inline void set_up_as_board(Surface& f, QSize extent = Board_Size_px, qreal dpr 
 // The device pixel nearest to a point in user units, where the surface puts
 // a line or a box edge drawn through that point.
 inline QPoint device_pixel(const Surface& f, double x, double y) {
-    const QPointF p = f.to_pixels(x, y) * f.Dpr();
+    const QPointF p = f.to_pixels(x, y) * f.dpr();
     return QPoint(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
 }
 

@@ -9,7 +9,7 @@
 namespace tamblor::draw::test {
 namespace {
 
-const QColor Marker = colour::Rgb(255, 255, 255);
+const QColor Marker = colour::rgb(255, 255, 255);
 
 class ThrowDisplay : public ::testing::Test {
 protected:
@@ -66,8 +66,8 @@ TEST_F(ThrowDisplay, NewFacesReplaceTheLastThrowsFacesCompletely) {
         QColor colour;
     };
     for (const Case& test_case :
-         {Case{2, 255, colour::Rgb(0, 0, 255)}, Case{9, 295, colour::Rgb(255, 0, 0)},
-          Case{3, 335, colour::Rgb(149, 149, 149)}}) {
+         {Case{2, 255, colour::rgb(0, 0, 255)}, Case{9, 295, colour::rgb(255, 0, 0)},
+          Case{3, 335, colour::rgb(149, 149, 149)}}) {
         SCOPED_TRACE(testing::Message() << "face at " << test_case.x);
         alone.Cls();
         Wuerfel_Zeichnen(alone, test_case.val, test_case.x, 345, test_case.colour);
@@ -89,8 +89,8 @@ TEST_F(ThrowDisplay, FirstThrowOfAGameErasesTheFacesOneThreeTwoOnAClearWindow) {
 
 TEST_F(ThrowDisplay, ThrowSquaresGrowWithTheDiceAndPileUp) {
     use_dark_background(); // the green square shows on the dark background only
-    const QColor red = colour::Rgb(255, 0, 0), green = colour::Rgb(0, 255, 0),
-                 blue = colour::Rgb(0, 0, 255);
+    const QColor red = colour::rgb(255, 0, 0), green = colour::rgb(0, 255, 0),
+                 blue = colour::rgb(0, 0, 255);
     play_throw(1, 3, 2);
     EXPECT_EQ(colour_at(h, 25, 10), red);
     EXPECT_EQ(colour_at(h, 40, 25), red);

@@ -14,10 +14,10 @@
 namespace tamblor::draw::test {
 namespace {
 
-const QColor Rot = colour::Rgb(255, 0, 0);
-const QColor Blau = colour::Rgb(0, 0, 255);
-const QColor Black = colour::Rgb(0, 0, 0);
-const QColor Ground = colour::Rgb(192, 192, 192);
+const QColor Rot = colour::rgb(255, 0, 0);
+const QColor Blau = colour::rgb(0, 0, 255);
+const QColor Black = colour::rgb(0, 0, 0);
+const QColor Ground = colour::rgb(192, 192, 192);
 
 struct ColourRun {
     QRgb colour;
@@ -53,7 +53,7 @@ StoneMeasure measure_stone(const Surface& f, double x, double y, const QColor& f
     int to_outside[4] = {};
     int i = 0;
     for (QPoint r : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-        const auto runs = runs_along_ray(f.Bild(), centre, r, static_cast<int>(20 * f.Dpr()));
+        const auto runs = runs_along_ray(f.Bild(), centre, r, static_cast<int>(20 * f.dpr()));
         EXPECT_EQ(runs.size(), 3u);
         if (runs.size() != 3)
             return m;
@@ -115,13 +115,13 @@ TEST_F(BoardPicture, PaintDrawsTheStonesOfBothGridsColumnByColumn) {
     EXPECT_EQ(centre_colour(1, 9), Rot);
     EXPECT_EQ(centre_colour(2, 1), Blau);
     EXPECT_EQ(centre_colour(4, 4), Rot);
-    EXPECT_EQ(centre_colour(1, 1), colour::Rgb(170, 170, 170));
+    EXPECT_EQ(centre_colour(1, 1), colour::rgb(170, 170, 170));
     // Column 4 comes last, even though row 9 lies lowest.
-    EXPECT_EQ(B().FillColor, Rot);
+    EXPECT_EQ(board_surface().FillColor, Rot);
     place_stone(red, 4, 4, false);
     paint_board();
-    EXPECT_EQ(B().FillColor, Blau);
-    EXPECT_EQ(centre_colour(4, 4), colour::Rgb(170, 170, 170));
+    EXPECT_EQ(board_surface().FillColor, Blau);
+    EXPECT_EQ(centre_colour(4, 4), colour::rgb(170, 170, 170));
 }
 
 TEST_F(BoardPicture, RemovedStoneLeavesTheCellAsTheEmptyBoardShowsIt) {
@@ -130,20 +130,20 @@ TEST_F(BoardPicture, RemovedStoneLeavesTheCellAsTheEmptyBoardShowsIt) {
         QColor ground;
     };
     const Case cases[] = {
-        {6, 2, colour::Rgb(220, 220, 220)}, {6, 3, colour::Rgb(192, 192, 192)},
-        {4, 4, colour::Rgb(170, 170, 170)}, {1, 5, colour::Rgb(220, 220, 220)},
-        {1, 4, colour::Rgb(192, 192, 192)},
+        {6, 2, colour::rgb(220, 220, 220)}, {6, 3, colour::rgb(192, 192, 192)},
+        {4, 4, colour::rgb(170, 170, 170)}, {1, 5, colour::rgb(220, 220, 220)},
+        {1, 4, colour::rgb(192, 192, 192)},
     };
     paint_board();
-    const QImage blank = B().Bild().copy();
+    const QImage blank = board_surface().Bild().copy();
     for (const Case& test_case : cases) {
         SCOPED_TRACE(testing::Message()
                      << "row " << test_case.row << ", column " << test_case.column);
-        Stein_Zeichnen(B(), test_case.column, test_case.row, StoneKind::Blau);
+        Stein_Zeichnen(board_surface(), test_case.column, test_case.row, StoneKind::Blau);
         ASSERT_EQ(centre_colour(test_case.column, test_case.row), Blau);
-        clear_cell(B(), test_case.column, test_case.row);
+        clear_cell(board_surface(), test_case.column, test_case.row);
         EXPECT_EQ(centre_colour(test_case.column, test_case.row), test_case.ground);
-        EXPECT_TRUE(B().Bild() == blank);
+        EXPECT_TRUE(board_surface().Bild() == blank);
     }
 }
 
@@ -155,8 +155,8 @@ TEST_F(BoardPicture, CaptureBlinksForAtLeastSixTenthsAndEndsInTheGroundColour) {
     // A red stone completes the trap round the blue one at row 6, column 2;
     // the capture pass has already taken the blue stone off the grid.
     place_stone(red, 2, 5);
-    Stein_Zeichnen(B(), 2, 6, StoneKind::Blau);
-    Stein_Zeichnen(B(), 2, 5, StoneKind::Rot);
+    Stein_Zeichnen(board_surface(), 2, 6, StoneKind::Blau);
+    Stein_Zeichnen(board_surface(), 2, 5, StoneKind::Rot);
     ASSERT_EQ(centre_colour(2, 6), Blau);
 
     // Rim and centre of the captured cell after each drawing step.
@@ -164,11 +164,11 @@ TEST_F(BoardPicture, CaptureBlinksForAtLeastSixTenthsAndEndsInTheGroundColour) {
         QColor edge, centre;
     };
     std::vector<BlinkStep> steps;
-    auto showing = B().on_change;
-    B().on_change = [&] {
+    auto showing = board_surface().on_change;
+    board_surface().on_change = [&] {
         showing();
-        steps.push_back(
-            {colour_at(B(), centre_of_cell(2) + 175, centre_of_cell(6)), centre_colour(2, 6)});
+        steps.push_back({colour_at(board_surface(), centre_of_cell(2) + 175, centre_of_cell(6)),
+                         centre_colour(2, 6)});
     };
     QColor after_repaint;
     int steps_before_repaint = -1;
@@ -180,7 +180,7 @@ TEST_F(BoardPicture, CaptureBlinksForAtLeastSixTenthsAndEndsInTheGroundColour) {
 
     QElapsedTimer timer;
     timer.start();
-    Blinker blinker(B());
+    Blinker blinker(board_surface());
     bool done = false;
     qint64 duration = 0;
     blinker.start(Cell(2, 6), [&] {
@@ -192,10 +192,10 @@ TEST_F(BoardPicture, CaptureBlinksForAtLeastSixTenthsAndEndsInTheGroundColour) {
     while (!done && timer.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_TRUE(done);
-    B().on_change = showing;
+    board_surface().on_change = showing;
 
     EXPECT_GE(duration, 600);
-    const QColor light = colour::Rgb(220, 220, 220);
+    const QColor light = colour::rgb(220, 220, 220);
     // The repaint ran during the first circle and took the stone away at once.
     EXPECT_EQ(steps_before_repaint, 1);
     EXPECT_EQ(after_repaint, light);
@@ -213,9 +213,10 @@ TEST_F(BoardPicture, CaptureBlinksForAtLeastSixTenthsAndEndsInTheGroundColour) {
     EXPECT_EQ(circles, (std::vector<QColor>{Blau, Rot, Blau, Rot, Blau, Rot}));
 
     // The whole disc, rim included, is back to the cell's light grey.
-    const QRect disc = device_rect(B(), centre_of_cell(2) - 200, centre_of_cell(6) - 200,
-                                   centre_of_cell(2) + 200, centre_of_cell(6) + 200);
-    EXPECT_EQ(connected_blobs(B().Bild(), disc, is_not_colour(light)), 0);
+    const QRect disc =
+        device_rect(board_surface(), centre_of_cell(2) - 200, centre_of_cell(6) - 200,
+                    centre_of_cell(2) + 200, centre_of_cell(6) + 200);
+    EXPECT_EQ(connected_blobs(board_surface().Bild(), disc, is_not_colour(light)), 0);
     EXPECT_EQ(centre_colour(2, 5), Rot);
 }
 

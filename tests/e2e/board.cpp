@@ -13,7 +13,7 @@ int Board::count_of(Stone s) const {
     return n;
 }
 
-std::string Board::Text() const {
+std::string Board::text() const {
     std::string text;
     for (int r = 1; r <= 9; ++r) {
         for (int k = 1; k <= 9; ++k)
@@ -131,8 +131,8 @@ std::string explain_throw(const Board& before, const Board& after,
     if (possible_captures)
         possible_captures->assign(captures.begin(), captures.end());
     if (captures.empty())
-        return "no throw of the three dice gives this board:\nbefore\n" + before.Text() +
-               "after\n" + after.Text();
+        return "no throw of the three dice gives this board:\nbefore\n" + before.text() +
+               "after\n" + after.text();
     return {};
 }
 

@@ -28,7 +28,7 @@ struct Board {
     Stone& operator[](BoardCell z) { return cell[z.row][z.column]; }
     bool operator==(const Board&) const = default;
     int count_of(Stone s) const;
-    std::string Text() const; // nine lines of . R B, for failure messages
+    std::string text() const; // nine lines of . R B, for failure messages
 };
 
 // The numbers on the faces of die 1, 2 and 3.

@@ -53,7 +53,7 @@ protected:
 
 enum class WayOut { ExitCommand, CloseBox };
 
-std::string Name(const testing::TestParamInfo<WayOut>& info) {
+std::string way_out_name(const testing::TestParamInfo<WayOut>& info) {
     return info.param == WayOut::ExitCommand ? "ExitCommand" : "CloseBox";
 }
 
@@ -99,7 +99,7 @@ TEST_P(Leaving, LeavingWritesTheRecordWithThePointsOfTheLastThrow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, Leaving, testing::Values(WayOut::ExitCommand, WayOut::CloseBox),
-                         Name);
+                         way_out_name);
 
 // ---- Throws and presses ----
 
@@ -126,7 +126,7 @@ TEST_F(RunningProgram, ThrowsFollowTheDiceAndPressesTheAdjacencyRule) {
     m_window->launch();
     Spieler player(*m_window);
     player.begin_game();
-    ASSERT_EQ(player.board_now(), Board{}) << player.board_now().Text();
+    ASSERT_EQ(player.board_now(), Board{}) << player.board_now().text();
 
     Board before = player.board_now();
     ASSERT_EQ(player.throw_dice(false), MoveEnd::Continue);
@@ -141,8 +141,8 @@ TEST_F(RunningProgram, ThrowsFollowTheDiceAndPressesTheAdjacencyRule) {
     place_red(expected, *first);
     ASSERT_EQ(player.place_stone(*first), MoveEnd::Continue);
     EXPECT_EQ(player.board_now(), expected) << "expected\n"
-                                            << expected.Text() << "seen\n"
-                                            << player.board_now().Text();
+                                            << expected.text() << "seen\n"
+                                            << player.board_now().text();
 
     // The second draw: neither a cell without a red neighbour nor a blue
     // stone is taken; a cell next to the red stone is.
@@ -156,8 +156,8 @@ TEST_F(RunningProgram, ThrowsFollowTheDiceAndPressesTheAdjacencyRule) {
     place_red(expected, *second);
     ASSERT_EQ(player.place_stone(*second), MoveEnd::Continue);
     EXPECT_EQ(player.board_now(), expected) << "expected\n"
-                                            << expected.Text() << "seen\n"
-                                            << player.board_now().Text();
+                                            << expected.text() << "seen\n"
+                                            << player.board_now().text();
 
     // A press while the dice are to throw is ignored: the next throw
     // explains every change, and a throw places no red stone.
@@ -179,8 +179,8 @@ TEST_F(RunningProgram, ThrowsFollowTheDiceAndPressesTheAdjacencyRule) {
             if (player.place_stone(*z) == MoveEnd::Spielende)
                 return;
             EXPECT_EQ(player.board_now(), expected) << "expected\n"
-                                                    << expected.Text() << "seen\n"
-                                                    << player.board_now().Text();
+                                                    << expected.text() << "seen\n"
+                                                    << player.board_now().text();
         }
     }
 }
@@ -219,7 +219,7 @@ TEST_F(RunningProgram, WholeGameEndsWithTheStatisticsAndIsCountedInTheRecord) {
         ASSERT_EQ(explain_throw(before, player.board_now(), &captures), "");
         add_captures(captures);
         if (player.board_now().count_of(Stone::Rot) > 0) {
-            ASSERT_FALSE(game_over(player.board_now())) << player.board_now().Text();
+            ASSERT_FALSE(game_over(player.board_now())) << player.board_now().text();
         }
         for (int draw = 0; draw < 2 && !ended; ++draw) {
             before = player.board_now();
@@ -230,8 +230,8 @@ TEST_F(RunningProgram, WholeGameEndsWithTheStatisticsAndIsCountedInTheRecord) {
             ended = player.place_stone(*last_stone) == MoveEnd::Spielende;
             if (!ended) {
                 ASSERT_EQ(player.board_now(), expected) << "expected\n"
-                                                        << expected.Text() << "seen\n"
-                                                        << player.board_now().Text();
+                                                        << expected.text() << "seen\n"
+                                                        << player.board_now().text();
                 ASSERT_FALSE(game_over(expected));
             }
         }
@@ -245,19 +245,19 @@ TEST_F(RunningProgram, WholeGameEndsWithTheStatisticsAndIsCountedInTheRecord) {
     if (last_stone) {
         Board expected = before;
         place_red(expected, *last_stone);
-        EXPECT_EQ(end, expected) << "expected\n" << expected.Text() << "seen\n" << end.Text();
+        EXPECT_EQ(end, expected) << "expected\n" << expected.text() << "seen\n" << end.text();
     } else {
         std::vector<int> captures;
         EXPECT_EQ(explain_throw(before, end, &captures), "");
         add_captures(captures);
     }
-    EXPECT_TRUE(game_over(end)) << end.Text();
+    EXPECT_TRUE(game_over(end)) << end.text();
 
     // Return presses the focused OK button; a new game follows.
     const QString statistics = m_window->other_windows().front();
     ASSERT_TRUE(m_x->execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"),
                                                          QStringLiteral("--sync"), statistics})
-                    .Ok());
+                    .ok());
     m_window->press_keys(QStringLiteral("Return"));
     player.await_new_game();
 
@@ -276,7 +276,7 @@ TEST_F(RunningProgram, WholeGameEndsWithTheStatisticsAndIsCountedInTheRecord) {
     std::set<long long> possible;
     for (int g : captured)
         possible.insert(end.count_of(Stone::Rot) + g - end.count_of(Stone::Blau));
-    EXPECT_TRUE(possible.count(points)) << points << " points on\n" << end.Text();
+    EXPECT_TRUE(possible.count(points)) << points << " points on\n" << end.text();
 }
 
 // ---- The title screen and the language switch ----
@@ -284,7 +284,7 @@ TEST_F(RunningProgram, WholeGameEndsWithTheStatisticsAndIsCountedInTheRecord) {
 // The share of the window's drawing area outside the board that shows the
 // colour.
 double fraction_of(const GameWindow& f, const QImage& shot, QRgb colour) {
-    const QRect surface = f.Surface();
+    const QRect surface = f.drawing_area();
     long long hits = 0, all_pixels = 0;
     for (int y = surface.top(); y <= surface.bottom(); ++y)
         for (int x = surface.left(); x <= surface.right(); ++x) {
@@ -302,7 +302,7 @@ TEST_F(RunningProgram, ClickOnTheGreenAreaTurnsTheWindowDarkBlue) {
     const QRgb dark_blue = qRgb(0, 0, 128);
     EXPECT_GT(fraction_of(*m_window, m_window->still_shot(), green), 0.6);
 
-    m_window->click_at(m_window->Surface().topLeft() + QPoint(60, 100));
+    m_window->click_at(m_window->drawing_area().topLeft() + QPoint(60, 100));
     double fraction = 0;
     const bool went_dark = wait_until(
         [&] {
@@ -378,15 +378,15 @@ TEST_F(RunningProgram, WholeGamePlaysWithArrowKeysAndSpaceAlone) {
             ended = player.place_stone(*stone) == MoveEnd::Spielende;
             if (!ended) {
                 ASSERT_EQ(player.board_now(), expected) << "expected\n"
-                                                        << expected.Text() << "seen\n"
-                                                        << player.board_now().Text();
+                                                        << expected.text() << "seen\n"
+                                                        << player.board_now().text();
             }
         }
     }
     ASSERT_TRUE(ended) << "the game does not end within 60 turns";
     EXPECT_EQ(m_window->other_windows().size(), 1) << "the statistics window";
     player.read_final_board();
-    EXPECT_TRUE(game_over(player.board_now())) << player.board_now().Text();
+    EXPECT_TRUE(game_over(player.board_now())) << player.board_now().text();
 }
 
 // ---- Windows on the desktop ----

@@ -77,7 +77,7 @@ GameWindow::~GameWindow() {
     }
 }
 
-CommandResult GameWindow::Xdotool(const QStringList& arguments) const {
+CommandResult GameWindow::xdotool(const QStringList& arguments) const {
     return m_x.execute(QStringLiteral("xdotool"), arguments);
 }
 
@@ -102,11 +102,11 @@ void GameWindow::wait_for_board() {
     const QString pid = QString::number(m_process.processId());
     const bool found = wait_until(
         [&] {
-            const auto r = Xdotool({QStringLiteral("search"), QStringLiteral("--all"),
+            const auto r = xdotool({QStringLiteral("search"), QStringLiteral("--all"),
                                     QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid,
                                     QStringLiteral("--name"), QStringLiteral("^Tamblor$")});
             m_window = trimmed_text(r.output).section(QLatin1Char('\n'), 0, 0);
-            return r.Ok() && !m_window.isEmpty();
+            return r.ok() && !m_window.isEmpty();
         },
         Start_Time_ms, 100);
     if (!found)
@@ -199,7 +199,7 @@ QImage GameWindow::window_shot() const {
     const auto r = m_x.execute(QStringLiteral("import"),
                                {QStringLiteral("-window"), m_window, QStringLiteral("-depth"),
                                 QStringLiteral("8"), QStringLiteral("ppm:-")});
-    if (!r.Ok())
+    if (!r.ok())
         return {};
     return QImage::fromData(r.output, "PPM").convertToFormat(QImage::Format_RGB32);
 }
@@ -209,7 +209,7 @@ QImage GameWindow::screen_shot() const {
         m_x.execute(QStringLiteral("import"),
                     {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-depth"),
                      QStringLiteral("8"), QStringLiteral("ppm:-")});
-    if (!r.Ok())
+    if (!r.ok())
         return {};
     return QImage::fromData(r.output, "PPM").convertToFormat(QImage::Format_RGB32);
 }
@@ -252,11 +252,11 @@ Board GameWindow::read_board(const QImage& shot) const {
     return board;
 }
 
-QRect GameWindow::Surface() const {
+QRect GameWindow::drawing_area() const {
     return {QPoint(0, m_menu_height), Surface_Size};
 }
 
-QImage GameWindow::Messages(const QImage& shot) const {
+QImage GameWindow::message_area(const QImage& shot) const {
     return shot.copy(Message_Area.translated(0, m_menu_height));
 }
 
@@ -265,7 +265,7 @@ QImage GameWindow::throw_button(const QImage& shot) const {
 }
 
 QStringList GameWindow::other_windows() const {
-    const auto r = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+    const auto r = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                             QStringLiteral("--pid"), QString::number(m_process.processId())});
     QStringList window = trimmed_text(r.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     window.removeAll(m_window);
@@ -273,10 +273,10 @@ QStringList GameWindow::other_windows() const {
 }
 
 void GameWindow::click_at(QPoint p) const {
-    const auto r = Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), m_window,
+    const auto r = xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), m_window,
                             QString::number(p.x()), QString::number(p.y()), QStringLiteral("click"),
                             QStringLiteral("1")});
-    if (!r.Ok())
+    if (!r.ok())
         throw std::runtime_error("xdotool cannot click: " + r.error.toStdString());
 }
 
@@ -304,17 +304,17 @@ void GameWindow::click_last_menu_entry() const {
 
 void GameWindow::move_aside(const QString& window) const {
     const int bottom = m_x.screen_size().height() - 300;
-    Xdotool({QStringLiteral("windowmove"), window, QStringLiteral("0"), QString::number(bottom)});
+    xdotool({QStringLiteral("windowmove"), window, QStringLiteral("0"), QString::number(bottom)});
     const bool moved = wait_until(
         [&] {
             const auto r =
-                Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+                xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
             const QString text = QString::fromLatin1(r.output);
             const int x =
                 text.section(QStringLiteral("X="), 1).section(QLatin1Char('\n'), 0, 0).toInt();
             const int y =
                 text.section(QStringLiteral("Y="), 1).section(QLatin1Char('\n'), 0, 0).toInt();
-            return r.Ok() && x < 50 && y > bottom - 50;
+            return r.ok() && x < 50 && y > bottom - 50;
         },
         Action_Time_ms, 100);
     if (!moved)
@@ -322,15 +322,15 @@ void GameWindow::move_aside(const QString& window) const {
 }
 
 void GameWindow::activate_main_window() const {
-    Activate(m_window);
+    activate(m_window);
 }
 
-void GameWindow::Activate(const QString& window) const {
+void GameWindow::activate(const QString& window) const {
     QString active_window;
     const bool active = wait_until(
         [&] {
-            Xdotool({QStringLiteral("windowactivate"), window});
-            active_window = trimmed_text(Xdotool({QStringLiteral("getactivewindow")}).output);
+            xdotool({QStringLiteral("windowactivate"), window});
+            active_window = trimmed_text(xdotool({QStringLiteral("getactivewindow")}).output);
             return active_window == window;
         },
         Action_Time_ms, 100);
@@ -341,15 +341,15 @@ void GameWindow::Activate(const QString& window) const {
 }
 
 void GameWindow::press_keys(const QString& keys) const {
-    const auto r = Xdotool({QStringLiteral("key"), keys});
-    if (!r.Ok())
+    const auto r = xdotool({QStringLiteral("key"), keys});
+    if (!r.ok())
         throw std::runtime_error("xdotool cannot type: " + r.error.toStdString());
 }
 
 void GameWindow::press_keys(const QStringList& keys) const {
-    const auto r = Xdotool(
+    const auto r = xdotool(
         QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + keys);
-    if (!r.Ok())
+    if (!r.ok())
         throw std::runtime_error("xdotool cannot type: " + r.error.toStdString());
 }
 
@@ -359,7 +359,7 @@ QPoint GameWindow::frame_corner() const {
     const auto info = m_x.execute(QStringLiteral("xwininfo"), {QStringLiteral("-id"), m_window});
     const auto edge = m_x.execute(QStringLiteral("xprop"), {QStringLiteral("-id"), m_window,
                                                             QStringLiteral("_NET_FRAME_EXTENTS")});
-    if (!info.Ok() || !edge.Ok())
+    if (!info.ok() || !edge.ok())
         throw std::runtime_error("xwininfo or xprop cannot read the window");
     auto val = [&](const char* name) {
         for (const QString& line : trimmed_text(info.output).split(QLatin1Char('\n')))
@@ -389,17 +389,17 @@ void GameWindow::request_close() const {
     const QString id = QStringLiteral("0x") + QString::number(m_window.toULongLong(&ok), 16);
     const auto r =
         m_x.execute(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), id});
-    if (!ok || !r.Ok())
+    if (!ok || !r.ok())
         throw std::runtime_error("wmctrl cannot ask the window to close: " + r.error.toStdString());
 }
 
 void GameWindow::move_to(QPoint p) const {
-    Xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), m_window,
+    xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), m_window,
              QString::number(p.x()), QString::number(p.y())});
 }
 
 QStringList GameWindow::windows_named(const QString& heading) const {
-    const auto r = Xdotool(
+    const auto r = xdotool(
         {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
          QStringLiteral("--pid"), QString::number(m_process.processId()), QStringLiteral("--name"),
          QStringLiteral("^") + QString(heading).replace(QLatin1Char('.'), QStringLiteral("[.]")) +

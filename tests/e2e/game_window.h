@@ -55,9 +55,9 @@ public:
     // A picture once it has stopped changing: two shots in a row agree.
     QImage still_shot() const;
     Board read_board(const QImage& shot) const;
-    QImage Messages(const QImage& shot) const; // the message line and the draw label
+    QImage message_area(const QImage& shot) const; // the message line and the draw label
     QImage throw_button(const QImage& shot) const;
-    QRect Surface() const; // the window's own drawing area below the menu bar
+    QRect drawing_area() const; // the window's own drawing area below the menu bar
     QRect board_area() const { return m_board; }
     // The program's visible windows other than the main window.
     QStringList other_windows() const;
@@ -75,7 +75,7 @@ public:
     // Makes the main window the active one, so that keys reach it.
     void activate_main_window() const;
     // The same for another window of the program.
-    void Activate(const QString& window) const;
+    void activate(const QString& window) const;
     void press_keys(const QString& keys) const;
     void press_keys(const QStringList& keys) const; // one after the other
     // The top-left corner of the main window's outer frame on the screen.
@@ -104,7 +104,7 @@ public:
 private:
     QPoint centre_of_cell(BoardCell z) const;
     bool learn_layout(const QImage& shot);
-    CommandResult Xdotool(const QStringList& arguments) const;
+    CommandResult xdotool(const QStringList& arguments) const;
 
     const XSession& m_x;
     QString m_folder;

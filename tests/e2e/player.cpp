@@ -27,7 +27,7 @@ void Spieler::move_cursor_to(BoardCell z) {
 void Spieler::begin_game() {
     m_shot = m_window.still_shot();
     m_board = m_window.read_board(m_shot);
-    m_labels_throw = m_window.Messages(m_shot);
+    m_labels_throw = m_window.message_area(m_shot);
     m_phase = 0;
     m_first_stone = true;
     // Keys reach the board only in the active window.
@@ -38,7 +38,7 @@ void Spieler::begin_game() {
 MoveEnd Spieler::throw_dice(bool may_end) {
     if (m_phase != 0)
         throw std::logic_error("the dice are not to throw");
-    const QImage before = m_window.Messages(m_shot);
+    const QImage before = m_window.message_area(m_shot);
     if (m_input_mode == InputMode::Keyboard)
         m_window.press_keys(QStringLiteral("space"));
     else
@@ -52,7 +52,7 @@ MoveEnd Spieler::throw_dice(bool may_end) {
 MoveEnd Spieler::place_stone(BoardCell z) {
     if (m_phase == 0)
         throw std::logic_error("the player is not to move");
-    const QImage before = m_window.Messages(m_shot);
+    const QImage before = m_window.message_area(m_shot);
     if (m_input_mode == InputMode::Keyboard) {
         move_cursor_to(z);
         m_window.press_keys(QStringLiteral("space"));
@@ -79,7 +79,7 @@ MoveEnd Spieler::await_move_end(const QImage& before, QImage& expected, bool may
                 state = may_end ? State::Finish : State::Wrong;
                 return true;
             }
-            const QImage message = m_window.Messages(m_window.window_shot());
+            const QImage message = m_window.message_area(m_window.window_shot());
             if (message.isNull() || message == before)
                 return false;
             if (expected.isNull() || message == expected) {
@@ -107,7 +107,7 @@ MoveEnd Spieler::await_move_end(const QImage& before, QImage& expected, bool may
     if (state == State::Finish)
         return MoveEnd::Spielende;
     if (expected.isNull())
-        expected = m_window.Messages(m_shot);
+        expected = m_window.message_area(m_shot);
     return MoveEnd::Continue;
 }
 
@@ -124,7 +124,7 @@ void Spieler::await_new_game() {
             if (!m_window.other_windows().isEmpty())
                 return false;
             const QImage shot = m_window.window_shot();
-            return !shot.isNull() && m_window.Messages(shot) == m_labels_throw &&
+            return !shot.isNull() && m_window.message_area(shot) == m_labels_throw &&
                    m_window.read_board(shot) == Board{};
         },
         Move_Time_ms);

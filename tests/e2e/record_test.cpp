@@ -67,7 +67,7 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
         m_x = std::make_unique<XSession>();
     }
-    std::unique_ptr<GameWindow> Game(const QString& folder) {
+    std::unique_ptr<GameWindow> start_game(const QString& folder) {
         return std::make_unique<GameWindow>(*m_x, folder);
     }
     // A throw that opens a game: the points are minus the blue stones.
@@ -86,7 +86,7 @@ protected:
 class Signals : public Record, public testing::WithParamInterface<int> {};
 
 TEST_P(Signals, AfterAFinishedGameTheSignalSavesAndEndsInOrder) {
-    auto game = Game(m_folder.path());
+    auto game = start_game(m_folder.path());
     game->launch();
     Spieler player(*game);
     player.begin_game();
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(TermIntHup, Signals, testing::Values(SIGTERM, SIGINT, S
 // ---- The end of the X session ----
 
 TEST_F(Record, WhenTheDisplayGoesTheRecordIsSaved) {
-    auto game = Game(m_folder.path());
+    auto game = start_game(m_folder.path());
     game->launch();
     Spieler player(*game);
     player.begin_game();
@@ -126,7 +126,7 @@ TEST_F(Record, TheRecordFollowsTheFolderRenamedDuringPlay) {
     const QString before = m_folder.filePath(QStringLiteral("spiel"));
     const QString after = m_folder.filePath(QStringLiteral("umbenannt"));
     ASSERT_TRUE(QDir().mkdir(before));
-    auto game = Game(before);
+    auto game = start_game(before);
     game->launch();
     Spieler player(*game);
     player.begin_game();
@@ -147,10 +147,10 @@ TEST_F(Record, TheRecordFollowsTheFolderRenamedDuringPlay) {
 // saving: the first copy's finished game stays counted whatever the second
 // does and whichever leaves last.
 TEST_F(Record, ASecondCopyInTheSameFolderIsRefusedAndLosesNoGameOfTheFirst) {
-    auto first = Game(m_folder.path());
+    auto first = start_game(m_folder.path());
     first->launch();
     first->move_to({0, 0});
-    auto second = Game(m_folder.path());
+    auto second = start_game(m_folder.path());
     second->start_process();
     QStringList notice;
     ASSERT_TRUE(wait_until(

@@ -74,7 +74,7 @@ void XSession::start_window_manager() {
     const bool responds = wait_until(
         [this] {
             return execute(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}, 5000)
-                .Ok();
+                .ok();
         },
         Start_Time_ms, 50);
     if (!responds)
@@ -92,10 +92,10 @@ void XSession::start_window_manager() {
         const bool present = wait_until(
             [&] {
                 last_result = execute(QStringLiteral("wmctrl"), {QStringLiteral("-m")}, 5000);
-                return last_result.Ok() || m_openbox.state() == QProcess::NotRunning;
+                return last_result.ok() || m_openbox.state() == QProcess::NotRunning;
             },
             Start_Time_ms / 3, 100);
-        if (present && last_result.Ok())
+        if (present && last_result.ok())
             return;
     }
     throw std::runtime_error("openbox does not take over display " + m_display.toStdString() +

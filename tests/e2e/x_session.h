@@ -39,7 +39,7 @@ struct CommandResult {
     QByteArray output;
     QByteArray error;
 
-    bool Ok() const { return finished && code == 0; }
+    bool ok() const { return finished && code == 0; }
 };
 
 class XSession {
@@ -51,7 +51,7 @@ public:
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
-    const QString& Display() const { return m_display; }
+    const QString& display_name() const { return m_display; }
     QSize screen_size() const { return m_screen_size; }
 
     // The environment for a program on this display: the display, a private

@@ -384,7 +384,7 @@ TEST_F(Captures, TrapCatchesEveryStoneTheDiceThrowIntoIt) {
     }, Turn::Throw);
     // clang-format on
     play_throw(5, 5, 2); // (5,5) into the trap, (5,2), (2,5)
-    EXPECT_EQ(screen.StoneCalls(StoneKind::Erase), (StoneCalls{blinked_away(5, 5)}));
+    EXPECT_EQ(screen.stones_of(StoneKind::Erase), (StoneCalls{blinked_away(5, 5)}));
     EXPECT_EQ(game().Gefangen(), 1);
     EXPECT_FALSE(game().Blau(Cell(5, 5)));
     EXPECT_TRUE(press(7, 4).empty()) << "not next to red";
@@ -397,9 +397,9 @@ TEST_F(Captures, TrapCatchesEveryStoneTheDiceThrowIntoIt) {
     EXPECT_EQ(game().Gefangen(), 2);
     EXPECT_FALSE(game().Blau(Cell(5, 5)));
     EXPECT_EQ(game().counts(), (Counts{6 + 2, 2, 6}));
-    EXPECT_EQ(screen.Text(Label::Tamblor), "8");
-    EXPECT_EQ(screen.Text(Label::Stein_Anz), "2");
-    EXPECT_EQ(screen.Text(Label::Punkte), "6");
+    EXPECT_EQ(screen.text(Label::Tamblor), "8");
+    EXPECT_EQ(screen.text(Label::Stein_Anz), "2");
+    EXPECT_EQ(screen.text(Label::Punkte), "6");
 }
 
 // The blink order does not depend on the order the stones were enclosed:

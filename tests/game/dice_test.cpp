@@ -139,7 +139,7 @@ TEST(Dice, AThrowDrawsExactlyThreeNumbersInDieOrder) {
     dice.queue_raw(0.4);  // die 3, face 3: 4
     dice.queue_raw(0.0);  // must stay for the next throw
     EXPECT_EQ(Wurf_Neu(dice), Wurf(1, 9, 4));
-    EXPECT_EQ(dice.Rest(), 1u);
+    EXPECT_EQ(dice.rest(), 1u);
 }
 
 TEST(Dice, ScriptedDiceThrowTheQueuedNumbers) {

@@ -49,7 +49,7 @@ TEST_P(BluePlacementByThrow, FillsTheNamedEmptyCellsInOrderOnAnEmptyBoard) {
     for (Cell c : f.blue)
         expected.push_back(Blau(c.column, c.row));
     EXPECT_EQ(screen.stone_calls, expected);
-    EXPECT_EQ(screen.Text(Label::Stein_Anz), std::to_string(f.blue.size()));
+    EXPECT_EQ(screen.text(Label::Stein_Anz), std::to_string(f.blue.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,9 +121,9 @@ TEST_F(DiceTurn, FirstThrowCountsAndAsksForTheFirstDraw) {
     EXPECT_EQ(r.outcome, Outcome::None);
 
     play_throw(1, 3, 2);
-    EXPECT_EQ(screen.Text(Label::Tamblor), "0");
-    EXPECT_EQ(screen.Text(Label::Stein_Anz), "6");
-    EXPECT_EQ(screen.Text(Label::Punkte), "-6");
+    EXPECT_EQ(screen.text(Label::Tamblor), "0");
+    EXPECT_EQ(screen.text(Label::Stein_Anz), "6");
+    EXPECT_EQ(screen.text(Label::Punkte), "-6");
     EXPECT_EQ(screen.Punkte, -6);
     EXPECT_EQ(shown_captions(), (Captions{"Sie müssen ziehen", "Erster Zug"}));
     EXPECT_EQ(game().turn(), Turn::FreeDraw);
@@ -179,7 +179,7 @@ TEST_F(DiceTurn, OccupiedCellsAreSkippedAndRedStaysRed) {
     }, Turn::Throw);
     // clang-format on
     play_throw(1, 3, 2);
-    EXPECT_EQ(screen.StoneCalls(StoneKind::Blau), (StoneCalls{Blau(1, 3), Blau(3, 2), Blau(2, 1)}));
+    EXPECT_EQ(screen.stones_of(StoneKind::Blau), (StoneCalls{Blau(1, 3), Blau(3, 2), Blau(2, 1)}));
     // clang-format off
     EXPECT_EQ(board_text(game()), as_text({
         ". B B . . . . . .",
@@ -211,9 +211,9 @@ TEST_F(DiceTurn, AThrowMayPlaceNoStoneAtAll) {
     // clang-format on
     const Position before = game();
     play_throw(1, 3, 2);
-    EXPECT_TRUE(screen.StoneCalls(StoneKind::Blau).empty());
+    EXPECT_TRUE(screen.stones_of(StoneKind::Blau).empty());
     EXPECT_EQ(board_text(game()), board_text(before));
-    EXPECT_EQ(screen.Text(Label::Punkte), "-2");
+    EXPECT_EQ(screen.text(Label::Punkte), "-2");
     EXPECT_EQ(game().turn(), Turn::FirstDraw) << "the turn passes to the player all the same";
 }
 

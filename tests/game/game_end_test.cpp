@@ -14,7 +14,7 @@ using namespace tamblor::test;
 
 namespace {
 
-using texts = std::vector<std::string>;
+using Texts = std::vector<std::string>;
 
 class GameEnd : public GameTest {};
 
@@ -42,7 +42,7 @@ TEST_F(GameEnd, CountAddsCapturesToRedAndShowsPointsRedAndBlueInThatOrder) {
     EXPECT_EQ(game().counts(), (Counts{15, 9, 6}));
     EXPECT_FALSE(game().over());
     EXPECT_EQ(screen.call_log,
-              (texts{"stone 4,3 red", "points 6", "lbl_Punkte=6", "lbl_Tamblor=15",
+              (Texts{"stone 4,3 red", "points 6", "lbl_Punkte=6", "lbl_Tamblor=15",
                      "lbl_Stein_Anz=9", "lbl_Meldungen=Sie müssen ziehen", "lbl_Zug=Zweiter Zug"}));
 }
 
@@ -63,9 +63,9 @@ TEST_F(GameEnd, MoreBlueThanRedGivesNegativePointsWithAPlainMinusSign) {
     press(2, 1);
     EXPECT_EQ(game().counts(), (Counts{2, 5, -3}));
     EXPECT_EQ(screen.Punkte, -3);
-    EXPECT_EQ(screen.Text(Label::Punkte), "-3");
-    EXPECT_EQ(screen.Text(Label::Tamblor), "2");
-    EXPECT_EQ(screen.Text(Label::Stein_Anz), "5");
+    EXPECT_EQ(screen.text(Label::Punkte), "-3");
+    EXPECT_EQ(screen.text(Label::Tamblor), "2");
+    EXPECT_EQ(screen.text(Label::Stein_Anz), "5");
 }
 
 // ---------------------------------------------------------------- end or not
@@ -282,8 +282,8 @@ TEST_P(Result, IsBookedOnceAndAnnouncedInTheCurrentLanguage) {
     int seen = 0;
     screen.on_statistics = [&] {
         ++seen;
-        EXPECT_EQ(screen.Text(Label::Messages), message) << "the result stays on screen";
-        EXPECT_EQ(screen.Text(Label::Draw), "");
+        EXPECT_EQ(screen.text(Label::Messages), message) << "the result stays on screen";
+        EXPECT_EQ(screen.text(Label::Draw), "");
         EXPECT_EQ(rules.Zug_Text(), message);
         EXPECT_EQ(screen.*f.counter, booked) << "booked before the statistics window shows";
         EXPECT_EQ(game().outcome(), f.result) << "the final board is still there";
@@ -296,10 +296,10 @@ TEST_P(Result, IsBookedOnceAndAnnouncedInTheCurrentLanguage) {
     EXPECT_EQ(screen.gewonnene_partien + screen.verlorene_partien + screen.remis_partien, 61);
     EXPECT_EQ(screen.*f.counter, booked);
     const int red = 2 + f.captured;
-    const texts until_new_game(screen.call_log.begin(),
+    const Texts until_new_game(screen.call_log.begin(),
                                screen.call_log.begin() +
                                    std::min<std::size_t>(10, screen.call_log.size()));
-    EXPECT_EQ(until_new_game, (texts{
+    EXPECT_EQ(until_new_game, (Texts{
                                   "stone 1,2 red",
                                   "points " + std::to_string(red - 3),
                                   "lbl_Punkte=" + std::to_string(red - 3),
@@ -411,8 +411,8 @@ TEST_F(GameEnd, GameEndingThrowBooksTheResultThenStartsANewGame) {
     EXPECT_EQ(screen.statistics, 1);
     EXPECT_EQ(screen.settlements, 1);
     EXPECT_EQ(screen.texts(Label::Messages),
-              (texts{"Sie haben verloren!", "", "Würfeln Sie endlich"}));
-    EXPECT_EQ(screen.texts(Label::Draw), (texts{"", "", ""}));
+              (Texts{"Sie haben verloren!", "", "Würfeln Sie endlich"}));
+    EXPECT_EQ(screen.texts(Label::Draw), (Texts{"", "", ""}));
     // The new game comes after the result windows.
     const auto statistics = std::find(screen.call_log.begin(), screen.call_log.end(), "statistics");
     const auto settlements =
@@ -424,7 +424,7 @@ TEST_F(GameEnd, GameEndingThrowBooksTheResultThenStartsANewGame) {
     // A fresh game with the dice to throw; the points keep their last value.
     EXPECT_EQ(game(), Position());
     EXPECT_EQ(screen.Punkte, 1 - 6);
-    EXPECT_EQ(screen.Text(Label::Punkte), "");
+    EXPECT_EQ(screen.text(Label::Punkte), "");
     EXPECT_TRUE(screen.mnu_Geld_enabled);
 }
 
@@ -434,7 +434,7 @@ TEST_F(GameEnd, GameEndingThrowInEnglishWithEarlierCapturesIsAWin) {
     screen.forget();
     play_throw(1, 9, 2);
     EXPECT_EQ(screen.gewonnene_partien, 1);
-    EXPECT_EQ(screen.texts(Label::Messages), (texts{"You win", "", "Play dice"}));
+    EXPECT_EQ(screen.texts(Label::Messages), (Texts{"You win", "", "Play dice"}));
     EXPECT_EQ(screen.Punkte, 11 - 6);
 }
 
@@ -448,7 +448,7 @@ TEST_F(GameEnd, GameCanEndOnTheFirstDrawOfAGame) {
     EXPECT_EQ(screen.statistics, 1);
     EXPECT_EQ(screen.settlements, 0);
     EXPECT_EQ(screen.texts(Label::Messages),
-              (texts{"Sie haben verloren!", "", "Würfeln Sie endlich"}));
+              (Texts{"Sie haben verloren!", "", "Würfeln Sie endlich"}));
     EXPECT_EQ(game(), Position());
     EXPECT_EQ(screen.Punkte, 1 - 6);
 }
@@ -473,7 +473,7 @@ TEST_F(GameEnd, GameCanEndOnTheSecondDrawAsADraw) {
     press(1, 2);
     EXPECT_EQ(screen.remis_partien, 1);
     EXPECT_EQ(screen.gewonnene_partien + screen.verlorene_partien, 0);
-    EXPECT_EQ(screen.texts(Label::Messages), (texts{"remis!", "", "Play dice"}));
+    EXPECT_EQ(screen.texts(Label::Messages), (Texts{"remis!", "", "Play dice"}));
     EXPECT_EQ(screen.Punkte, 0);
     EXPECT_EQ(game().turn(), Turn::FirstThrow);
 }

@@ -324,7 +324,7 @@ TEST_P(HitTest, FindsTheCellUnderThePointer) {
     EXPECT_EQ(cell_at(f.x, f.y), std::optional<Cell>(f.board_cell));
     set_position(Empty_Board, Turn::FreeDraw);
     play_script(rules.press_Bild(f.x, f.y));
-    EXPECT_EQ(screen.StoneCalls(StoneKind::Rot),
+    EXPECT_EQ(screen.stones_of(StoneKind::Rot),
               (StoneCalls{Rot(f.board_cell.column, f.board_cell.row)}));
     EXPECT_EQ(cells_in(game().red()), (std::vector<Cell>{f.board_cell}));
 }

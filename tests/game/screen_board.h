@@ -79,7 +79,7 @@ public:
         return true;
     }
     // In the notation of board_text.
-    std::string Text() const {
+    std::string text() const {
         std::string t;
         for (int r = 1; r <= 9; ++r) {
             for (int k = 1; k <= 9; ++k)

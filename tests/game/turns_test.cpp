@@ -36,11 +36,11 @@ TEST_F(NewGame, AfterStartUpTheBoardIsEmptyTheDiceAreDueAndTheMenuIsFree) {
     EXPECT_EQ(game().turn(), Turn::FirstThrow);
     EXPECT_EQ(game().last_throw(), Throw{});
 
-    EXPECT_EQ(screen.Text(Label::Messages), "Würfeln Sie endlich");
+    EXPECT_EQ(screen.text(Label::Messages), "Würfeln Sie endlich");
     EXPECT_EQ(rules.Zug_Text(), "Würfeln Sie endlich");
     for (Label l : {Label::Draw, Label::Punkte, Label::Tamblor, Label::Stein_Anz}) {
-        EXPECT_FALSE(screen.texts(l).empty()) << Labelname(l) << " was emptied";
-        EXPECT_EQ(screen.Text(l), "") << Labelname(l);
+        EXPECT_FALSE(screen.texts(l).empty()) << label_name(l) << " was emptied";
+        EXPECT_EQ(screen.text(l), "") << label_name(l);
     }
     EXPECT_TRUE(screen.mnu_Geld_enabled);
     EXPECT_EQ(screen.logo, 1);
@@ -92,8 +92,8 @@ TEST_F(NewGame, MidGameEmptiesTheBoardAndKeepsWhatOutlivesAGame) {
     EXPECT_EQ(game().last_throw(), Throw{});
     EXPECT_TRUE(screen.mnu_Geld_enabled);
     for (Label l : {Label::Draw, Label::Punkte, Label::Tamblor, Label::Stein_Anz})
-        EXPECT_EQ(screen.Text(l), "") << Labelname(l);
-    EXPECT_EQ(screen.Text(Label::Messages), "Würfeln Sie endlich");
+        EXPECT_EQ(screen.text(l), "") << label_name(l);
+    EXPECT_EQ(screen.text(Label::Messages), "Würfeln Sie endlich");
 
     // Nothing of the lasting record is touched.
     for (Step::Kind k : {Step::Kind::Points, Step::Kind::Book, Step::Kind::Statistics,
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Turns, CaptionsPerTurn,
 // ---------------------------------------------------------------- transitions
 
 enum class InputEvent {
-    play_throw,         // the throw command
+    Throw,              // the throw command
     PressFreeCell,      // (8, 2): empty, far from every stone
     PressNextToRed,     // (4, 5): empty, left of the red stone at (5, 5)
     PressDiagonalToRed, // (6, 4): empty, only diagonal to the red stone at (5, 5)
@@ -242,7 +242,7 @@ protected:
 
     Script fire(InputEvent e) {
         switch (e) {
-        case InputEvent::play_throw:
+        case InputEvent::Throw:
             return play_throw(6, 9, 6); // (6,9) (6,6) (9,6): empty in every state here
         case InputEvent::PressFreeCell:
             return press(8, 2);
@@ -261,7 +261,7 @@ protected:
     // The refusal the position itself gives for the same input.
     static Refusal refusal_for(Position p, InputEvent e) {
         switch (e) {
-        case InputEvent::play_throw:
+        case InputEvent::Throw:
             return p.throw_dice(Wurf(6, 9, 6)).refusal;
         case InputEvent::PressFreeCell:
             return p.place(Cell(8, 2)).refusal;
@@ -308,32 +308,30 @@ TEST_P(TurnTransition, MovesTheTurnAndCaptionsAsTheTurnOrderSays) {
     EXPECT_EQ(rules.Zug_Text(), game().Spieler()
                                     ? expected_captions(u.turn_after, german).player_move
                                     : expected_captions(u.turn_after, german).messages);
-    if (u.input_event == InputEvent::play_throw) {
+    if (u.input_event == InputEvent::Throw) {
         EXPECT_EQ(screen.throws, (std::vector<Throw>{Wurf(6, 9, 6)}));
-        EXPECT_EQ(screen.StoneCalls(StoneKind::Blau).size(), 3u);
-        EXPECT_TRUE(screen.StoneCalls(StoneKind::Rot).empty());
+        EXPECT_EQ(screen.stones_of(StoneKind::Blau).size(), 3u);
+        EXPECT_TRUE(screen.stones_of(StoneKind::Rot).empty());
     } else {
         EXPECT_TRUE(screen.throws.empty());
-        EXPECT_EQ(screen.StoneCalls(StoneKind::Blau).size(), 0u);
-        EXPECT_EQ(screen.StoneCalls(StoneKind::Rot).size(), 1u);
+        EXPECT_EQ(screen.stones_of(StoneKind::Blau).size(), 0u);
+        EXPECT_EQ(screen.stones_of(StoneKind::Rot).size(), 1u);
     }
 }
 
 const Transition Transitions[] = {
-    {"FirstThrowOfTheGame", Turn::FirstThrow, InputEvent::play_throw, Turn::FreeDraw,
-     Refusal::None},
-    {"LaterThrow", Turn::Throw, InputEvent::play_throw, Turn::FirstDraw, Refusal::None},
+    {"FirstThrowOfTheGame", Turn::FirstThrow, InputEvent::Throw, Turn::FreeDraw, Refusal::None},
+    {"LaterThrow", Turn::Throw, InputEvent::Throw, Turn::FirstDraw, Refusal::None},
     {"FreeFirstDraw", Turn::FreeDraw, InputEvent::PressFreeCell, Turn::SecondDraw, Refusal::None},
     {"FirstDrawNextToRed", Turn::FirstDraw, InputEvent::PressNextToRed, Turn::SecondDraw,
      Refusal::None},
     {"SecondDrawNextToRed", Turn::SecondDraw, InputEvent::PressNextToRed, Turn::Throw,
      Refusal::None},
 
-    {"ThrowOnFreeFirstDraw", Turn::FreeDraw, InputEvent::play_throw, Turn::FreeDraw,
+    {"ThrowOnFreeFirstDraw", Turn::FreeDraw, InputEvent::Throw, Turn::FreeDraw,
      Refusal::NotDiceTurn},
-    {"ThrowOnFirstDraw", Turn::FirstDraw, InputEvent::play_throw, Turn::FirstDraw,
-     Refusal::NotDiceTurn},
-    {"ThrowOnSecondDraw", Turn::SecondDraw, InputEvent::play_throw, Turn::SecondDraw,
+    {"ThrowOnFirstDraw", Turn::FirstDraw, InputEvent::Throw, Turn::FirstDraw, Refusal::NotDiceTurn},
+    {"ThrowOnSecondDraw", Turn::SecondDraw, InputEvent::Throw, Turn::SecondDraw,
      Refusal::NotDiceTurn},
 
     {"PressBeforeFirstThrow", Turn::FirstThrow, InputEvent::PressFreeCell, Turn::FirstThrow,

@@ -26,7 +26,7 @@ std::pair<int, int> next_move(const ScreenBoard& board) {
             if (board.cell_char(k, r) == '.' &&
                 (board.count_of('R') == 0 || board.red_beside(k, r)))
                 return {k, r};
-    ADD_FAILURE() << "no cell left to play, but the game goes on\n" << board.Text();
+    ADD_FAILURE() << "no cell left to play, but the game goes on\n" << board.text();
     return {1, 1};
 }
 
@@ -59,23 +59,23 @@ protected:
     // board on screen.
     void check_result() {
         const bool german = GetParam().german;
-        EXPECT_EQ(board.Text(), board_text(game()));
-        EXPECT_TRUE(board.is_over()) << board.Text();
+        EXPECT_EQ(board.text(), board_text(game()));
+        EXPECT_TRUE(board.is_over()) << board.text();
         const int red = board.count_of('R') + board.Gefangen();
         const int blue = board.count_of('B');
-        EXPECT_EQ(screen.Text(Label::Tamblor), std::to_string(red));
-        EXPECT_EQ(screen.Text(Label::Stein_Anz), std::to_string(blue));
-        EXPECT_EQ(screen.Text(Label::Punkte), std::to_string(red - blue));
-        EXPECT_EQ(screen.Text(Label::Draw), "");
+        EXPECT_EQ(screen.text(Label::Tamblor), std::to_string(red));
+        EXPECT_EQ(screen.text(Label::Stein_Anz), std::to_string(blue));
+        EXPECT_EQ(screen.text(Label::Punkte), std::to_string(red - blue));
+        EXPECT_EQ(screen.text(Label::Draw), "");
         if (red > blue) {
             result = "won";
-            EXPECT_EQ(screen.Text(Label::Messages), german ? "Sie haben gewonnen" : "You win");
+            EXPECT_EQ(screen.text(Label::Messages), german ? "Sie haben gewonnen" : "You win");
         } else if (red < blue) {
             result = "lost";
-            EXPECT_EQ(screen.Text(Label::Messages), german ? "Sie haben verloren!" : "You lost !");
+            EXPECT_EQ(screen.text(Label::Messages), german ? "Sie haben verloren!" : "You lost !");
         } else {
             result = "drawn";
-            EXPECT_EQ(screen.Text(Label::Messages), german ? "unendschieden!" : "remis!");
+            EXPECT_EQ(screen.text(Label::Messages), german ? "unendschieden!" : "remis!");
         }
         EXPECT_EQ(describe_outcome(game().outcome()), *result);
         points = red - blue;
@@ -107,7 +107,7 @@ TEST_P(WholeGamePlan, RunsFromStartUpToABookedResult) {
         if (is_over())
             break;
         ASSERT_EQ(shown_captions(), expected_captions(Turn::FirstDraw, german));
-        ASSERT_EQ(board.Text(), board_text(game()));
+        ASSERT_EQ(board.text(), board_text(game()));
 
         // The player: two stones, the game may end after either.
         for (int player_move = 1; player_move <= 2 && !is_over(); ++player_move) {
@@ -123,7 +123,7 @@ TEST_P(WholeGamePlan, RunsFromStartUpToABookedResult) {
         }
     }
 
-    ASSERT_TRUE(is_over()) << "no end after " << throws << " throws\n" << board.Text();
+    ASSERT_TRUE(is_over()) << "no end after " << throws << " throws\n" << board.text();
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(screen.statistics, 1);
     EXPECT_EQ(screen.settlements, plan.stake > 0 ? 1 : 0);
@@ -134,10 +134,10 @@ TEST_P(WholeGamePlan, RunsFromStartUpToABookedResult) {
     EXPECT_GT(moves, 2) << "a whole game, not one move";
     // A new game is ready, the dice to throw.
     EXPECT_EQ(game(), Position());
-    EXPECT_EQ(board.Text(), board_text(game()));
+    EXPECT_EQ(board.text(), board_text(game()));
     EXPECT_EQ(board.count_of('.'), 81);
     EXPECT_EQ(shown_captions(), expected_captions(Turn::FirstThrow, german));
-    EXPECT_EQ(screen.Text(Label::Punkte), "");
+    EXPECT_EQ(screen.text(Label::Punkte), "");
     EXPECT_TRUE(screen.mnu_Geld_enabled);
     RecordProperty("result", *result);
     RecordProperty("throws", throws);

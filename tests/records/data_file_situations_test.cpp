@@ -35,7 +35,7 @@ const QByteArray Stored("12\r\n7\r\n3\r\n22\r\n40\r\n4960\r\n-17\r\n");
 const StoredRecord Stored_Record{12, 7, 3, 22, 40, 4960, -17};
 const StoredRecord Saved_Record{13, 7, 3, 23, 40, 5000, 9};
 
-QByteArray Bytes(const StoredRecord& record) {
+QByteArray stored_bytes(const StoredRecord& record) {
     return QByteArray::fromStdString(encode_record(record));
 }
 
@@ -136,22 +136,22 @@ struct Situation {
     QByteArray left;
 };
 
-void Write(const QString& path, const QByteArray& bytes) {
+void write_bytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
-QString Name(const QDir& d) {
+QString record_path_in(const QDir& d) {
     return d.filePath(DataFile::File_Name);
 }
 
 bool put_stored_file(const QDir& d, mode_t mode) {
-    Write(Name(d), Stored);
-    return ::chmod(QFile::encodeName(Name(d)).constData(), mode) == 0;
+    write_bytes(record_path_in(d), Stored);
+    return ::chmod(QFile::encodeName(record_path_in(d)).constData(), mode) == 0;
 }
 
-bool Mode(const QDir& d, mode_t mode) {
+bool set_mode(const QDir& d, mode_t mode) {
     return ::chmod(QFile::encodeName(d.path()).constData(), mode) == 0;
 }
 
@@ -179,8 +179,8 @@ const Situation Situations[] = {
     {"a symbolic link to a regular file elsewhere",
      [](const QDir& d) {
          d.mkdir(QStringLiteral("elsewhere"));
-         Write(d.filePath(QStringLiteral("elsewhere/real.dat")), Stored);
-         return QFile::link(QStringLiteral("elsewhere/real.dat"), Name(d));
+         write_bytes(d.filePath(QStringLiteral("elsewhere/real.dat")), Stored);
+         return QFile::link(QStringLiteral("elsewhere/real.dat"), record_path_in(d));
      },
      false,
      {},
@@ -188,21 +188,25 @@ const Situation Situations[] = {
      true,
      {}},
     {"a dangling symbolic link",
-     [](const QDir& d) { return QFile::link(QStringLiteral("nowhere/target.dat"), Name(d)); },
+     [](const QDir& d) {
+         return QFile::link(QStringLiteral("nowhere/target.dat"), record_path_in(d));
+     },
      false,
      {"unusable name"},
      fresh_stored_record(),
      true,
      "<dangling link>"},
     {"a named pipe",
-     [](const QDir& d) { return ::mkfifo(QFile::encodeName(Name(d)).constData(), 0644) == 0; },
+     [](const QDir& d) {
+         return ::mkfifo(QFile::encodeName(record_path_in(d)).constData(), 0644) == 0;
+     },
      false,
      {"unusable name"},
      fresh_stored_record(),
      true,
      "<named pipe>"},
     {"a socket",
-     [](const QDir& d) { return make_socket(Name(d)); },
+     [](const QDir& d) { return make_socket(record_path_in(d)); },
      false,
      {"unusable name"},
      fresh_stored_record(),
@@ -221,7 +225,7 @@ const Situation Situations[] = {
          // system's.
          const QByteArray node = QFile::encodeName(d.filePath(QStringLiteral("null")));
          return ::mknod(node.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 &&
-                QFile::link(QStringLiteral("null"), Name(d));
+                QFile::link(QStringLiteral("null"), record_path_in(d));
      },
      false,
      {"unusable name"},
@@ -229,21 +233,21 @@ const Situation Situations[] = {
      true,
      "<device>"},
     {"a read-only folder with a writable file",
-     [](const QDir& d) { return put_stored_file(d, 0666) && Mode(d, 0555); },
+     [](const QDir& d) { return put_stored_file(d, 0666) && set_mode(d, 0555); },
      true,
      {},
      Stored_Record,
      true,
      {}},
     {"a sticky folder with another's writable file, which no rename may replace",
-     [](const QDir& d) { return put_stored_file(d, 0666) && Mode(d, 01777); },
+     [](const QDir& d) { return put_stored_file(d, 0666) && set_mode(d, 01777); },
      true,
      {},
      Stored_Record,
      true,
      {}},
     {"a read-only folder without a file",
-     [](const QDir& d) { return Mode(d, 0555); },
+     [](const QDir& d) { return set_mode(d, 0555); },
      true,
      {"save failed", "save failed"},
      fresh_stored_record(),
@@ -272,10 +276,10 @@ const Situation Situations[] = {
      Stored},
     {"an unreadable record and no free backup name",
      [](const QDir& d) {
-         Write(d.filePath(DataFile::File_Name + ".bad"), "old");
+         write_bytes(d.filePath(DataFile::File_Name + ".bad"), "old");
          for (int i = 2; i <= 999; ++i)
-             Write(d.filePath(DataFile::File_Name + ".bad." + QString::number(i)), "old");
-         Write(Name(d), "kaputt");
+             write_bytes(d.filePath(DataFile::File_Name + ".bad." + QString::number(i)), "old");
+         write_bytes(record_path_in(d), "kaputt");
          return true;
      },
      false,
@@ -285,8 +289,8 @@ const Situation Situations[] = {
      "kaputt"},
     {"an unreadable record in a read-only folder",
      [](const QDir& d) {
-         Write(Name(d), "kaputt");
-         return Mode(d, 0555);
+         write_bytes(record_path_in(d), "kaputt");
+         return set_mode(d, 0555);
      },
      true,
      {"left untouched"},
@@ -303,10 +307,10 @@ TEST_P(FileSystemSituations, WritesOnlyOverARegularWritableFileAndSaysWhenItCann
     const Situation& s = GetParam();
     QTemporaryDir top;
     ASSERT_TRUE(top.isValid());
-    ASSERT_TRUE(Mode(QDir(top.path()), 0755));
+    ASSERT_TRUE(set_mode(QDir(top.path()), 0755));
     const QDir folder(top.filePath(QStringLiteral("folder")));
     ASSERT_TRUE(QDir().mkdir(folder.path()));
-    ASSERT_TRUE(Mode(folder, 0777));
+    ASSERT_TRUE(set_mode(folder, 0777));
     if (!s.prepare(folder))
         GTEST_SKIP() << "the system cannot make " << s.name;
 
@@ -319,14 +323,15 @@ TEST_P(FileSystemSituations, WritesOnlyOverARegularWritableFileAndSaysWhenItCann
                                           .replace(QStringLiteral("\r\n"), QStringLiteral(" ")),
                                       s.save_ok ? QStringLiteral("ok") : QStringLiteral("failed"));
     EXPECT_EQ(outcome.toStdString(), expected.toStdString());
-    EXPECT_EQ(what_is_at(Name(folder)), s.left.isEmpty() ? Bytes(Saved_Record) : s.left);
+    EXPECT_EQ(what_is_at(record_path_in(folder)),
+              s.left.isEmpty() ? stored_bytes(Saved_Record) : s.left);
     for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
         EXPECT_FALSE(RecordFolder::is_temporary_name(DataFile::File_Name, entry))
             << "a temporary file stays behind: " << entry.toStdString();
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(DataFile::File_Name + ".bad")) &&
                  s.notices.isEmpty())
         << "a readable file is never set aside";
-    Mode(folder, 0777);
+    set_mode(folder, 0777);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTheDataFilesName, FileSystemSituations, testing::ValuesIn(Situations),
@@ -341,10 +346,10 @@ INSTANTIATE_TEST_SUITE_P(AtTheDataFilesName, FileSystemSituations, testing::Valu
 
 class RecordFolderRuns : public testing::Test {
 protected:
-    QString Path() const { return QDir(dir.path()).filePath(DataFile::File_Name); }
+    QString record_path() const { return QDir(dir.path()).filePath(DataFile::File_Name); }
     QTemporaryDir dir;
     QStringList notices;
-    DataFile File(const QString& folder) {
+    DataFile open_data_file(const QString& folder) {
         return DataFile(folder, [this](const RecordNotice& n) { notices << kind_name(n.kind); });
     }
 };
@@ -353,65 +358,65 @@ TEST_F(RecordFolderRuns, TheRecordFollowsItsFolderWhenTheFolderIsRenamedDuringPl
     const QString before = dir.filePath(QStringLiteral("spiel"));
     const QString after = dir.filePath(QStringLiteral("umbenannt"));
     ASSERT_TRUE(QDir().mkdir(before));
-    DataFile file = File(before);
+    DataFile file = open_data_file(before);
     EXPECT_EQ(file.Datei_Laden(), fresh_stored_record());
     ASSERT_TRUE(QDir().rename(before, after));
 
     ASSERT_TRUE(file.Datei_Schreiben(Saved_Record));
-    EXPECT_EQ(what_is_at(QDir(after).filePath(DataFile::File_Name)), Bytes(Saved_Record));
+    EXPECT_EQ(what_is_at(QDir(after).filePath(DataFile::File_Name)), stored_bytes(Saved_Record));
     EXPECT_FALSE(QFileInfo::exists(before)) << "nothing is made at the old name";
     EXPECT_EQ(file.file_path(), QDir(after).filePath(DataFile::File_Name));
     EXPECT_TRUE(notices.isEmpty()) << notices.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(RecordFolderRuns, ASecondRunOnTheSameRecordReadsItButNeverWritesIt) {
-    Write(Path(), Stored);
-    DataFile first = File(dir.path());
+    write_bytes(record_path(), Stored);
+    DataFile first = open_data_file(dir.path());
     EXPECT_EQ(first.Datei_Laden(), Stored_Record);
     {
-        DataFile second = File(dir.path());
+        DataFile second = open_data_file(dir.path());
         EXPECT_EQ(second.Datei_Laden(), Stored_Record) << "the second run shows the record";
         EXPECT_EQ(notices, QStringList{QStringLiteral("in use")});
-        EXPECT_FALSE(second.Saving());
+        EXPECT_FALSE(second.is_saving());
         EXPECT_TRUE(second.Datei_Schreiben(fresh_stored_record()));
-        EXPECT_EQ(what_is_at(Path()), Stored);
+        EXPECT_EQ(what_is_at(record_path()), Stored);
     }
     ASSERT_TRUE(first.Datei_Schreiben(Saved_Record));
-    EXPECT_EQ(what_is_at(Path()), Bytes(Saved_Record));
+    EXPECT_EQ(what_is_at(record_path()), stored_bytes(Saved_Record));
 }
 
 TEST_F(RecordFolderRuns, TheLockOfARunThatIsGoneIsTakenOver) {
-    Write(Path(), Stored);
+    write_bytes(record_path(), Stored);
     // A run that crashes holding the record: its process ends, and the lock
     // with it.
     const pid_t child = ::fork();
     if (child == 0) {
         DataFile crashed(dir.path(), {});
         crashed.Datei_Laden();
-        ::_exit(crashed.Saving() ? 0 : 1);
+        ::_exit(crashed.is_saving() ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-    DataFile next = File(dir.path());
+    DataFile next = open_data_file(dir.path());
     EXPECT_EQ(next.Datei_Laden(), Stored_Record);
     EXPECT_TRUE(notices.isEmpty()) << notices.join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(next.Datei_Schreiben(Saved_Record));
-    EXPECT_EQ(what_is_at(Path()), Bytes(Saved_Record));
+    EXPECT_EQ(what_is_at(record_path()), stored_bytes(Saved_Record));
 }
 
 TEST_F(RecordFolderRuns, TemporaryFilesOfAnInterruptedSaveAreRemovedAtTheNextStart) {
-    Write(Path(), Stored);
+    write_bytes(record_path(), Stored);
     const QStringList leftovers{DataFile::File_Name + ".Ab3xQ9", DataFile::File_Name + ".zzzzzz"};
     const QStringList kept{DataFile::File_Name + ".bad", DataFile::File_Name + ".bad.2",
                            DataFile::File_Name + ".notes.txt", QStringLiteral("other.Ab3xQ9")};
     for (const QString& name : leftovers + kept)
-        Write(dir.filePath(name), "12\r\n");
-    File(dir.path()).Datei_Laden();
+        write_bytes(dir.filePath(name), "12\r\n");
+    open_data_file(dir.path()).Datei_Laden();
     for (const QString& name : leftovers)
         EXPECT_FALSE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
     for (const QString& name : kept)
         EXPECT_TRUE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
-    EXPECT_EQ(what_is_at(Path()), Stored);
+    EXPECT_EQ(what_is_at(record_path()), Stored);
 }

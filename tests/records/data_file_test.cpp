@@ -173,7 +173,7 @@ TEST_F(DataFileTest, AFolderThatCannotExistIsReportedOnceAndTheGamePlaysWithoutS
     file.Datei_Laden(s);
     expect_reset(s);
     expect_one_notice_line();
-    EXPECT_FALSE(file.Saving());
+    EXPECT_FALSE(file.is_saving());
 
     messages.clear();
     EXPECT_TRUE(file.Datei_Schreiben(record_of_a_run())) << "nothing is tried, nothing fails";

@@ -65,7 +65,7 @@ protected:
 
     QPoint device_point(double x, double y) {
         const draw::Surface& f = window->Bild()->surface();
-        const QPointF p = f.to_pixels(x, y) * f.Dpr();
+        const QPointF p = f.to_pixels(x, y) * f.dpr();
         return QPoint(static_cast<int>(p.x()), static_cast<int>(p.y()));
     }
 
@@ -78,7 +78,7 @@ protected:
         for (int line = 0; line < picture.height(); ++line)
             if (picture.pixelColor(column, line) == colour) {
                 const draw::Surface& f = window->Bild()->surface();
-                return f.to_units(QPointF(column, line) / f.Dpr()).y();
+                return f.to_units(QPointF(column, line) / f.dpr()).y();
             }
         return std::nullopt;
     }
@@ -281,7 +281,7 @@ TEST_F(StatisticsWindowTest, LayoutFollowsTheDesign) {
         EXPECT_EQ(games_label->palette().color(QPalette::WindowText), left[i]);
         EXPECT_EQ(amount->palette().color(QPalette::WindowText), right[i]);
     }
-    EXPECT_EQ(window->Line1()->geometry().top(), draw::Px(1320));
+    EXPECT_EQ(window->Line1()->geometry().top(), draw::to_px(1320));
     EXPECT_EQ(window->cmd_OK()->text(), QStringLiteral("&OK"));
     EXPECT_TRUE(window->cmd_OK()->font().bold());
     EXPECT_EQ(window->cmd_OK()->geometry(), draw::twips_rect(120, 1680, 1095, 495));
@@ -341,5 +341,5 @@ TEST_F(StatisticsWindowTest, PlacedLeftOfTheMainWindowAtItsTop) {
     main_window.move(400, 120);
     auto* secondary = new StatisticsWindow(&main_window, s, {});
     place_left_of_main_window(secondary, &main_window);
-    EXPECT_EQ(secondary->pos(), QPoint(400 - draw::Px(2700), 120));
+    EXPECT_EQ(secondary->pos(), QPoint(400 - draw::to_px(2700), 120));
 }

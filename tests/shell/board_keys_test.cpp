@@ -37,7 +37,7 @@ int yellow_pixels(QWidget* picture, int column, int row) {
 class KeyboardPlay : public MainWindowTest {
 protected:
     QWidget* Bild() { return window->Bild(); }
-    const draw::BoardCursor& Cursor() { return window->board_keys()->Cursor(); }
+    const draw::BoardCursor& cursor() { return window->board_keys()->cursor(); }
     // Walks the cursor to a cell by arrows alone: to the top-left corner,
     // then right and down.
     void walk_cursor_to(int column, int row) {
@@ -75,16 +75,16 @@ TEST_F(KeyboardPlay, ArrowsMoveTheCursorFromTheMiddleAndStopAtTheEdges) {
     };
     // The cases run one after the other: each starts where the last ended,
     // the first from the middle cell.
-    EXPECT_FALSE(Cursor().is_shown());
-    EXPECT_EQ(Cursor().cursor_column(), 5);
-    EXPECT_EQ(Cursor().cursor_row(), 5);
+    EXPECT_FALSE(cursor().is_shown());
+    EXPECT_EQ(cursor().cursor_column(), 5);
+    EXPECT_EQ(cursor().cursor_row(), 5);
     for (const Case& test_case : cases) {
         SCOPED_TRACE(test_case.name);
         for (Qt::Key t : test_case.keys)
             QTest::keyClick(Bild(), t);
-        EXPECT_EQ(Cursor().cursor_column(), test_case.column);
-        EXPECT_EQ(Cursor().cursor_row(), test_case.row);
-        EXPECT_TRUE(Cursor().is_shown());
+        EXPECT_EQ(cursor().cursor_column(), test_case.column);
+        EXPECT_EQ(cursor().cursor_row(), test_case.row);
+        EXPECT_TRUE(cursor().is_shown());
     }
 }
 
@@ -103,7 +103,7 @@ TEST_F(KeyboardPlay, FrameShowsAfterAKeyInTheCursorsCellOnlyAndGoesWithTheMouse)
 
     // On the board's frame, no cell a stone goes to.
     QTest::mousePress(Bild(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    EXPECT_FALSE(Cursor().is_shown());
+    EXPECT_FALSE(cursor().is_shown());
     EXPECT_EQ(yellow_pixels(Bild(), 6, 4), 0);
 }
 
@@ -124,8 +124,8 @@ TEST_F(KeyboardPlay, SpaceOrReturnThrowsThenSetsARedStoneAtTheCursor) {
         const int column = 2;
         const int row = 4;
         walk_cursor_to(column, row);
-        ASSERT_EQ(Cursor().cursor_column(), column);
-        ASSERT_EQ(Cursor().cursor_row(), row);
+        ASSERT_EQ(cursor().cursor_column(), column);
+        ASSERT_EQ(cursor().cursor_row(), row);
         ASSERT_FALSE(game_no().Blau(Cell(column, row)));
         QTest::keyClick(Bild(), key);
         EXPECT_TRUE(game_no().Rot(Cell(column, row)));
@@ -144,8 +144,8 @@ TEST_F(KeyboardPlay, SpaceOrReturnThrowsThenSetsARedStoneAtTheCursor) {
 
 TEST_F(KeyboardPlay, KeysWithCtrlOrAltAreLeftToTheMenus) {
     QTest::keyClick(Bild(), Qt::Key_Left, Qt::AltModifier);
-    EXPECT_FALSE(Cursor().is_shown());
-    EXPECT_EQ(Cursor().cursor_column(), 5);
+    EXPECT_FALSE(cursor().is_shown());
+    EXPECT_EQ(cursor().cursor_column(), 5);
 }
 
 } // namespace

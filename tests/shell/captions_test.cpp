@@ -29,7 +29,7 @@ namespace {
 
 using test::MainWindowTest;
 
-QString U(const char* text) {
+QString from_utf8(const char* text) {
     return QString::fromUtf8(text);
 }
 
@@ -92,8 +92,8 @@ TEST(CaptionTable, HoldsTheSwitchTextsAtTheirSteps) {
         SCOPED_TRACE(test_case.step);
         const CaptionRow& line = Caption_Table[test_case.step - 1];
         EXPECT_EQ(line.target, test_case.target);
-        EXPECT_EQ(U(line.in_german), U(test_case.in_german));
-        EXPECT_EQ(U(line.in_english), U(test_case.in_english));
+        EXPECT_EQ(from_utf8(line.in_german), from_utf8(test_case.in_german));
+        EXPECT_EQ(from_utf8(line.in_english), from_utf8(test_case.in_english));
     }
 }
 
@@ -119,7 +119,7 @@ TEST(CaptionTable, DesignDiffersFromTheSwitchOnlyWhereTheWindowsAreDesignedSo) {
     for (const auto& [target, designed] : differing) {
         SCOPED_TRACE(designed);
         differing_targets.insert(target);
-        EXPECT_EQ(caption_text(target, Wording::Designed), U(designed));
+        EXPECT_EQ(caption_text(target, Wording::Designed), from_utf8(designed));
         EXPECT_NE(caption_text(target, Wording::Designed), caption_text(target, Wording::German));
     }
     // Everything else is designed as the switch writes it in German, so a

@@ -101,8 +101,8 @@ TEST_F(MainWindowTest, HintMarksALegalCellUntilTheNextPress) {
     window->cmd_Wuerfeln()->click();
     ASSERT_TRUE(game_no().Spieler());
     window->mnu_hint()->trigger();
-    ASSERT_TRUE(window->Hint().has_value());
-    const Cell c = *window->Hint();
+    ASSERT_TRUE(window->hint().has_value());
+    const Cell c = *window->hint();
     EXPECT_TRUE(mask::has(game_no().legal_cells(), c));
     QApplication::processEvents();
     EXPECT_GT(green_pixels(*window, c), 20) << "the mark is drawn on the board";
@@ -110,7 +110,7 @@ TEST_F(MainWindowTest, HintMarksALegalCellUntilTheNextPress) {
     // Any press takes the mark away; this one places the hinted stone.
     window->press_Bild(c.column * 500 - 250, c.row * 500 - 250);
     ASSERT_TRUE(wait_for_move());
-    EXPECT_FALSE(window->Hint().has_value());
+    EXPECT_FALSE(window->hint().has_value());
     EXPECT_TRUE(game_no().Rot(c));
     EXPECT_EQ(green_pixels(*window, c), 0);
 }
@@ -120,7 +120,7 @@ TEST_F(MainWindowTest, HintWhileTheDiceAreToThrowSaysSoAndMarksNothing) {
         if (in_english)
             window->switch_language();
         window->mnu_hint()->trigger();
-        EXPECT_FALSE(window->Hint().has_value());
+        EXPECT_FALSE(window->hint().has_value());
         EXPECT_EQ(window->lbl_Meldungen()->text(),
                   in_english ? "Hint: throw first" : "Tipp: erst würfeln");
     }

@@ -87,7 +87,8 @@ TEST_F(MainWindowTest, SecondaryWindowsOpenLeftOfTheMainWindowWhereverItStands) 
         int main_left;
         int expected;
     };
-    for (Case test_case : {Case{200, 200 - draw::Px(2700)}, Case{100, 100 - draw::Px(2700)}}) {
+    for (Case test_case :
+         {Case{200, 200 - draw::to_px(2700)}, Case{100, 100 - draw::to_px(2700)}}) {
         window->move(test_case.main_left, 50);
         auto& statistics = window->frm_Statistik();
         EXPECT_EQ(statistics.pos(), QPoint(test_case.expected, 50));

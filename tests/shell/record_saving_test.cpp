@@ -37,7 +37,7 @@ namespace {
 // Answers every question at once and keeps what it was told.
 class FakeReporter final : public RecordReporter {
 public:
-    void Tell(const RecordNotice& notice, bool german) override {
+    void tell(const RecordNotice& notice, bool german) override {
         told << notice;
         told_german << german;
     }
@@ -57,7 +57,7 @@ public:
 
 class RecordSaving : public testing::Test {
 protected:
-    void Start() {
+    void start_run() {
         window = std::make_unique<MainWindow>(
             MainWindow::Setup{&die, dir.path(), [this](int code) { exit_code = code; }, &reporter});
         window->on_load();
@@ -70,9 +70,9 @@ protected:
         window.reset();
         QApplication::processEvents();
     }
-    QString Path() const { return QDir(dir.path()).filePath(DataFile::File_Name); }
+    QString record_path() const { return QDir(dir.path()).filePath(DataFile::File_Name); }
     QByteArray on_disk() const {
-        QFile f(Path());
+        QFile f(record_path());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
     // Notices wait until the main window is on screen with the focus.
@@ -109,7 +109,7 @@ protected:
 } // namespace
 
 TEST_F(RecordSaving, AFinishedGameIsOnDiskBeforeTheRunEnds) {
-    Start();
+    start_run();
     finish_a_won_game();
     EXPECT_TRUE(on_disk().startsWith("1\r\n0\r\n0\r\n1\r\n0\r\n5000\r\n"))
         << on_disk().toStdString();
@@ -120,15 +120,15 @@ TEST_F(RecordSaving, AFinishedGameIsOnDiskBeforeTheRunEnds) {
 }
 
 TEST_F(RecordSaving, WhatStartUpFoundIsToldOnceWhenTheWindowShowsInItsLanguage) {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(Path()).constData(), 0644), 0);
-    Start();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(record_path()).constData(), 0644), 0);
+    start_run();
     EXPECT_TRUE(reporter.told.isEmpty()) << "not before the window shows";
     wait_until_told();
     ASSERT_EQ(reporter.told.size(), 1);
     EXPECT_EQ(reporter.told[0].kind, RecordNotice::Kind::UnusableName);
     EXPECT_EQ(reporter.told_german, QList<bool>{true});
-    EXPECT_TRUE(reporter.told[0].Text(true).contains(Path()));
-    EXPECT_TRUE(reporter.told[0].Text(true).contains(QStringLiteral("ohne Speichern")));
+    EXPECT_TRUE(reporter.told[0].text(true).contains(record_path()));
+    EXPECT_TRUE(reporter.told[0].text(true).contains(QStringLiteral("ohne Speichern")));
 
     // Playing on saves nothing and tells nothing more; the pipe stays.
     finish_a_won_game();
@@ -137,15 +137,15 @@ TEST_F(RecordSaving, WhatStartUpFoundIsToldOnceWhenTheWindowShowsInItsLanguage) 
     EXPECT_TRUE(reporter.asked.isEmpty());
     EXPECT_EQ(exit_code, ExitRoutine::Exit_Saved) << "nothing failed: saving was off";
     struct stat st {};
-    ASSERT_EQ(::lstat(QFile::encodeName(Path()).constData(), &st), 0);
+    ASSERT_EQ(::lstat(QFile::encodeName(record_path()).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(RecordSaving, ASaveThatFailsDuringPlayIsToldOnceAndTheFinalOneIsOfferedAgain) {
-    Start();
+    start_run();
     // The name is taken by a folder during play.
-    ASSERT_TRUE(QFile::remove(Path()));
-    ASSERT_TRUE(QDir().mkdir(Path()));
+    ASSERT_TRUE(QFile::remove(record_path()));
+    ASSERT_TRUE(QDir().mkdir(record_path()));
     finish_a_won_game();
     finish_a_won_game();
     wait_until_told();
@@ -154,7 +154,7 @@ TEST_F(RecordSaving, ASaveThatFailsDuringPlayIsToldOnceAndTheFinalOneIsOfferedAg
 
     // Try again after the folder is gone: saved, an orderly end.
     reporter.answers = {true};
-    reporter.on_ask = [this] { QDir().rmdir(Path()); };
+    reporter.on_ask = [this] { QDir().rmdir(record_path()); };
     window->Beenden();
     EXPECT_EQ(reporter.asked.size(), 1);
     EXPECT_EQ(reporter.told.size(), 1) << "the final failure is a question, not a notice";
@@ -163,25 +163,25 @@ TEST_F(RecordSaving, ASaveThatFailsDuringPlayIsToldOnceAndTheFinalOneIsOfferedAg
 }
 
 TEST_F(RecordSaving, LeavingWithoutSavingEndsWithANonZeroCode) {
-    Start();
-    ASSERT_TRUE(QFile::remove(Path()));
-    ASSERT_TRUE(QDir().mkdir(Path()));
+    start_run();
+    ASSERT_TRUE(QFile::remove(record_path()));
+    ASSERT_TRUE(QDir().mkdir(record_path()));
     reporter.answers = {false};
     window->Beenden();
     ASSERT_EQ(reporter.asked.size(), 1);
-    EXPECT_TRUE(reporter.asked[0].Text(false).contains(Path()));
+    EXPECT_TRUE(reporter.asked[0].text(false).contains(record_path()));
     EXPECT_EQ(exit_code, ExitRoutine::Exit_Not_Saved);
 }
 
 // ---- Numbers shown whole ----
 
 namespace {
-bool Fits(const QLabel* l) {
+bool fits(const QLabel* l) {
     return QFontMetricsF(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width();
 }
 // A line edit paints its text inside its style's contents rectangle, less a
 // margin of 2 pixels on either side.
-bool Fits(const QLineEdit* t) {
+bool fits(const QLineEdit* t) {
     QStyleOptionFrame option;
     option.initFrom(t);
     option.rect = t->rect();
@@ -193,7 +193,7 @@ bool Fits(const QLineEdit* t) {
 
 TEST_F(RecordSaving, EveryNumberTheWindowsShowFitsItsControlAndSmallOnesKeepTheirFont) {
     constexpr auto i32_min = std::numeric_limits<std::int32_t>::min();
-    Start();
+    start_run();
     Record& s = window->player_record();
     const QFont lbl_Punkte_font = window->lbl_Punkte()->font();
     auto& statistics = window->frm_Statistik();
@@ -205,7 +205,7 @@ TEST_F(RecordSaving, EveryNumberTheWindowsShowFitsItsControlAndSmallOnesKeepThei
     s.Punkte = i32_min;
     statistics.show_values();
     for (int i = 0; i < 4; ++i) {
-        EXPECT_TRUE(Fits(statistics.lbl_Anzahl(i)))
+        EXPECT_TRUE(fits(statistics.lbl_Anzahl(i)))
             << statistics.lbl_Anzahl(i)->text().toStdString();
         EXPECT_TRUE(statistics.lbl_Anzahl(i)->text().endsWith(QLatin1String("740992")));
     }
@@ -215,10 +215,10 @@ TEST_F(RecordSaving, EveryNumberTheWindowsShowFitsItsControlAndSmallOnesKeepThei
     stake_window.show();
     QApplication::processEvents();
     EXPECT_EQ(stake_window.txt_Kredit()->text(), QStringLiteral("-2147483648"));
-    EXPECT_TRUE(Fits(stake_window.txt_Kredit()));
-    EXPECT_TRUE(Fits(stake_window.txt_Einsatz()));
+    EXPECT_TRUE(fits(stake_window.txt_Kredit()));
+    EXPECT_TRUE(fits(stake_window.txt_Einsatz()));
     draw::show_whole(window->lbl_Punkte(), QStringLiteral("-2147483648"));
-    EXPECT_TRUE(Fits(window->lbl_Punkte()));
+    EXPECT_TRUE(fits(window->lbl_Punkte()));
     stake_window.hide();
 
     // Back to small values: the designed fonts again.
@@ -234,7 +234,7 @@ TEST_F(RecordSaving, EveryNumberTheWindowsShowFitsItsControlAndSmallOnesKeepThei
 TEST(SignalWatchTest, EachWatchedSignalArrivesInTheMainLoop) {
     QList<int> received;
     SignalWatch watch([&received](int signal) { received << signal; });
-    ASSERT_TRUE(watch.Active());
+    ASSERT_TRUE(watch.is_active());
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         ASSERT_EQ(std::raise(signal), 0);
     wait_until([&received] { return received.size() >= 3; });

@@ -23,7 +23,7 @@ const QString Too_High_Text = QStringLiteral("Einsatz zu hoch!!!");
 class MoneyWindowTest : public testing::Test {
 protected:
     MoneyWindowTest() {
-        main_window.move(draw::Px(3000), 40);
+        main_window.move(draw::to_px(3000), 40);
         s.Kredit = 5000;
         s.Einsatz = 0;
     }
@@ -62,7 +62,7 @@ TEST_F(MoneyWindowTest, HasItsDesignCaptionsAndStandsLeftOfTheMainWindow) {
     EXPECT_EQ(f.lbl_Kredit()->text(), "Kredit");
     EXPECT_EQ(f.cmd_OK()->text(), "&OK");
     EXPECT_EQ(f.txt_Kredit()->text(), "5000");
-    EXPECT_EQ(f.pos(), QPoint(draw::Px(300), 40));
+    EXPECT_EQ(f.pos(), QPoint(draw::to_px(300), 40));
 }
 
 TEST_F(MoneyWindowTest, MenuBarHoldsTheStakeRulesEntryDirectly) {
@@ -80,8 +80,8 @@ TEST_F(MoneyWindowTest, MenuBarHoldsTheStakeRulesEntryDirectly) {
 
 TEST_F(MoneyWindowTest, ClientAreaAndControlsStandAtTheirDesignPlacesBelowTheMenuBar) {
     MoneyWindow& f = money_window();
-    EXPECT_EQ(f.width(), draw::Px(4380));
-    EXPECT_EQ(f.height() - menu_bar_height(), draw::Px(2325));
+    EXPECT_EQ(f.width(), draw::to_px(4380));
+    EXPECT_EQ(f.height() - menu_bar_height(), draw::to_px(2325));
     struct Place {
         QWidget* w;
         int left, top, breadth, tallness;

@@ -20,7 +20,7 @@ namespace {
 class StakeRulesWindow : public testing::Test {
 protected:
     StakeRulesWindow() {
-        main_window.move(draw::Px(3000), 30);
+        main_window.move(draw::to_px(3000), 30);
         window = new MoneyRulesWindow(&main_window, german, [this] {
             visible_at_return = window->isVisible();
             ++back;
@@ -30,8 +30,8 @@ protected:
     // The printed picture, drawn anew for the current language.
     QImage printed_picture() {
         window->show();
-        window->Surface()->Refresh();
-        return window->Surface()->surface().Bild();
+        window->drawing_surface()->Refresh();
+        return window->drawing_surface()->surface().Bild();
     }
 
     bool german = true;
@@ -61,14 +61,14 @@ TEST_F(StakeRulesWindow, HasItsDesignSizeCaptionAndButton) {
     EXPECT_EQ(window->objectName(), "frm_GeldRegeln");
     EXPECT_EQ(window->windowTitle(), "Regeln");
     EXPECT_EQ(window->size(), draw::twips_size(4800, 1710));
-    EXPECT_EQ(window->Surface()->geometry(), QRect(QPoint(0, 0), window->size()));
+    EXPECT_EQ(window->drawing_surface()->geometry(), QRect(QPoint(0, 0), window->size()));
     QPushButton* ok = window->cmd_OK();
     EXPECT_EQ(ok->objectName(), "cmd_OK");
     EXPECT_EQ(ok->text(), "&OK");
     EXPECT_EQ(ok->geometry(), draw::twips_rect(2880, 1080, 1575, 495));
     EXPECT_DOUBLE_EQ(ok->font().pointSizeF(), 12);
     EXPECT_TRUE(ok->font().bold());
-    EXPECT_EQ(window->pos(), QPoint(draw::Px(300), 30));
+    EXPECT_EQ(window->pos(), QPoint(draw::to_px(300), 30));
     // The button lies on top of the printed surface.
     window->show();
     EXPECT_EQ(window->childAt(ok->geometry().center()), ok);
@@ -101,7 +101,7 @@ TEST_F(StakeRulesWindow, PrintsEachTextLineIndentedByTheSharedStepAndLeavesBlank
         SCOPED_TRACE(in_german ? "German" : "English");
         german = in_german;
         const QImage picture = printed_picture();
-        const double line = QFontMetricsF(window->Surface()->surface().typeface()).height();
+        const double line = QFontMetricsF(window->drawing_surface()->surface().typeface()).height();
         const auto lines = stake_rules_lines(in_german);
         for (int i = 0; i < 7; ++i) {
             SCOPED_TRACE(i + 1);
@@ -131,7 +131,7 @@ TEST_F(StakeRulesWindow, EveryLineStaysInsideTheWindowAndClearOfTheButton) {
         const QRect beside_button = ink_box(picture, button.top(), button.bottom() + 1);
         EXPECT_LT(beside_button.right(), button.left());
         // Shrunk only as far as needed: still a readable dialog-sized face.
-        EXPECT_GT(window->Surface()->surface().typeface().pointSizeF(), 6.5);
+        EXPECT_GT(window->drawing_surface()->surface().typeface().pointSizeF(), 6.5);
     }
 }
 

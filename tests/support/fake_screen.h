@@ -39,7 +39,7 @@ inline std::ostream& operator<<(std::ostream& os, const StoneCall& a) {
               << ")";
 }
 
-inline const char* Labelname(Label l) {
+inline const char* label_name(Label l) {
     switch (l) {
     case Label::Messages:
         return "lbl_Meldungen";
@@ -85,7 +85,7 @@ public:
     void caption(Label l, const std::string& text) override {
         captions[l] = text;
         caption_sequence.emplace_back(l, text);
-        call_log.push_back(std::string(Labelname(l)) + "=" + text);
+        call_log.push_back(std::string(label_name(l)) + "=" + text);
     }
     void enable_money_menu(bool usable) override {
         mnu_Geld_enabled = usable;
@@ -154,13 +154,13 @@ public:
         on_settlement();
     }
 
-    std::string Text(Label l) const {
+    std::string text(Label l) const {
         auto it = captions.find(l);
         return it == captions.end() ? std::string() : it->second;
     }
 
     // The stone calls of one kind, in the order they were made.
-    std::vector<StoneCall> StoneCalls(StoneKind type) const {
+    std::vector<StoneCall> stones_of(StoneKind type) const {
         std::vector<StoneCall> selection;
         for (const auto& a : stone_calls)
             if (a.type == type)

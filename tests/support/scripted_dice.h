@@ -31,7 +31,7 @@ public:
     }
     bool empty() const { return m_values.empty(); }
     // How many queued numbers have not been drawn yet.
-    std::size_t Rest() const { return m_values.size(); }
+    std::size_t rest() const { return m_values.size(); }
 
     static int face_showing(int die, int figure) {
         for (int f = 1; f <= 6; ++f)
