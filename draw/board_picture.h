@@ -73,7 +73,7 @@ void paint_board_picture(Surface& picture, BoardMask red, BoardMask blue,
 // Every stone given, column by column, each from the top.
 void Steine_Zeichnen(Surface& picture, BoardMask red, BoardMask blue);
 
-// A red or blue stone, or (Entfernen) the disc in the cell's ground colour
+// A red or blue stone, or (Erase) the disc in the cell's ground colour
 // that ends the capture animation (see Blinker for the animation itself).
 void Stein_Zeichnen(Surface& picture, int column, int row, StoneKind type);
 

@@ -32,7 +32,7 @@ struct LogoGeometry {
 
 LogoGeometry logo_points(float x, float y, float r);
 
-// Draws the emblem in RGB(rot, gruen, blau), one pixel wide; the circle is
+// Draws the emblem in RGB(red, green, blue), one pixel wide; the circle is
 // filled only if the surface's FillStyle says so.
 void Logo_Zeichnen(Surface& main_window, float x, float y, float r, int red, int green, int blue);
 // The same for one of the game's two emblems.

@@ -1,5 +1,5 @@
 #pragma once
-// Shows a Flaeche on screen. Paint events only copy the backing image out;
+// Shows a Surface on screen. Paint events only copy the backing image out;
 // the owner's paint handler runs when the picture must be drawn anew (first
 // show, a size or density change, Refresh) and retained drawing is off.
 

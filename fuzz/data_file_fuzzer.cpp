@@ -39,8 +39,8 @@ bool is_blank(char c) {
 }
 
 // One value of the reference reader: [blanks] [-] digits [blanks], the
-// digits possibly with leading zeros, the value within [-grenze, grenze]
-// (or the 32-bit range when zweiunddreissig is set).
+// digits possibly with leading zeros, the value within [-Largest_Game_Count, Largest_Game_Count]
+// (or the 32-bit range when thirty_two_bit is set).
 std::optional<std::int64_t> reference_value(std::string_view line, bool thirty_two_bit) {
     std::size_t i = 0;
     while (i < line.size() && is_blank(line[i]))

@@ -18,7 +18,7 @@ enum class Message {
     HintThrowFirst,
 };
 
-// German when tysk is true, else English.
+// German when german is true, else English.
 std::string_view message_text(Message message, bool german);
 
 } // namespace tamblor

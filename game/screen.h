@@ -23,10 +23,10 @@ struct Step {
     enum class Kind {
         Caption,      // label, text
         MoneyMenu,    // enabled
-        Stone,        // cell, art; Entfernen blinks the stone away first
+        Stone,        // cell, type; Erase blinks the stone away first
         RepaintBoard, // the board picture repaints at once
         Cls,          // the main window's own drawing is cleared
-        ShowThrow,    // wurf: faces, squares and histogram of the side panel
+        ShowThrow,    // dice_throw: faces, squares and histogram of the side panel
         ResetFaces,   // a new game: the faces to erase at the next throw
         Logo,         // the small emblem at the bottom right
         Points,       // value: the points as last counted, for the record

@@ -32,7 +32,7 @@ public:
 
     static inline const QString File_Name = QStringLiteral("Tamblor_.dat");
 
-    // verzeichnis: the working directory as it was when the game started.
+    // folder: the working directory as it was when the game started.
     // The folder is held from here on and followed when it is renamed.
     explicit DataFile(QString folder = QDir::currentPath(),
                       NoticeSink notice_sink = print_to_stderr);

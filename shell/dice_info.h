@@ -12,7 +12,7 @@ namespace tamblor {
 
 inline constexpr std::size_t Dice_Info_Line_Count = 27;
 
-// The printed lines in the language chosen by tysk (true: German), UTF-8;
+// The printed lines in the language chosen by german (true: German), UTF-8;
 // a blank line is an empty string.
 const std::array<const char*, Dice_Info_Line_Count>& dice_info_lines(bool german);
 // The same lines as text.

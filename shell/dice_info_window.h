@@ -15,7 +15,7 @@ class SurfaceWidget;
 class DiceInfoWindow : public SecondaryWindow {
     Q_OBJECT
 public:
-    // tysk: the language flag of the main window, read at every paint.
+    // german: the language flag of the main window, read at every paint.
     DiceInfoWindow(QWidget* main_window, const bool& german);
 
     // The window's caption from one column of the caption table.

@@ -136,7 +136,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Anzeige: the steps of a move that show at once.
+    // Screen: the steps of a move that show at once.
     void caption(Label label, const std::string& text) override;
     void enable_money_menu(bool usable) override;
     void Stein_Zeichnen(int column, int row, StoneKind type) override;

@@ -24,9 +24,9 @@ std::array<QString, 7> stake_rules_lines(bool german);
 class MoneyRulesWindow : public SecondaryWindow {
     Q_OBJECT
 public:
-    // zurueck runs after the window has hidden itself through cmd_OK; it
+    // back runs after the window has hidden itself through cmd_OK; it
     // shows the money window without modality.
-    // tysk: the language flag of the main window, read when the text is printed.
+    // german: the language flag of the main window, read when the text is printed.
     MoneyRulesWindow(QWidget* main_window, const bool& german, std::function<void()> back = {});
 
     QPushButton* cmd_OK() const { return m_cmd_OK; }

@@ -62,7 +62,7 @@ bool game_over(const Board& b);
 // number of captures.
 int place_red(Board& b, BoardCell z);
 
-// Why the change from vorher to nachher cannot be one throw of the dice, or
+// Why the change from before to after cannot be one throw of the dice, or
 // empty when it can. A throw fills every empty cell it names with a blue
 // stone, except in a trap, where the stone is captured at once; it touches
 // nothing else. For the throws that explain the change, possible_captures

@@ -87,7 +87,7 @@ TEST_P(Leaving, FirstStartCreatesTheResetRecordAndLeavingKeepsIt) {
 TEST_P(Leaving, LeavingWritesTheRecordWithThePointsOfTheLastThrow) {
     create_data_file("3\n1\n2\n7\n0\n4990\n-5\n");
     m_window->launch();
-    Spieler player(*m_window);
+    ScreenPlayer player(*m_window);
     player.begin_game();
     ASSERT_EQ(player.throw_dice(false), MoveEnd::Continue);
     const int blue = player.board_now().count_of(Stone::Blau);
@@ -124,7 +124,7 @@ std::optional<BoardCell> first_cell_with(const Board& b, Stone s) {
 // refused one has long been handled, and the board proves it left no trace.
 TEST_F(RunningProgram, ThrowsFollowTheDiceAndPressesTheAdjacencyRule) {
     m_window->launch();
-    Spieler player(*m_window);
+    ScreenPlayer player(*m_window);
     player.begin_game();
     ASSERT_EQ(player.board_now(), Board{}) << player.board_now().text();
 
@@ -189,7 +189,7 @@ TEST_F(RunningProgram, ThrowsFollowTheDiceAndPressesTheAdjacencyRule) {
 
 TEST_F(RunningProgram, WholeGameEndsWithTheStatisticsAndIsCountedInTheRecord) {
     m_window->launch();
-    Spieler player(*m_window);
+    ScreenPlayer player(*m_window);
     player.begin_game();
 
     // Captures are not visible once done; counted here from the rules. When
@@ -358,7 +358,7 @@ TEST_F(RunningProgram, LanguageSwitchWritesTheThrowButtonInEnglishAndBack) {
 // against the board on the screen.
 TEST_F(RunningProgram, WholeGamePlaysWithArrowKeysAndSpaceAlone) {
     m_window->launch();
-    Spieler player(*m_window, InputMode::Keyboard);
+    ScreenPlayer player(*m_window, InputMode::Keyboard);
     player.begin_game();
     bool ended = false;
     bool first_throw = true;

@@ -41,7 +41,7 @@ public:
 
     // Launches the program and waits until its window shows the board;
     // learns the layout from that first picture. Throws on failure.
-    // argumente and zusatz: the command line and further environment
+    // arguments and extra_env: the command line and further environment
     // variables of the program.
     void launch(const QStringList& arguments = {}, const QProcessEnvironment& extra_env = {});
     // The two halves of that: the launch, and the wait for the board.

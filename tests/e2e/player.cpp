@@ -8,9 +8,10 @@ namespace {
 constexpr int Move_Time_ms = 15000;
 }
 
-Spieler::Spieler(GameWindow& window, InputMode input) : m_window(window), m_input_mode(input) {}
+ScreenPlayer::ScreenPlayer(GameWindow& window, InputMode input)
+    : m_window(window), m_input_mode(input) {}
 
-void Spieler::move_cursor_to(BoardCell z) {
+void ScreenPlayer::move_cursor_to(BoardCell z) {
     QStringList keys;
     for (; m_cursor.column < z.column; ++m_cursor.column)
         keys << QStringLiteral("Right");
@@ -24,7 +25,7 @@ void Spieler::move_cursor_to(BoardCell z) {
         m_window.press_keys(keys);
 }
 
-void Spieler::begin_game() {
+void ScreenPlayer::begin_game() {
     m_shot = m_window.still_shot();
     m_board = m_window.read_board(m_shot);
     m_labels_throw = m_window.message_area(m_shot);
@@ -35,7 +36,7 @@ void Spieler::begin_game() {
         m_window.activate_main_window();
 }
 
-MoveEnd Spieler::throw_dice(bool may_end) {
+MoveEnd ScreenPlayer::throw_dice(bool may_end) {
     if (m_phase != 0)
         throw std::logic_error("the dice are not to throw");
     const QImage before = m_window.message_area(m_shot);
@@ -49,7 +50,7 @@ MoveEnd Spieler::throw_dice(bool may_end) {
     return end;
 }
 
-MoveEnd Spieler::place_stone(BoardCell z) {
+MoveEnd ScreenPlayer::place_stone(BoardCell z) {
     if (m_phase == 0)
         throw std::logic_error("the player is not to move");
     const QImage before = m_window.message_area(m_shot);
@@ -68,9 +69,9 @@ MoveEnd Spieler::place_stone(BoardCell z) {
     return end;
 }
 
-// erwartet: the labels of the turn that follows; learnt here when still
+// expected: the labels of the turn that follows; learnt here when still
 // unknown (the first time that turn comes).
-MoveEnd Spieler::await_move_end(const QImage& before, QImage& expected, bool may_end) {
+MoveEnd ScreenPlayer::await_move_end(const QImage& before, QImage& expected, bool may_end) {
     enum class State { Running, Continue, Finish, Wrong };
     State state = State::Running;
     const bool done = wait_until(
@@ -111,14 +112,14 @@ MoveEnd Spieler::await_move_end(const QImage& before, QImage& expected, bool may
     return MoveEnd::Continue;
 }
 
-void Spieler::read_final_board() {
+void ScreenPlayer::read_final_board() {
     for (const QString& window : m_window.other_windows())
         m_window.move_aside(window);
     m_shot = m_window.still_shot();
     m_board = m_window.read_board(m_shot);
 }
 
-void Spieler::await_new_game() {
+void ScreenPlayer::await_new_game() {
     const bool fresh = wait_until(
         [&] {
             if (!m_window.other_windows().isEmpty())

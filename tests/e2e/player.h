@@ -21,9 +21,9 @@ enum class MoveEnd { Continue, Spielende };
 // middle and Space throwing or setting there.
 enum class InputMode { Mouse, Keyboard };
 
-class Spieler {
+class ScreenPlayer {
 public:
-    explicit Spieler(GameWindow& window, InputMode input = InputMode::Mouse);
+    explicit ScreenPlayer(GameWindow& window, InputMode input = InputMode::Mouse);
 
     // Takes the board and the labels of the dice's turn from the screen as
     // it is now (a new game, dice to throw).

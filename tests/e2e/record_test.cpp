@@ -26,7 +26,7 @@ const QString Notice_Title = QStringLiteral("Tamblor_.dat");
 
 // Plays one game to its end and closes the statistics window; a new game
 // is on the board afterwards.
-void play_a_whole_game(const XSession& x, GameWindow& game, Spieler& player) {
+void play_a_whole_game(const XSession& x, GameWindow& game, ScreenPlayer& player) {
     bool first_throw = true;
     bool ended = false;
     for (int turn = 0; turn < 60 && !ended; ++turn) {
@@ -71,7 +71,7 @@ protected:
         return std::make_unique<GameWindow>(*m_x, folder);
     }
     // A throw that opens a game: the points are minus the blue stones.
-    static int Throw(Spieler& player) {
+    static int opening_throw_points(ScreenPlayer& player) {
         if (player.throw_dice(false) != MoveEnd::Continue)
             throw std::runtime_error("the first throw of a game cannot end it");
         return -player.board_now().count_of(Stone::Blau);
@@ -88,12 +88,12 @@ class Signals : public Record, public testing::WithParamInterface<int> {};
 TEST_P(Signals, AfterAFinishedGameTheSignalSavesAndEndsInOrder) {
     auto game = start_game(m_folder.path());
     game->launch();
-    Spieler player(*game);
+    ScreenPlayer player(*game);
     player.begin_game();
     play_a_whole_game(*m_x, *game, player);
     // Saved when the game ended, before anything else happens.
     expect_one_game_and_points(game->data_file(), record_file_values(game->data_file()).value()[6]);
-    const int points = Throw(player);
+    const int points = opening_throw_points(player);
 
     ASSERT_EQ(::kill(static_cast<pid_t>(game->process_id()), GetParam()), 0);
     EXPECT_EQ(game->wait_for_end(), 0) << game->program_output().toStdString();
@@ -110,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(TermIntHup, Signals, testing::Values(SIGTERM, SIGINT, S
 TEST_F(Record, WhenTheDisplayGoesTheRecordIsSaved) {
     auto game = start_game(m_folder.path());
     game->launch();
-    Spieler player(*game);
+    ScreenPlayer player(*game);
     player.begin_game();
-    const int points = Throw(player);
+    const int points = opening_throw_points(player);
 
     m_x->end_x_server();
     EXPECT_NE(game->wait_for_end(), -1) << "an orderly end, not a crash";
@@ -128,9 +128,9 @@ TEST_F(Record, TheRecordFollowsTheFolderRenamedDuringPlay) {
     ASSERT_TRUE(QDir().mkdir(before));
     auto game = start_game(before);
     game->launch();
-    Spieler player(*game);
+    ScreenPlayer player(*game);
     player.begin_game();
-    const int points = Throw(player);
+    const int points = opening_throw_points(player);
     ASSERT_TRUE(QDir().rename(before, after));
 
     game->exit_by_menu();
@@ -197,7 +197,7 @@ TEST_F(Record, ASecondCopyInTheSameFolderIsRefusedAndLosesNoGameOfTheFirst) {
     second->wait_for_board();
     second->move_to({m_x->screen_size().width() - 520, 0});
 
-    Spieler player_1(*first);
+    ScreenPlayer player_1(*first);
     player_1.begin_game();
     play_a_whole_game(*m_x, *first, player_1);
     const QByteArray after_the_game = first->data_file();
@@ -205,7 +205,7 @@ TEST_F(Record, ASecondCopyInTheSameFolderIsRefusedAndLosesNoGameOfTheFirst) {
 
     // Two games, so that a record of the second copy can never equal the
     // first one's.
-    Spieler player_2(*second);
+    ScreenPlayer player_2(*second);
     player_2.begin_game();
     play_a_whole_game(*m_x, *second, player_2);
     play_a_whole_game(*m_x, *second, player_2);

@@ -1,7 +1,7 @@
 // Captures: which blue stones red encloses, in which order they blink away,
 // and how they count for red.
 
-#include "partie.h"
+#include "game_fixture.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // The three dice: the face table, the face lookup, how random numbers become
 // a throw, and the real random source.
 
-#include "partie.h"
+#include "game_fixture.h"
 
 #include <algorithm>
 #include <chrono>

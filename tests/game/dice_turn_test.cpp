@@ -1,7 +1,7 @@
 // The dice turn: where a throw puts its blue stones, in which order, what it
 // counts and shows, and when it runs the capture pass and the end check.
 
-#include "partie.h"
+#include "game_fixture.h"
 
 #include <algorithm>
 #include <string>

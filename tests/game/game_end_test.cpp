@@ -2,7 +2,7 @@
 // the result is booked and announced, the result windows, and the new game
 // that follows.
 
-#include "partie.h"
+#include "game_fixture.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 // The player turn: finding the cell under the pointer, the placement rule,
 // and what an accepted draw shows.
 
-#include "partie.h"
+#include "game_fixture.h"
 
 #include <cmath>
 #include <iomanip>

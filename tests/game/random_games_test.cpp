@@ -4,7 +4,7 @@
 // legal cells are exactly the cells a stone may go on, and the move's script
 // leaves the screen showing what the position holds.
 
-#include "partie.h"
+#include "game_fixture.h"
 #include "screen_board.h"
 
 #include <random>

@@ -3,7 +3,7 @@
 // blinked away, wiped when the board is repainted for a new game. Tests
 // keep it from the stone calls alone and compare it with the position.
 
-#include "partie.h"
+#include "game_fixture.h"
 
 #include <array>
 #include <string>

@@ -2,7 +2,7 @@
 // and every transition of the turn order, accepted or ignored, in both
 // languages.
 
-#include "partie.h"
+#include "game_fixture.h"
 
 #include <string>
 #include <tuple>

@@ -4,7 +4,7 @@
 // screen is asked to draw, and keeps its own board from that; the result
 // booked must agree with that board.
 
-#include "partie.h"
+#include "game_fixture.h"
 #include "screen_board.h"
 
 #include <optional>

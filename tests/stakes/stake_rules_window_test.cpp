@@ -42,7 +42,7 @@ protected:
 };
 
 // The box around every pixel that differs from the background, in the band
-// of rows [oben, unten), in logical pixels; empty when there is none.
+// of rows [top, bottom), in logical pixels; empty when there is none.
 QRect ink_box(const QImage& picture, double top, double bottom) {
     const double dpr = picture.devicePixelRatio();
     const QRgb ground = picture.pixel(picture.width() - 1, picture.height() - 1);
