@@ -8,13 +8,13 @@ namespace tamblor {
 enum class Message {
     ThrowDice,  // the dice are to be thrown
     MoveStones, // the player is to place stones
-    FirstDraw,
-    Zweiter_Zug,
-    Gewonnen,
-    Verloren,
-    Remis,
-    // Beyond the design's messages: a hint asked for while the dice are to
-    // throw.
+    FirstDraw,  // the first stone of the turn
+    SecondDraw, // the second stone of the turn
+    Won,
+    Lost,
+    Drawn,
+    // Added to the game's own messages: a hint asked for while the dice
+    // are to throw.
     HintThrowFirst,
 };
 

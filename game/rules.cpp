@@ -20,11 +20,11 @@ Step stone_step(Cell board_cell, StoneKind type) {
 Message result_message(Outcome o) {
     switch (o) {
     case Outcome::Won:
-        return Message::Gewonnen;
+        return Message::Won;
     case Outcome::Lost:
-        return Message::Verloren;
+        return Message::Lost;
     default:
-        return Message::Remis;
+        return Message::Drawn;
     }
 }
 
@@ -40,7 +40,7 @@ void Rules::set_text(Script& s, Label l, std::string text) {
 Script Rules::opening_message() {
     Script s;
     m_Zug_Text = std::string(message_text(Message::ThrowDice, Tysk));
-    set_text(s, Label::Messages, m_Zug_Text);
+    set_text(s, Label::lbl_Meldungen, m_Zug_Text);
     return s;
 }
 
@@ -49,9 +49,10 @@ Script Rules::Neues_Spiel() {
     Script s;
     s.push_back(make_step(Step::Kind::Cls));
     s.push_back(make_step(Step::Kind::RepaintBoard));
-    for (Label l : {Label::Messages, Label::Draw, Label::Punkte, Label::Tamblor, Label::Stein_Anz})
+    for (Label l : {Label::lbl_Meldungen, Label::lbl_Zug, Label::lbl_Punkte, Label::lbl_Tamblor,
+                    Label::lbl_Stein_Anz})
         set_text(s, l, "");
-    Message(s);
+    add_turn_message(s);
     s.push_back(make_step(Step::Kind::ResetFaces));
     s.push_back(make_step(Step::Kind::Logo));
     Step menu = make_step(Step::Kind::MoneyMenu);
@@ -62,20 +63,20 @@ Script Rules::Neues_Spiel() {
 
 Script Rules::Meldung_Zeigen() {
     Script s;
-    Message(s);
+    add_turn_message(s);
     return s;
 }
 
-void Rules::Message(Script& s) {
+void Rules::add_turn_message(Script& s) {
     if (m_game.Spieler()) {
         m_Zug_Text = std::string(
-            message_text(m_game.Zweiter_Zug() ? Message::Zweiter_Zug : Message::FirstDraw, Tysk));
-        set_text(s, Label::Messages, std::string(message_text(Message::MoveStones, Tysk)));
-        set_text(s, Label::Draw, m_Zug_Text);
+            message_text(m_game.Zweiter_Zug() ? Message::SecondDraw : Message::FirstDraw, Tysk));
+        set_text(s, Label::lbl_Meldungen, std::string(message_text(Message::MoveStones, Tysk)));
+        set_text(s, Label::lbl_Zug, m_Zug_Text);
     } else {
         m_Zug_Text = std::string(message_text(Message::ThrowDice, Tysk));
-        set_text(s, Label::Messages, m_Zug_Text);
-        set_text(s, Label::Draw, "");
+        set_text(s, Label::lbl_Meldungen, m_Zug_Text);
+        set_text(s, Label::lbl_Zug, "");
     }
 }
 
@@ -85,11 +86,11 @@ void Rules::show_counts(Script& s, const Counts& c, bool points_first) {
     s.push_back(points);
     // The throw shows red, blue, points; the end check points, red, blue.
     if (points_first)
-        set_text(s, Label::Punkte, std::to_string(c.points));
-    set_text(s, Label::Tamblor, std::to_string(c.red_score));
-    set_text(s, Label::Stein_Anz, std::to_string(c.blue_stones));
+        set_text(s, Label::lbl_Punkte, std::to_string(c.points));
+    set_text(s, Label::lbl_Tamblor, std::to_string(c.red_score));
+    set_text(s, Label::lbl_Stein_Anz, std::to_string(c.blue_stones));
     if (!points_first)
-        set_text(s, Label::Punkte, std::to_string(c.points));
+        set_text(s, Label::lbl_Punkte, std::to_string(c.points));
 }
 
 void Rules::show_captures(Script& s, BoardMask captured) {
@@ -102,8 +103,8 @@ void Rules::Spiel_Auswerten(Script& s, Outcome result) {
     booking.outcome = result;
     s.push_back(booking);
     m_Zug_Text = std::string(message_text(result_message(result), Tysk));
-    set_text(s, Label::Messages, m_Zug_Text);
-    set_text(s, Label::Draw, "");
+    set_text(s, Label::lbl_Meldungen, m_Zug_Text);
+    set_text(s, Label::lbl_Zug, "");
     s.push_back(make_step(Step::Kind::Statistics));
     s.push_back(make_step(Step::Kind::Settle));
     s.push_back(make_step(Step::Kind::NewGame));
@@ -113,7 +114,7 @@ void Rules::finish_move(Script& s, Outcome result) {
     if (result != Outcome::None)
         Spiel_Auswerten(s, result);
     else
-        Message(s);
+        add_turn_message(s);
 }
 
 Script Rules::throw_dice(Throw dice_throw) {

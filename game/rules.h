@@ -37,7 +37,7 @@ public:
     void set_position(const Position& p) { m_game = p; }
 
 private:
-    void Message(Script& s);
+    void add_turn_message(Script& s);
     void show_counts(Script& s, const Counts& c, bool points_first);
     void show_captures(Script& s, BoardMask captured);
     // The end of a move: the result of a finished game, else the next turn.

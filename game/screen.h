@@ -14,7 +14,7 @@
 namespace tamblor {
 
 // The five labels of the main window that the rules write.
-enum class Label { Messages, Draw, Punkte, Tamblor, Stein_Anz };
+enum class Label { lbl_Meldungen, lbl_Zug, lbl_Punkte, lbl_Tamblor, lbl_Stein_Anz };
 
 // What Stein_Zeichnen does with a cell.
 enum class StoneKind { Rot = 1, Blau = 2, Erase = 3 };
@@ -36,7 +36,7 @@ struct Step {
         NewGame,      // the rules start a new game; its steps follow
     };
     Kind kind;
-    Label label = Label::Messages;
+    Label label = Label::lbl_Meldungen;
     std::string text;
     Cell cell;
     StoneKind type = StoneKind::Rot;

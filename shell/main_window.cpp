@@ -277,25 +277,25 @@ void MainWindow::set_up_window() {
 void MainWindow::caption(Label label, const std::string& text) {
     QLabel* target = nullptr;
     switch (label) {
-    case Label::Messages:
+    case Label::lbl_Meldungen:
         target = m_lbl_Meldungen;
         break;
-    case Label::Draw:
+    case Label::lbl_Zug:
         target = m_lbl_Zug;
         break;
-    case Label::Punkte:
+    case Label::lbl_Punkte:
         target = m_lbl_Punkte;
         break;
-    case Label::Tamblor:
+    case Label::lbl_Tamblor:
         target = m_lbl_tamblor;
         break;
-    case Label::Stein_Anz:
+    case Label::lbl_Stein_Anz:
         target = m_lbl_Stein_Anz;
         break;
     }
     // The labels of numbers show them whole; the message labels keep their
     // designed size.
-    if (label == Label::Messages || label == Label::Draw)
+    if (label == Label::lbl_Meldungen || label == Label::lbl_Zug)
         target->setText(to_qstring(text));
     else
         draw::show_whole(target, to_qstring(text));

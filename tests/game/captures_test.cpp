@@ -397,9 +397,9 @@ TEST_F(Captures, TrapCatchesEveryStoneTheDiceThrowIntoIt) {
     EXPECT_EQ(game().Gefangen(), 2);
     EXPECT_FALSE(game().Blau(Cell(5, 5)));
     EXPECT_EQ(game().counts(), (Counts{6 + 2, 2, 6}));
-    EXPECT_EQ(screen.text(Label::Tamblor), "8");
-    EXPECT_EQ(screen.text(Label::Stein_Anz), "2");
-    EXPECT_EQ(screen.text(Label::Punkte), "6");
+    EXPECT_EQ(screen.text(Label::lbl_Tamblor), "8");
+    EXPECT_EQ(screen.text(Label::lbl_Stein_Anz), "2");
+    EXPECT_EQ(screen.text(Label::lbl_Punkte), "6");
 }
 
 // The blink order does not depend on the order the stones were enclosed:

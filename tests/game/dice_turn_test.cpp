@@ -49,7 +49,7 @@ TEST_P(BluePlacementByThrow, FillsTheNamedEmptyCellsInOrderOnAnEmptyBoard) {
     for (Cell c : f.blue)
         expected.push_back(Blau(c.column, c.row));
     EXPECT_EQ(screen.stone_calls, expected);
-    EXPECT_EQ(screen.text(Label::Stein_Anz), std::to_string(f.blue.size()));
+    EXPECT_EQ(screen.text(Label::lbl_Stein_Anz), std::to_string(f.blue.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,9 +121,9 @@ TEST_F(DiceTurn, FirstThrowCountsAndAsksForTheFirstDraw) {
     EXPECT_EQ(r.outcome, Outcome::None);
 
     play_throw(1, 3, 2);
-    EXPECT_EQ(screen.text(Label::Tamblor), "0");
-    EXPECT_EQ(screen.text(Label::Stein_Anz), "6");
-    EXPECT_EQ(screen.text(Label::Punkte), "-6");
+    EXPECT_EQ(screen.text(Label::lbl_Tamblor), "0");
+    EXPECT_EQ(screen.text(Label::lbl_Stein_Anz), "6");
+    EXPECT_EQ(screen.text(Label::lbl_Punkte), "-6");
     EXPECT_EQ(screen.Punkte, -6);
     EXPECT_EQ(shown_captions(), (Captions{"Sie müssen ziehen", "Erster Zug"}));
     EXPECT_EQ(game().turn(), Turn::FreeDraw);
@@ -213,7 +213,7 @@ TEST_F(DiceTurn, AThrowMayPlaceNoStoneAtAll) {
     play_throw(1, 3, 2);
     EXPECT_TRUE(screen.stones_of(StoneKind::Blau).empty());
     EXPECT_EQ(board_text(game()), board_text(before));
-    EXPECT_EQ(screen.text(Label::Punkte), "-2");
+    EXPECT_EQ(screen.text(Label::lbl_Punkte), "-2");
     EXPECT_EQ(game().turn(), Turn::FirstDraw) << "the turn passes to the player all the same";
 }
 

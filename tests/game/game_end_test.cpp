@@ -63,9 +63,9 @@ TEST_F(GameEnd, MoreBlueThanRedGivesNegativePointsWithAPlainMinusSign) {
     press(2, 1);
     EXPECT_EQ(game().counts(), (Counts{2, 5, -3}));
     EXPECT_EQ(screen.Punkte, -3);
-    EXPECT_EQ(screen.text(Label::Punkte), "-3");
-    EXPECT_EQ(screen.text(Label::Tamblor), "2");
-    EXPECT_EQ(screen.text(Label::Stein_Anz), "5");
+    EXPECT_EQ(screen.text(Label::lbl_Punkte), "-3");
+    EXPECT_EQ(screen.text(Label::lbl_Tamblor), "2");
+    EXPECT_EQ(screen.text(Label::lbl_Stein_Anz), "5");
 }
 
 // ---------------------------------------------------------------- end or not
@@ -282,8 +282,8 @@ TEST_P(Result, IsBookedOnceAndAnnouncedInTheCurrentLanguage) {
     int seen = 0;
     screen.on_statistics = [&] {
         ++seen;
-        EXPECT_EQ(screen.text(Label::Messages), message) << "the result stays on screen";
-        EXPECT_EQ(screen.text(Label::Draw), "");
+        EXPECT_EQ(screen.text(Label::lbl_Meldungen), message) << "the result stays on screen";
+        EXPECT_EQ(screen.text(Label::lbl_Zug), "");
         EXPECT_EQ(rules.Zug_Text(), message);
         EXPECT_EQ(screen.*f.counter, booked) << "booked before the statistics window shows";
         EXPECT_EQ(game().outcome(), f.result) << "the final board is still there";
@@ -410,9 +410,9 @@ TEST_F(GameEnd, GameEndingThrowBooksTheResultThenStartsANewGame) {
     EXPECT_EQ(screen.verlorene_partien, 1);
     EXPECT_EQ(screen.statistics, 1);
     EXPECT_EQ(screen.settlements, 1);
-    EXPECT_EQ(screen.texts(Label::Messages),
+    EXPECT_EQ(screen.texts(Label::lbl_Meldungen),
               (Texts{"Sie haben verloren!", "", "Würfeln Sie endlich"}));
-    EXPECT_EQ(screen.texts(Label::Draw), (Texts{"", "", ""}));
+    EXPECT_EQ(screen.texts(Label::lbl_Zug), (Texts{"", "", ""}));
     // The new game comes after the result windows.
     const auto statistics = std::find(screen.call_log.begin(), screen.call_log.end(), "statistics");
     const auto settlements =
@@ -424,7 +424,7 @@ TEST_F(GameEnd, GameEndingThrowBooksTheResultThenStartsANewGame) {
     // A fresh game with the dice to throw; the points keep their last value.
     EXPECT_EQ(game(), Position());
     EXPECT_EQ(screen.Punkte, 1 - 6);
-    EXPECT_EQ(screen.text(Label::Punkte), "");
+    EXPECT_EQ(screen.text(Label::lbl_Punkte), "");
     EXPECT_TRUE(screen.mnu_Geld_enabled);
 }
 
@@ -434,7 +434,7 @@ TEST_F(GameEnd, GameEndingThrowInEnglishWithEarlierCapturesIsAWin) {
     screen.forget();
     play_throw(1, 9, 2);
     EXPECT_EQ(screen.gewonnene_partien, 1);
-    EXPECT_EQ(screen.texts(Label::Messages), (Texts{"You win", "", "Play dice"}));
+    EXPECT_EQ(screen.texts(Label::lbl_Meldungen), (Texts{"You win", "", "Play dice"}));
     EXPECT_EQ(screen.Punkte, 11 - 6);
 }
 
@@ -447,7 +447,7 @@ TEST_F(GameEnd, GameCanEndOnTheFirstDrawOfAGame) {
     EXPECT_EQ(screen.verlorene_partien, 1);
     EXPECT_EQ(screen.statistics, 1);
     EXPECT_EQ(screen.settlements, 0);
-    EXPECT_EQ(screen.texts(Label::Messages),
+    EXPECT_EQ(screen.texts(Label::lbl_Meldungen),
               (Texts{"Sie haben verloren!", "", "Würfeln Sie endlich"}));
     EXPECT_EQ(game(), Position());
     EXPECT_EQ(screen.Punkte, 1 - 6);
@@ -473,7 +473,7 @@ TEST_F(GameEnd, GameCanEndOnTheSecondDrawAsADraw) {
     press(1, 2);
     EXPECT_EQ(screen.remis_partien, 1);
     EXPECT_EQ(screen.gewonnene_partien + screen.verlorene_partien, 0);
-    EXPECT_EQ(screen.texts(Label::Messages), (Texts{"remis!", "", "Play dice"}));
+    EXPECT_EQ(screen.texts(Label::lbl_Meldungen), (Texts{"remis!", "", "Play dice"}));
     EXPECT_EQ(screen.Punkte, 0);
     EXPECT_EQ(game().turn(), Turn::FirstThrow);
 }

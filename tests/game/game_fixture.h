@@ -316,7 +316,7 @@ struct GameHarness {
         play_script(rules.Neues_Spiel());
     }
     Captions shown_captions() const {
-        return {screen.text(Label::Messages), screen.text(Label::Draw)};
+        return {screen.text(Label::lbl_Meldungen), screen.text(Label::lbl_Zug)};
     }
 
     Rules rules;

@@ -65,12 +65,12 @@ void check_wrong_inputs(const Position& p, std::mt19937& random_source) {
 void check_screen(const RecordingScreen& screen, const ScreenBoard& board, const Position& p,
                   bool german) {
     const Counts c = p.counts();
-    EXPECT_EQ(screen.text(Label::Tamblor), std::to_string(c.red_score));
-    EXPECT_EQ(screen.text(Label::Stein_Anz), std::to_string(c.blue_stones));
-    EXPECT_EQ(screen.text(Label::Punkte), std::to_string(c.points));
+    EXPECT_EQ(screen.text(Label::lbl_Tamblor), std::to_string(c.red_score));
+    EXPECT_EQ(screen.text(Label::lbl_Stein_Anz), std::to_string(c.blue_stones));
+    EXPECT_EQ(screen.text(Label::lbl_Punkte), std::to_string(c.points));
     EXPECT_EQ(screen.Punkte, c.points);
-    EXPECT_EQ(screen.text(Label::Messages), expected_captions(p.turn(), german).messages);
-    EXPECT_EQ(screen.text(Label::Draw), expected_captions(p.turn(), german).player_move);
+    EXPECT_EQ(screen.text(Label::lbl_Meldungen), expected_captions(p.turn(), german).messages);
+    EXPECT_EQ(screen.text(Label::lbl_Zug), expected_captions(p.turn(), german).player_move);
     EXPECT_EQ(board.text(), board_text(p));
     EXPECT_EQ(board.Gefangen(), p.Gefangen());
 }
@@ -99,8 +99,8 @@ TEST_P(RandomGames, KeepEveryPositionConsistentAndEveryScreenTrue) {
         const Position& end = rules.game();
         EXPECT_TRUE(end.over());
         EXPECT_EQ(board.text(), board_text(end));
-        EXPECT_EQ(screen.text(Label::Tamblor), std::to_string(end.counts().red_score));
-        EXPECT_EQ(screen.text(Label::Stein_Anz), std::to_string(end.counts().blue_stones));
+        EXPECT_EQ(screen.text(Label::lbl_Tamblor), std::to_string(end.counts().red_score));
+        EXPECT_EQ(screen.text(Label::lbl_Stein_Anz), std::to_string(end.counts().blue_stones));
     };
     play_at_once(rules.Neues_Spiel(), screen, rules);
     std::array<int, 4> results{};
@@ -177,7 +177,7 @@ TEST_P(RandomGames, KeepEveryPositionConsistentAndEveryScreenTrue) {
         EXPECT_EQ(screen.Punkte, p.counts().points);
         EXPECT_EQ(rules.game(), Position());
         EXPECT_EQ(board.count_of('.'), 81);
-        EXPECT_EQ(screen.text(Label::Messages),
+        EXPECT_EQ(screen.text(Label::lbl_Meldungen),
                   expected_captions(Turn::FirstThrow, rules.Tysk).messages);
     }
     EXPECT_EQ(results[static_cast<std::size_t>(Outcome::None)], 0);

@@ -36,9 +36,9 @@ TEST_F(NewGame, AfterStartUpTheBoardIsEmptyTheDiceAreDueAndTheMenuIsFree) {
     EXPECT_EQ(game().turn(), Turn::FirstThrow);
     EXPECT_EQ(game().last_throw(), Throw{});
 
-    EXPECT_EQ(screen.text(Label::Messages), "Würfeln Sie endlich");
+    EXPECT_EQ(screen.text(Label::lbl_Meldungen), "Würfeln Sie endlich");
     EXPECT_EQ(rules.Zug_Text(), "Würfeln Sie endlich");
-    for (Label l : {Label::Draw, Label::Punkte, Label::Tamblor, Label::Stein_Anz}) {
+    for (Label l : {Label::lbl_Zug, Label::lbl_Punkte, Label::lbl_Tamblor, Label::lbl_Stein_Anz}) {
         EXPECT_FALSE(screen.texts(l).empty()) << label_name(l) << " was emptied";
         EXPECT_EQ(screen.text(l), "") << label_name(l);
     }
@@ -91,9 +91,9 @@ TEST_F(NewGame, MidGameEmptiesTheBoardAndKeepsWhatOutlivesAGame) {
     EXPECT_EQ(game().Gefangen(), 0);
     EXPECT_EQ(game().last_throw(), Throw{});
     EXPECT_TRUE(screen.mnu_Geld_enabled);
-    for (Label l : {Label::Draw, Label::Punkte, Label::Tamblor, Label::Stein_Anz})
+    for (Label l : {Label::lbl_Zug, Label::lbl_Punkte, Label::lbl_Tamblor, Label::lbl_Stein_Anz})
         EXPECT_EQ(screen.text(l), "") << label_name(l);
-    EXPECT_EQ(screen.text(Label::Messages), "Würfeln Sie endlich");
+    EXPECT_EQ(screen.text(Label::lbl_Meldungen), "Würfeln Sie endlich");
 
     // Nothing of the lasting record is touched.
     for (Step::Kind k : {Step::Kind::Points, Step::Kind::Book, Step::Kind::Statistics,

@@ -63,19 +63,20 @@ protected:
         EXPECT_TRUE(board.is_over()) << board.text();
         const int red = board.count_of('R') + board.Gefangen();
         const int blue = board.count_of('B');
-        EXPECT_EQ(screen.text(Label::Tamblor), std::to_string(red));
-        EXPECT_EQ(screen.text(Label::Stein_Anz), std::to_string(blue));
-        EXPECT_EQ(screen.text(Label::Punkte), std::to_string(red - blue));
-        EXPECT_EQ(screen.text(Label::Draw), "");
+        EXPECT_EQ(screen.text(Label::lbl_Tamblor), std::to_string(red));
+        EXPECT_EQ(screen.text(Label::lbl_Stein_Anz), std::to_string(blue));
+        EXPECT_EQ(screen.text(Label::lbl_Punkte), std::to_string(red - blue));
+        EXPECT_EQ(screen.text(Label::lbl_Zug), "");
         if (red > blue) {
             result = "won";
-            EXPECT_EQ(screen.text(Label::Messages), german ? "Sie haben gewonnen" : "You win");
+            EXPECT_EQ(screen.text(Label::lbl_Meldungen), german ? "Sie haben gewonnen" : "You win");
         } else if (red < blue) {
             result = "lost";
-            EXPECT_EQ(screen.text(Label::Messages), german ? "Sie haben verloren!" : "You lost !");
+            EXPECT_EQ(screen.text(Label::lbl_Meldungen),
+                      german ? "Sie haben verloren!" : "You lost !");
         } else {
             result = "drawn";
-            EXPECT_EQ(screen.text(Label::Messages), german ? "unendschieden!" : "remis!");
+            EXPECT_EQ(screen.text(Label::lbl_Meldungen), german ? "unendschieden!" : "remis!");
         }
         EXPECT_EQ(describe_outcome(game().outcome()), *result);
         points = red - blue;
@@ -137,7 +138,7 @@ TEST_P(WholeGamePlan, RunsFromStartUpToABookedResult) {
     EXPECT_EQ(board.text(), board_text(game()));
     EXPECT_EQ(board.count_of('.'), 81);
     EXPECT_EQ(shown_captions(), expected_captions(Turn::FirstThrow, german));
-    EXPECT_EQ(screen.text(Label::Punkte), "");
+    EXPECT_EQ(screen.text(Label::lbl_Punkte), "");
     EXPECT_TRUE(screen.mnu_Geld_enabled);
     RecordProperty("result", *result);
     RecordProperty("throws", throws);

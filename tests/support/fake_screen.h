@@ -41,15 +41,15 @@ inline std::ostream& operator<<(std::ostream& os, const StoneCall& a) {
 
 inline const char* label_name(Label l) {
     switch (l) {
-    case Label::Messages:
+    case Label::lbl_Meldungen:
         return "lbl_Meldungen";
-    case Label::Draw:
+    case Label::lbl_Zug:
         return "lbl_Zug";
-    case Label::Punkte:
+    case Label::lbl_Punkte:
         return "lbl_Punkte";
-    case Label::Tamblor:
+    case Label::lbl_Tamblor:
         return "lbl_Tamblor";
-    case Label::Stein_Anz:
+    case Label::lbl_Stein_Anz:
         return "lbl_Stein_Anz";
     }
     return "?";
