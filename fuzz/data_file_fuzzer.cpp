@@ -24,7 +24,7 @@
 
 namespace {
 
-using tamblor::StoredRecord;
+using tamblor::Record;
 
 [[noreturn]] void report_violation(const char* was, std::string_view input) {
     std::fprintf(stderr, "data file reader: %s\ninput (%zu bytes): ", was, input.size());
@@ -74,7 +74,7 @@ std::optional<std::int64_t> reference_value(std::string_view line, bool thirty_t
     return static_cast<std::int64_t>(val);
 }
 
-std::optional<StoredRecord> read_reference(std::string_view bytes) {
+std::optional<Record> read_reference(std::string_view bytes) {
     if (bytes.size() > tamblor::Largest_File_Size)
         return std::nullopt;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
@@ -107,13 +107,13 @@ std::optional<StoredRecord> read_reference(std::string_view bytes) {
             return std::nullopt;
         w[i] = *val;
     }
-    return StoredRecord{w[0],
-                        w[1],
-                        w[2],
-                        w[3],
-                        static_cast<std::int32_t>(w[4]),
-                        static_cast<std::int32_t>(w[5]),
-                        static_cast<std::int32_t>(w[6])};
+    return Record{w[0],
+                  w[1],
+                  w[2],
+                  w[3],
+                  static_cast<std::int32_t>(w[4]),
+                  static_cast<std::int32_t>(w[5]),
+                  static_cast<std::int32_t>(w[6])};
 }
 
 // The writer's layout: each line "-"? (0 | [1-9][0-9]*) CR LF, no "-0".
@@ -146,7 +146,7 @@ bool is_canonical(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t extent) {
     const std::string_view input(reinterpret_cast<const char*>(data), extent);
     const tamblor::DecodeResult result = tamblor::decode_record(input);
-    const std::optional<StoredRecord> reference = read_reference(input);
+    const std::optional<Record> reference = read_reference(input);
 
     if (!result && result.error.empty())
         report_violation("a refusal without a reason", input);

@@ -47,13 +47,13 @@ void DataFile::report_notice(RecordNotice::Kind kind, const QString& reason,
         m_notice_sink(notice);
 }
 
-QString DataFile::save_record(const StoredRecord& record) {
+QString DataFile::save_record(const Record& record) {
     const std::string content = encode_record(record);
     return m_folder->write_file(File_Name,
                                 QByteArray(content.data(), static_cast<qsizetype>(content.size())));
 }
 
-bool DataFile::save_and_report(const StoredRecord& record) {
+bool DataFile::save_and_report(const Record& record) {
     if (!m_saving)
         return true;
     const QString error = save_record(record);
@@ -63,24 +63,20 @@ bool DataFile::save_and_report(const StoredRecord& record) {
     return false;
 }
 
-bool DataFile::Datei_Schreiben(const StoredRecord& record) {
-    return save_and_report(record);
-}
-
 bool DataFile::Datei_Schreiben(const Record& s) {
-    return Datei_Schreiben(to_stored_record(s));
+    return save_and_report(s);
 }
 
 bool DataFile::Datei_Zuruecksetzen(Record& s) {
-    copy_into_record(fresh_stored_record(), s);
-    return save_and_report(fresh_stored_record());
+    s = fresh_record();
+    return save_and_report(s);
 }
 
 void DataFile::Datei_Laden(Record& s) {
-    copy_into_record(Datei_Laden(), s);
+    s = Datei_Laden();
 }
 
-StoredRecord DataFile::Datei_Laden() {
+Record DataFile::Datei_Laden() {
     const LockState lock = m_folder->take_lock();
     if (lock == LockState::InUse)
         report_notice(RecordNotice::Kind::InUse);
@@ -90,18 +86,18 @@ StoredRecord DataFile::Datei_Laden() {
     const Entry entry = m_folder->inspect(File_Name);
     switch (entry.kind) {
     case EntryKind::Missing:
-        save_and_report(fresh_stored_record());
-        return fresh_stored_record();
+        save_and_report(fresh_record());
+        return fresh_record();
     case EntryKind::DanglingLink:
         report_notice(RecordNotice::Kind::UnusableName,
                       QStringLiteral("a symbolic link to the missing %1").arg(entry.detail));
-        return fresh_stored_record();
+        return fresh_record();
     case EntryKind::Other:
         report_notice(RecordNotice::Kind::UnusableName, entry.detail);
-        return fresh_stored_record();
+        return fresh_record();
     case EntryKind::Unreachable:
         report_notice(RecordNotice::Kind::NotReadable, entry.detail);
-        return fresh_stored_record();
+        return fresh_record();
     case EntryKind::Regular:
         break;
     }
@@ -120,25 +116,25 @@ StoredRecord DataFile::Datei_Laden() {
     return *record.record;
 }
 
-StoredRecord DataFile::handle_unreadable(const ReadResult& read, const QString& reason) {
+Record DataFile::handle_unreadable(const ReadResult& read, const QString& reason) {
     // A file that could not be opened or read may still hold a good record:
     // it stays where it is, and nothing is written over it.
     if (!read.ok) {
         report_notice(RecordNotice::Kind::NotReadable, reason);
-        return fresh_stored_record();
+        return fresh_record();
     }
     // Another running game holds the record; what becomes of it is for that
     // one to decide.
     if (!m_saving)
-        return fresh_stored_record();
+        return fresh_record();
     const QString backup = set_aside();
     if (backup.isEmpty()) {
         report_notice(RecordNotice::Kind::LeftUntouched, reason);
-        return fresh_stored_record();
+        return fresh_record();
     }
     report_notice(RecordNotice::Kind::KeptAside, reason, backup);
-    save_and_report(fresh_stored_record());
-    return fresh_stored_record();
+    save_and_report(fresh_record());
+    return fresh_record();
 }
 
 QString DataFile::set_aside() {

@@ -44,12 +44,11 @@ public:
 
     // Loads the seven stored fields; a missing file is the normal first
     // start and gets the reset content.
-    StoredRecord Datei_Laden();
+    Record Datei_Laden();
     void Datei_Laden(Record& s);
     // Writes the seven fields as they stand. False (and reported) when the
     // file could not be written; the old file then stays as it was. True
     // without writing while the game plays without saving.
-    bool Datei_Schreiben(const StoredRecord& record);
     bool Datei_Schreiben(const Record& s);
     // Writes the reset content and sets the seven fields to it; the fields
     // are set even when the write fails.
@@ -64,10 +63,10 @@ public:
 
 private:
     // Writes the bytes; the reason, or an empty text on success.
-    QString save_record(const StoredRecord& record);
-    bool save_and_report(const StoredRecord& record);
+    QString save_record(const Record& record);
+    bool save_and_report(const Record& record);
     // After a read that gave no record.
-    StoredRecord handle_unreadable(const ReadResult& read, const QString& reason);
+    Record handle_unreadable(const ReadResult& read, const QString& reason);
     // Moves the unreadable file out of the way; the backup name, or an empty
     // text when no name was free or the rename failed.
     QString set_aside();

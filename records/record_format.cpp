@@ -82,23 +82,23 @@ std::optional<std::int64_t> read_value(std::string_view line, const ValueRange& 
 
 } // namespace
 
-StoredRecord fresh_stored_record() {
-    return StoredRecord{0, 0, 0, 0, 0, Start_Credit, 0};
+Record fresh_record() {
+    return Record{0, 0, 0, 0, 0, Start_Credit, 0};
 }
 
-std::string encode_record(const StoredRecord& record) {
+std::string encode_record(const Record& record) {
     std::string text;
     auto line = [&text](std::int64_t val) {
         text += std::to_string(val);
         text += "\r\n";
     };
-    line(record.won);
-    line(record.lost);
-    line(record.drawn);
-    line(record.total);
-    line(record.stake);
-    line(record.credit);
-    line(record.points);
+    line(record.gewonnene_partien);
+    line(record.verlorene_partien);
+    line(record.remis_partien);
+    line(record.gesamte_partien);
+    line(record.Einsatz);
+    line(record.Kredit);
+    line(record.Punkte);
     return text;
 }
 
@@ -139,35 +139,15 @@ DecodeResult decode_record(std::string_view bytes) {
     if (bytes.find_first_not_of(" \t\r\n", pos) != std::string_view::npos)
         return fault("more follows line " + std::to_string(Line_Count));
 
-    StoredRecord record;
-    record.won = values[0];
-    record.lost = values[1];
-    record.drawn = values[2];
-    record.total = values[3];
-    record.stake = static_cast<std::int32_t>(values[4]);
-    record.credit = static_cast<std::int32_t>(values[5]);
-    record.points = static_cast<std::int32_t>(values[6]);
+    Record record;
+    record.gewonnene_partien = values[0];
+    record.verlorene_partien = values[1];
+    record.remis_partien = values[2];
+    record.gesamte_partien = values[3];
+    record.Einsatz = static_cast<std::int32_t>(values[4]);
+    record.Kredit = static_cast<std::int32_t>(values[5]);
+    record.Punkte = static_cast<std::int32_t>(values[6]);
     return DecodeResult{record, {}};
-}
-
-StoredRecord to_stored_record(const Record& s) {
-    return StoredRecord{s.gewonnene_partien,
-                        s.verlorene_partien,
-                        s.remis_partien,
-                        s.gesamte_partien,
-                        s.Einsatz,
-                        s.Kredit,
-                        s.Punkte};
-}
-
-void copy_into_record(const StoredRecord& record, Record& s) {
-    s.gewonnene_partien = record.won;
-    s.verlorene_partien = record.lost;
-    s.remis_partien = record.drawn;
-    s.gesamte_partien = record.total;
-    s.Einsatz = record.stake;
-    s.Kredit = record.credit;
-    s.Punkte = record.points;
 }
 
 } // namespace tamblor

@@ -32,10 +32,10 @@ namespace {
 
 constexpr uid_t Player = 65534; // nobody
 const QByteArray Stored("12\r\n7\r\n3\r\n22\r\n40\r\n4960\r\n-17\r\n");
-const StoredRecord Stored_Record{12, 7, 3, 22, 40, 4960, -17};
-const StoredRecord Saved_Record{13, 7, 3, 23, 40, 5000, 9};
+const Record Stored_Record{12, 7, 3, 22, 40, 4960, -17};
+const Record Saved_Record{13, 7, 3, 23, 40, 5000, 9};
 
-QByteArray stored_bytes(const StoredRecord& record) {
+QByteArray stored_bytes(const Record& record) {
     return QByteArray::fromStdString(encode_record(record));
 }
 
@@ -63,7 +63,7 @@ QString kind_name(Kind kind) {
 QString run_game(const QString& folder) {
     QStringList notices;
     DataFile file(folder, [&notices](const RecordNotice& n) { notices << kind_name(n.kind); });
-    const StoredRecord loaded = file.Datei_Laden();
+    const Record loaded = file.Datei_Laden();
     const bool saved = file.Datei_Schreiben(Saved_Record);
     return QStringLiteral("notices [%1], loaded %2, save %3")
         .arg(notices.join(QStringLiteral(", ")),
@@ -130,7 +130,7 @@ struct Situation {
     std::function<bool(const QDir&)> prepare;
     bool as_player;
     QStringList notices;
-    StoredRecord loaded;
+    Record loaded;
     bool save_ok;
     // What the name holds afterwards; empty: the saved record.
     QByteArray left;
@@ -193,7 +193,7 @@ const Situation Situations[] = {
      },
      false,
      {"unusable name"},
-     fresh_stored_record(),
+     fresh_record(),
      true,
      "<dangling link>"},
     {"a named pipe",
@@ -202,21 +202,21 @@ const Situation Situations[] = {
      },
      false,
      {"unusable name"},
-     fresh_stored_record(),
+     fresh_record(),
      true,
      "<named pipe>"},
     {"a socket",
      [](const QDir& d) { return make_socket(record_path_in(d)); },
      false,
      {"unusable name"},
-     fresh_stored_record(),
+     fresh_record(),
      true,
      "<socket>"},
     {"a directory",
      [](const QDir& d) { return d.mkdir(DataFile::File_Name); },
      false,
      {"unusable name"},
-     fresh_stored_record(),
+     fresh_record(),
      true,
      "<directory>"},
     {"a symbolic link to a device",
@@ -229,7 +229,7 @@ const Situation Situations[] = {
      },
      false,
      {"unusable name"},
-     fresh_stored_record(),
+     fresh_record(),
      true,
      "<device>"},
     {"a read-only folder with a writable file",
@@ -250,14 +250,14 @@ const Situation Situations[] = {
      [](const QDir& d) { return set_mode(d, 0555); },
      true,
      {"save failed", "save failed"},
-     fresh_stored_record(),
+     fresh_record(),
      false,
      "<missing>"},
     {"a file the player may not read",
      [](const QDir& d) { return put_stored_file(d, 0200); },
      true,
      {"not readable"},
-     fresh_stored_record(),
+     fresh_record(),
      true,
      Stored},
     {"a read-only file, run by root",
@@ -284,7 +284,7 @@ const Situation Situations[] = {
      },
      false,
      {"left untouched"},
-     fresh_stored_record(),
+     fresh_record(),
      true,
      "kaputt"},
     {"an unreadable record in a read-only folder",
@@ -294,7 +294,7 @@ const Situation Situations[] = {
      },
      true,
      {"left untouched"},
-     fresh_stored_record(),
+     fresh_record(),
      true,
      "kaputt"},
 };
@@ -359,7 +359,7 @@ TEST_F(RecordFolderRuns, TheRecordFollowsItsFolderWhenTheFolderIsRenamedDuringPl
     const QString after = dir.filePath(QStringLiteral("umbenannt"));
     ASSERT_TRUE(QDir().mkdir(before));
     DataFile file = open_data_file(before);
-    EXPECT_EQ(file.Datei_Laden(), fresh_stored_record());
+    EXPECT_EQ(file.Datei_Laden(), fresh_record());
     ASSERT_TRUE(QDir().rename(before, after));
 
     ASSERT_TRUE(file.Datei_Schreiben(Saved_Record));
@@ -378,7 +378,7 @@ TEST_F(RecordFolderRuns, ASecondRunOnTheSameRecordReadsItButNeverWritesIt) {
         EXPECT_EQ(second.Datei_Laden(), Stored_Record) << "the second run shows the record";
         EXPECT_EQ(notices, QStringList{QStringLiteral("in use")});
         EXPECT_FALSE(second.is_saving());
-        EXPECT_TRUE(second.Datei_Schreiben(fresh_stored_record()));
+        EXPECT_TRUE(second.Datei_Schreiben(fresh_record()));
         EXPECT_EQ(what_is_at(record_path()), Stored);
     }
     ASSERT_TRUE(first.Datei_Schreiben(Saved_Record));

@@ -56,9 +56,7 @@ protected:
         return s;
     }
 
-    static void expect_reset(const Record& s) {
-        EXPECT_EQ(to_stored_record(s), fresh_stored_record());
-    }
+    static void expect_reset(const Record& s) { EXPECT_EQ(s, fresh_record()); }
 
     void expect_one_notice_line() const {
         ASSERT_EQ(messages.size(), 1) << messages.join(QLatin1Char('|')).toStdString();
@@ -89,7 +87,7 @@ TEST_F(DataFileTest, WrittenValuesComeBackExactlyIncludingNegativePoints) {
 
     Record read_back;
     data_file().Datei_Laden(read_back);
-    EXPECT_EQ(to_stored_record(read_back), to_stored_record(written));
+    EXPECT_EQ(read_back, written);
     EXPECT_EQ(file_contents(), QByteArray("12\r\n7\r\n3\r\n22\r\n40\r\n4960\r\n-17\r\n"));
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -118,7 +116,7 @@ TEST_F(DataFileTest, AHarmlessLayoutIsReadAndLeftAsItIsUntilTheNextSave) {
     put_file(bytes);
     Record s;
     data_file().Datei_Laden(s);
-    EXPECT_EQ(to_stored_record(s), (StoredRecord{3, 2, 1, 6, 10, 4990, -4}));
+    EXPECT_EQ(s, (Record{3, 2, 1, 6, 10, 4990, -4}));
     EXPECT_EQ(file_contents(), bytes);
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -193,7 +191,7 @@ TEST_F(DataFileTest, EveryFailedSaveDuringPlayIsReportedAndChangesNoValue) {
     EXPECT_FALSE(file.Datei_Schreiben(s));
     expect_one_notice_line();
     EXPECT_EQ(file.last_failure().kind, RecordNotice::Kind::SaveFailed);
-    EXPECT_EQ(to_stored_record(s), to_stored_record(record_of_a_run()));
+    EXPECT_EQ(s, record_of_a_run());
     messages.clear();
     EXPECT_FALSE(file.Datei_Zuruecksetzen(s));
     expect_reset(s);

@@ -17,7 +17,7 @@ const std::string Reset_Bytes = "0\r\n0\r\n0\r\n0\r\n0\r\n5000\r\n0\r\n";
 struct GoodVariant {
     const char* name;
     std::string bytes;
-    StoredRecord expected;
+    Record expected;
 };
 
 struct BadFile {
@@ -28,26 +28,26 @@ struct BadFile {
 } // namespace
 
 TEST(RecordFormat, ResetContentIsTheSevenLinesIn24Bytes) {
-    const std::string bytes = encode_record(fresh_stored_record());
+    const std::string bytes = encode_record(fresh_record());
     EXPECT_EQ(bytes, Reset_Bytes);
     EXPECT_EQ(bytes.size(), 24u);
 }
 
 TEST(RecordFormat, WritesEveryLineWithCrLfAndAMinusForNegativeValues) {
-    const StoredRecord record{12, 7, 3, 22, 40, 4960, -17};
+    const Record record{12, 7, 3, 22, 40, 4960, -17};
     EXPECT_EQ(encode_record(record), "12\r\n7\r\n3\r\n22\r\n40\r\n4960\r\n-17\r\n");
 }
 
 TEST(RecordFormat, EveryFieldSurvivesTheRoundTripUpToItsLimits) {
     constexpr auto i32_min = std::numeric_limits<std::int32_t>::min();
     constexpr auto i32_max = std::numeric_limits<std::int32_t>::max();
-    const StoredRecord stored_records[] = {
-        fresh_stored_record(),
+    const Record stored_records[] = {
+        fresh_record(),
         {12, 7, 3, 22, 40, 4960, -17},
         {Largest_Game_Count, -Largest_Game_Count, 0, 1, i32_min, i32_max, i32_min},
         {0, 0, 0, 99, i32_max, i32_min, i32_max},
     };
-    for (const StoredRecord& record : stored_records) {
+    for (const Record& record : stored_records) {
         const DecodeResult read_back = decode_record(encode_record(record));
         ASSERT_TRUE(read_back) << read_back.error;
         EXPECT_EQ(*read_back.record, record) << encode_record(record);
@@ -55,7 +55,7 @@ TEST(RecordFormat, EveryFieldSurvivesTheRoundTripUpToItsLimits) {
 }
 
 TEST(RecordFormat, AcceptsHarmlessLayoutsNoWriterProduces) {
-    const StoredRecord record{1, 2, 3, 6, 10, 4990, -4};
+    const Record record{1, 2, 3, 6, 10, 4990, -4};
     const GoodVariant variants[] = {
         {"LF line ends", "1\n2\n3\n6\n10\n4990\n-4\n", record},
         {"mixed line ends", "1\r\n2\n3\r\n6\n10\r\n4990\n-4\r\n", record},
@@ -136,8 +136,8 @@ TEST(RecordFormat, CountsUpTo2Pow53AreAcceptedSoTheirSumCannotOverflow) {
     const DecodeResult read_back = decode_record(
         "9007199254740992\r\n-9007199254740992\r\n9007199254740992\r\n0\r\n0\r\n0\r\n0\r\n");
     ASSERT_TRUE(read_back) << read_back.error;
-    EXPECT_EQ(read_back.record->won, Largest_Game_Count);
-    EXPECT_EQ(read_back.record->lost, -Largest_Game_Count);
+    EXPECT_EQ(read_back.record->gewonnene_partien, Largest_Game_Count);
+    EXPECT_EQ(read_back.record->verlorene_partien, -Largest_Game_Count);
 }
 
 // Whatever the game counts from a record at the edges of what the reader
@@ -152,10 +152,12 @@ TEST(RecordFormat, WhatTheGameCountsAtTheEdgesItsNextStartReadsBack) {
         for (GameCount lost : counts)
             for (GameCount drawn : counts)
                 for (int played = 0; played < 3; ++played) {
-                    StoredRecord record{won, lost, drawn, 0, i32_min, i32_max, i32_min};
-                    GameCount* counter[] = {&record.won, &record.lost, &record.drawn};
+                    Record record{won, lost, drawn, 0, i32_min, i32_max, i32_min};
+                    GameCount* counter[] = {&record.gewonnene_partien, &record.verlorene_partien,
+                                            &record.remis_partien};
                     *counter[played] = add_game(*counter[played]);
-                    record.total = sum_of_games(record.won, record.lost, record.drawn);
+                    record.gesamte_partien = sum_of_games(
+                        record.gewonnene_partien, record.verlorene_partien, record.remis_partien);
                     const DecodeResult read_back = decode_record(encode_record(record));
                     ASSERT_TRUE(read_back) << read_back.error << " for " << encode_record(record);
                     EXPECT_EQ(*read_back.record, record);
@@ -205,17 +207,4 @@ TEST(RecordFormat, MutatedInputsNeverBreakTheReader) {
             EXPECT_FALSE(read_back.error.empty()) << bytes;
         }
     }
-}
-
-TEST(RecordFormat, CopiesExactlyTheSevenStoredFieldsOfTheRecord) {
-    Record s;
-    copy_into_record(StoredRecord{4, 5, 6, 15, 70, 1234, -8}, s);
-    EXPECT_EQ(s.gewonnene_partien, 4);
-    EXPECT_EQ(s.verlorene_partien, 5);
-    EXPECT_EQ(s.remis_partien, 6);
-    EXPECT_EQ(s.gesamte_partien, 15);
-    EXPECT_EQ(s.Einsatz, 70);
-    EXPECT_EQ(s.Kredit, 1234);
-    EXPECT_EQ(s.Punkte, -8);
-    EXPECT_EQ(to_stored_record(s), (StoredRecord{4, 5, 6, 15, 70, 1234, -8}));
 }

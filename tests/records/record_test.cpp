@@ -39,9 +39,7 @@ TEST(Record, CountersAtTheReadersEdgeStayThereAndReadBack) {
     EXPECT_EQ(s.remis_partien, Largest_Game_Count);
     s.gesamte_partien = sum_of_games(s.gewonnene_partien, s.verlorene_partien, s.remis_partien);
     EXPECT_EQ(s.gesamte_partien, Largest_Game_Count);
-    const DecodeResult read_back = decode_record(encode_record(to_stored_record(s)));
+    const DecodeResult read_back = decode_record(encode_record(s));
     ASSERT_TRUE(read_back) << read_back.error;
-    Record back;
-    copy_into_record(*read_back.record, back);
-    EXPECT_EQ(back, s);
+    EXPECT_EQ(*read_back.record, s);
 }

@@ -234,7 +234,7 @@ TEST_F(StatisticsWindowTest, ClearCommandZeroesSavesAndShowsAtOnce) {
     QFile f(QDir(dir.path()).filePath(DataFile::File_Name));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("0\r\n0\r\n0\r\n0\r\n30\r\n4200\r\n0\r\n"));
-    EXPECT_EQ(to_stored_record(s), (StoredRecord{0, 0, 0, 0, 30, 4200, 0}));
+    EXPECT_EQ(s, (Record{0, 0, 0, 0, 30, 4200, 0}));
     // Without waiting for a paint: labels and chart are already cleared.
     EXPECT_EQ(count_label_text(0), QStringLiteral(" 0"));
     EXPECT_EQ(count_label_text(3), QStringLiteral(" 0"));

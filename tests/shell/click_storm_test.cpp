@@ -258,7 +258,7 @@ TEST(ClickStorm, RandomInputKeepsTheRecordSoundAndTheLabelsTrue) {
     const DecodeResult read_back =
         decode_record(std::string_view(content.constData(), content.size()));
     ASSERT_TRUE(read_back) << read_back.error;
-    EXPECT_EQ(*read_back.record, to_stored_record(window->player_record()));
+    EXPECT_EQ(*read_back.record, window->player_record());
 
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != window.get())

@@ -159,7 +159,7 @@ TEST_F(MainWindowTest, DemoGamesLeaveTheStatisticsTheStakeAndTheFileAlone) {
     ASSERT_TRUE(wait_for_move());
     // Leaving writes the record exactly as it stood before the demo.
     window->mnu_exit()->trigger();
-    const std::string expected = encode_record(to_stored_record(before));
+    const std::string expected = encode_record(before);
     EXPECT_EQ(data_file(path),
               QByteArray(expected.data(), static_cast<qsizetype>(expected.size())));
 }

@@ -113,8 +113,7 @@ TEST_F(RecordSaving, AFinishedGameIsOnDiskBeforeTheRunEnds) {
     finish_a_won_game();
     EXPECT_TRUE(on_disk().startsWith("1\r\n0\r\n0\r\n1\r\n0\r\n5000\r\n"))
         << on_disk().toStdString();
-    EXPECT_EQ(on_disk(),
-              QByteArray::fromStdString(encode_record(to_stored_record(window->player_record()))));
+    EXPECT_EQ(on_disk(), QByteArray::fromStdString(encode_record(window->player_record())));
     EXPECT_EQ(exit_code, -1) << "the run goes on";
     EXPECT_TRUE(reporter.told.isEmpty());
 }
