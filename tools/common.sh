@@ -72,6 +72,20 @@ tamblor_build() {
     cmake --build "$dir" >&2
 }
 
+# Every parameterised test case must print as itself, not as the bytes of its
+# value: raw bytes hold addresses and padding, so such a name changes from run
+# to run. Names the first case that does.
+tamblor_check_test_names() {
+    local raw
+    raw="$(ctest --test-dir "$1" -N | grep -m1 -e '-byte object' || true)"
+    if [[ -n "$raw" ]]; then
+        raw="${raw%%  #*}"
+        raw="${raw%% <*}"
+        tamblor_say "${raw##*: } prints its parameter as raw bytes; give the parameter a PrintTo and the suite a name generator"
+        return 1
+    fi
+}
+
 # Every C++ file of the project must match the checked-in .clang-format.
 # Names the first file that does not, and how to fix it.
 tamblor_check_format() {

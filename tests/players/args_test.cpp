@@ -1,11 +1,30 @@
 #include "args.h"
+#include "support/test_names.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace tamblor::lab {
 namespace {
 
 using Args = std::vector<std::string>;
+
+// The command line as the case's name: "play_games_5" for play --games 5.
+std::string args_name(const Args& args) {
+    if (args.empty())
+        return "no_arguments";
+    std::string name;
+    for (const std::string& a : args)
+        name += (name.empty() ? "" : "_") + test::text_name(a);
+    return name;
+}
+
+void print_args(const Args& args, std::ostream* os) {
+    *os << "tamblor-lab";
+    for (const std::string& a : args)
+        *os << " '" << a << "'";
+}
 
 struct Good {
     Args args;
@@ -17,6 +36,10 @@ struct Good {
     std::string record;
     bool json;
 };
+
+void PrintTo(const Good& g, std::ostream* os) {
+    print_args(g.args, os);
+}
 
 class ParsesGood : public testing::TestWithParam<Good> {};
 
@@ -74,12 +97,17 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              false},
         Good{{"replay", "games.txt", "--json"}, Command::Replay, {}, 1000, 1, {}, "", true},
-        Good{{"play", "--games", "9", "--help"}, Command::Help, {}, 9, 1, {}, "", false}));
+        Good{{"play", "--games", "9", "--help"}, Command::Help, {}, 9, 1, {}, "", false}),
+    [](const testing::TestParamInfo<Good>& info) { return args_name(info.param.args); });
 
 struct Bad {
     Args args;
     std::string argument; // the error must name it
 };
+
+void PrintTo(const Bad& b, std::ostream* os) {
+    print_args(b.args, os);
+}
 
 class RefusesBad : public testing::TestWithParam<Bad> {};
 
@@ -111,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{{"duel", "random", "greedy", "lookahead"}, "lookahead"},
         Bad{{"duel", "random", "greedy", "--player", "greedy"}, "--player"},
         Bad{{"replay"}, "replay"}, Bad{{"replay", "a", "b"}, "b"},
-        Bad{{"fit", "--json"}, "--json"}));
+        Bad{{"fit", "--json"}, "--json"}),
+    [](const testing::TestParamInfo<Bad>& info) { return args_name(info.param.args); });
 
 } // namespace
 } // namespace tamblor::lab

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 namespace tamblor {
@@ -20,6 +21,12 @@ struct Case {
     int games; // how many seeded games to take positions from
     std::optional<std::chrono::microseconds> budget;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.player << ", " << c.games << " games";
+    if (c.budget)
+        *os << ", budget " << c.budget->count() << " us";
+}
 
 class EveryPlayer : public testing::TestWithParam<Case> {};
 

@@ -4,12 +4,12 @@
 // check.
 
 #include "records/data_file.h"
+#include "support/test_names.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -135,6 +135,10 @@ struct Situation {
     // What the name holds afterwards; empty: the saved record.
     QByteArray left;
 };
+
+void PrintTo(const Situation& s, std::ostream* os) {
+    *os << s.name;
+}
 
 void write_bytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -336,10 +340,7 @@ TEST_P(FileSystemSituations, WritesOnlyOverARegularWritableFileAndSaysWhenItCann
 
 INSTANTIATE_TEST_SUITE_P(AtTheDataFilesName, FileSystemSituations, testing::ValuesIn(Situations),
                          [](const testing::TestParamInfo<Situation>& info) {
-                             QString name = QString::fromLatin1(info.param.name);
-                             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z]+")),
-                                          QStringLiteral("_"));
-                             return name.toStdString();
+                             return test::text_name(info.param.name);
                          });
 
 // ---- One folder, one record: what else a run meets ----

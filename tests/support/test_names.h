@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace tamblor::test {
 
@@ -42,6 +43,23 @@ inline std::string number_name(double x) {
             name += c;
     }
     return name;
+}
+
+// Free text as part of a test name: letters and digits stay, every run of
+// anything else becomes one '_' (none at either end); no text is "empty".
+inline std::string text_name(std::string_view text) {
+    std::string name;
+    for (char c : text) {
+        const bool kept =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (kept)
+            name += c;
+        else if (!name.empty() && name.back() != '_')
+            name += '_';
+    }
+    while (!name.empty() && name.back() == '_')
+        name.pop_back();
+    return name.empty() ? "empty" : name;
 }
 
 // The outcome of a game as part of a test name.
