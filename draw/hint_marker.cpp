@@ -15,13 +15,13 @@ void draw_hint(Surface& picture, Cell board_cell) {
     const double x = cell_centre(board_cell.column);
     const double y = cell_centre(board_cell.row);
     const double d = Half_Diagonal;
-    const int breadth = picture.DrawWidth;
+    const int width = picture.DrawWidth;
     picture.DrawWidth = 4;
     picture.Line(x, y - d, x + d, y, colour::Hint);
     picture.Line(x + d, y, x, y + d, colour::Hint);
     picture.Line(x, y + d, x - d, y, colour::Hint);
     picture.Line(x - d, y, x, y - d, colour::Hint);
-    picture.DrawWidth = breadth;
+    picture.DrawWidth = width;
 }
 
 } // namespace tamblor::draw

@@ -51,13 +51,13 @@ void Surface::Scale(double x1, double y1, double x2, double y2) {
     m_scale_set = true;
 }
 
-void Surface::ScaleWidth(double breadth) {
-    m_width = breadth;
+void Surface::ScaleWidth(double width) {
+    m_width = width;
     m_scale_set = true;
 }
 
-void Surface::ScaleHeight(double tallness) {
-    m_height = tallness;
+void Surface::ScaleHeight(double height) {
+    m_height = height;
     m_scale_set = true;
 }
 
@@ -98,9 +98,9 @@ namespace {
 // A pen DrawWidth logical pixels wide, drawn without smoothing so that lines
 // stay crisp at every density: at two device pixels per logical one a line
 // of width 1 covers two device pixels and looks as heavy as designed.
-QPen make_pen(const QColor& colour, int breadth) {
+QPen make_pen(const QColor& colour, int width) {
     QPen pen(colour);
-    pen.setWidthF(std::max(1, breadth));
+    pen.setWidthF(std::max(1, width));
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
     return pen;

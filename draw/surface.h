@@ -40,8 +40,8 @@ public:
     // bottom-right one; y grows upward when y2 < y1.
     void Scale(double x1, double y1, double x2, double y2);
     // Width or height alone; the top-left corner stays where it is.
-    void ScaleWidth(double breadth);
-    void ScaleHeight(double tallness);
+    void ScaleWidth(double width);
+    void ScaleHeight(double height);
     double ScaleWidth() const { return m_width; }
     double ScaleHeight() const { return m_height; }
     double ScaleLeft() const { return m_left; }

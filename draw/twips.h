@@ -19,11 +19,11 @@ inline double to_twips(double px) {
     return px * Twips_Per_Pixel;
 }
 
-inline QRect twips_rect(int left, int top, int breadth, int tallness) {
-    return QRect(to_px(left), to_px(top), to_px(breadth), to_px(tallness));
+inline QRect twips_rect(int left, int top, int width, int height) {
+    return QRect(to_px(left), to_px(top), to_px(width), to_px(height));
 }
-inline QSize twips_size(int breadth, int tallness) {
-    return QSize(to_px(breadth), to_px(tallness));
+inline QSize twips_size(int width, int height) {
+    return QSize(to_px(width), to_px(height));
 }
 inline QPoint twips_point(int left, int top) {
     return QPoint(to_px(left), to_px(top));

@@ -80,13 +80,13 @@ void draw_ring(QImage& picture, const Ring& ring, const QColor& ink, bool sharp)
 }
 } // namespace
 
-QImage window_icon(int extent) {
-    if (extent < 1)
+QImage window_icon(int size) {
+    if (size < 1)
         return {};
-    QImage picture(extent, extent, QImage::Format_RGB32);
+    QImage picture(size, size, QImage::Format_RGB32);
     picture.fill(colour::White);
-    const double scale_factor = static_cast<double>(extent) / Window_Icon_Grid;
-    const bool sharp = extent <= Window_Icon_Sharp_Up_To;
+    const double scale_factor = static_cast<double>(size) / Window_Icon_Grid;
+    const bool sharp = size <= Window_Icon_Sharp_Up_To;
     for (int row = 0; row < Rings_Per_Row; ++row) {
         for (int column = 0; column < Rings_Per_Row; ++column) {
             const Ring ring{centre_of(column, scale_factor), centre_of(row, scale_factor),
@@ -105,11 +105,11 @@ QIcon window_icon_set() {
     // large sharp-edged sizes cost far more to sample than the start-up of
     // the whole game and serve only the installed icons.
     static const QIcon symbol = [] {
-        QIcon record;
-        for (int extent : Window_Icon_Sizes)
-            if (extent <= Window_Icon_Sharp_Up_To)
-                record.addPixmap(QPixmap::fromImage(window_icon(extent)));
-        return record;
+        QIcon icon;
+        for (int size : Window_Icon_Sizes)
+            if (size <= Window_Icon_Sharp_Up_To)
+                icon.addPixmap(QPixmap::fromImage(window_icon(size)));
+        return icon;
     }();
     return symbol;
 }

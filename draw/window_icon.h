@@ -21,8 +21,8 @@ inline constexpr std::array<int, 6> Window_Icon_Sizes{16, 32, 48, 64, 128, 256};
 // wide. Larger sizes have smoothed edges.
 inline constexpr int Window_Icon_Sharp_Up_To = 64;
 
-// The icon, extent x extent pixels; an empty image for a size below 1.
-QImage window_icon(int extent);
+// The icon, size x size pixels; an empty image for a size below 1.
+QImage window_icon(int size);
 
 // The icon for the windows, in the installed sizes up to Window_Icon_Sharp_Up_To.
 QIcon window_icon_set();

@@ -29,13 +29,13 @@ enum class Form { LineShape, FrameShape, CircleShape };
 
 // Draws one shape whose left edge crosses the middle row at x = 100 units on
 // a 200 x 200 surface of 200 x 200 logical pixels, and measures that edge.
-int edge_width(Form form, int breadth, qreal dpr) {
+int edge_width(Form form, int width, qreal dpr) {
     Surface f;
     f.BackColor = colour::rgb(255, 255, 255);
     f.set_size(QSize(200, 200), dpr);
     f.Scale(0, 0, 200, 200);
     f.Cls();
-    f.DrawWidth = breadth;
+    f.DrawWidth = width;
     switch (form) {
     case Form::LineShape:
         f.Line(100, 20, 100, 180, Ink);
@@ -58,11 +58,11 @@ TEST(LineWidth, WidthsAreLogicalPixelsSoRatioTwoCoversTwiceTheDevicePixels) {
     };
     for (const Case& test_case : {Case{Form::LineShape, "line"}, Case{Form::FrameShape, "box"},
                                   Case{Form::CircleShape, "circle"}}) {
-        for (int breadth : {1, 2, 3, 4}) {
-            SCOPED_TRACE(testing::Message() << test_case.name << ", width " << breadth);
-            const int at_1 = edge_width(test_case.form, breadth, 1);
-            const int at_2 = edge_width(test_case.form, breadth, 2);
-            EXPECT_EQ(at_1, breadth);
+        for (int width : {1, 2, 3, 4}) {
+            SCOPED_TRACE(testing::Message() << test_case.name << ", width " << width);
+            const int at_1 = edge_width(test_case.form, width, 1);
+            const int at_2 = edge_width(test_case.form, width, 2);
+            EXPECT_EQ(at_1, width);
             EXPECT_EQ(at_2, 2 * at_1);
         }
     }

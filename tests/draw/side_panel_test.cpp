@@ -101,10 +101,10 @@ TEST_F(ThrowDisplay, ThrowSquaresGrowWithTheDiceAndPileUp) {
     EXPECT_FALSE(found_near(h, 60, 60, 3, is_colour(red)));
     // The squares' lines are four pixels wide.
     const QPoint top = device_pixel(h, 25, 10);
-    int breadth = 0;
+    int width = 0;
     for (int y = top.y() - 4; y <= top.y() + 4; ++y)
-        breadth += h.Bild().pixelColor(top.x(), y) == red;
-    EXPECT_EQ(breadth, 4);
+        width += h.Bild().pixelColor(top.x(), y) == red;
+    EXPECT_EQ(width, 4);
 
     play_throw(9, 1, 8);
     EXPECT_EQ(colour_at(h, 120, 65), red);

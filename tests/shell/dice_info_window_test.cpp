@@ -36,10 +36,10 @@ protected:
     bool ink_in_line(int nr, double from_x = 0) const {
         const draw::Surface& f = m_window->drawing_surface()->surface();
         const double dpr = Bild().devicePixelRatio();
-        const double tallness = f.TextHeight() * f.pixels_per_unit_y();
+        const double height = f.TextHeight() * f.pixels_per_unit_y();
         // One device pixel off each edge: smoothing may reach a neighbour.
-        const int top = static_cast<int>(std::ceil((nr - 1) * tallness * dpr)) + 1;
-        const int bottom = static_cast<int>(std::floor(nr * tallness * dpr)) - 1;
+        const int top = static_cast<int>(std::ceil((nr - 1) * height * dpr)) + 1;
+        const int bottom = static_cast<int>(std::floor(nr * height * dpr)) - 1;
         return ink_in_area(static_cast<int>(std::floor(from_x * dpr)), top, Bild().width() - 1,
                            bottom);
     }

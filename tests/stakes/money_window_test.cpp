@@ -84,7 +84,7 @@ TEST_F(MoneyWindowTest, ClientAreaAndControlsStandAtTheirDesignPlacesBelowTheMen
     EXPECT_EQ(f.height() - menu_bar_height(), draw::to_px(2325));
     struct Place {
         QWidget* w;
-        int left, top, breadth, tallness;
+        int left, top, width, height;
     };
     for (const Place& o :
          {Place{f.lbl_Meldg(), 1680, 120, 2415, 375}, Place{f.lbl_Einsatz(), 240, 240, 855, 255},
@@ -92,7 +92,7 @@ TEST_F(MoneyWindowTest, ClientAreaAndControlsStandAtTheirDesignPlacesBelowTheMen
           Place{f.cmd_Loeschen(), 3240, 600, 975, 495}, Place{f.lbl_Kredit(), 240, 1200, 735, 255},
           Place{f.cmd_OK(), 2160, 1320, 2055, 735}, Place{f.txt_Kredit(), 240, 1560, 1695, 495}}) {
         SCOPED_TRACE(o.w->objectName().toStdString());
-        EXPECT_EQ(o.w->size(), draw::twips_size(o.breadth, o.tallness));
+        EXPECT_EQ(o.w->size(), draw::twips_size(o.width, o.height));
         EXPECT_EQ(o.w->mapTo(&f, QPoint(0, 0)),
                   draw::twips_point(o.left, o.top) + QPoint(0, menu_bar_height()));
     }
