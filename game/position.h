@@ -114,7 +114,7 @@ public:
     Turn turn() const { return m_turn; }
     Outcome outcome() const { return m_outcome; }
     bool over() const { return m_outcome != Outcome::None; }
-    // The design's three turn flags, read off the turn state.
+    // The game's three turn flags (Spieler, Zweiter_Zug, Erster_Stein), read off the turn state.
     bool Spieler() const { return m_turn >= Turn::FreeDraw; }
     bool Zweiter_Zug() const { return m_turn == Turn::SecondDraw; }
     bool Erster_Stein() const { return m_turn == Turn::FirstThrow || m_turn == Turn::FreeDraw; }

@@ -82,7 +82,7 @@ public:
     QAction* mnu_Optionen() const;
     QAction* mnu_neu() const { return m_mnu_neu; }
     QAction* mnu_exit() const { return m_mnu_exit; }
-    // Beyond the design: a hint for the next stone, and a demo.
+    // Added to the game's own menus: a hint for the next stone, and a demo.
     QAction* mnu_hint() const { return m_mnu_hint; }
     QAction* mnu_demo() const { return m_mnu_demo; }
     // The cell the last hint marked, while it is shown.
@@ -171,8 +171,8 @@ private:
     void notices_when_shown(int steps_left);
     // The main window's captions from one column of the caption table, in
     // three groups that the language switch sets apart from each other: the
-    // designed menus, the throw button with the message line, and the menu
-    // entries beyond the design.
+    // game's own menus, the throw button with the message line, and the menu
+    // entries added to them.
     void set_menu_captions(Wording wording);
     void set_control_captions(Wording wording);
     void set_extra_menu_captions(Wording wording);

@@ -41,7 +41,7 @@ enum class CaptionTarget {
     cmd_Loeschen, // the clear button of the money window
     cmd_Wuerfeln,
     lbl_Meldungen,
-    // Beyond the design: captioned after the others.
+    // Added entries: captioned after the others.
     mnu_hint,
     mnu_demo,
 };
@@ -55,7 +55,7 @@ struct CaptionRow {
 };
 
 // The rows in the order the language switch sets them. The menu entries
-// beyond the design come last; their access keys are used by no other entry
+// added to the game come last; their access keys are used by no other entry
 // of the game menu in either language.
 inline constexpr std::array<CaptionRow, 27> Caption_Table{{
     {CaptionTarget::mnu_Spiel, "&Spiel", "&Spiel", "&game"},

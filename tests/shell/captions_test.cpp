@@ -1,5 +1,5 @@
 // The caption table, and the windows captioning themselves from it: at
-// creation from the design column, at the language switch from the column of
+// creation from the designed column, at the language switch from the column of
 // the new language, in the switch's order.
 
 #include "main_window_fixture.h"
@@ -55,7 +55,7 @@ TEST(CaptionTable, ListsEveryTargetOnceInTheOrderOfTheSwitch) {
     }
     EXPECT_EQ(Caption_Table[0].target, CaptionTarget::mnu_Spiel);
     EXPECT_EQ(Caption_Table[24].target, CaptionTarget::lbl_Meldungen);
-    // The entries beyond the design come after its 25 steps.
+    // The added entries come after the switch's 25 steps.
     EXPECT_EQ(Caption_Table[25].target, CaptionTarget::mnu_hint);
     EXPECT_EQ(Caption_Table[26].target, CaptionTarget::mnu_demo);
 }

@@ -1,5 +1,5 @@
-// The hint and the demo: two game-menu entries beyond the design that help a
-// player learn, and leave the design's menus and the player's record alone.
+// The hint and the demo: two game-menu entries added to the game that help a
+// player learn, and leave the game's own menus and the player's record alone.
 
 #include "main_window_fixture.h"
 

@@ -50,7 +50,7 @@ TEST_F(RulesWindowTest, IsDesignedAsOneReadOnlyWrappingTextBox) {
     EXPECT_EQ(txt->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(txt->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(txt->wordWrapMode(), QTextOption::WordWrap);
-    // The box is empty in the design; the first paint fills it.
+    // The box starts empty; the first paint fills it.
     EXPECT_TRUE(txt->toPlainText().isEmpty());
     // Only the text box: no OK button or other control.
     EXPECT_EQ(f.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);

@@ -1,4 +1,4 @@
-// The money window on its own: its design, the values it shows, and what
+// The money window on its own: its designed layout, the values it shows, and what
 // its buttons and its menu entry do to the stake.
 
 #include "draw/colours.h"

@@ -1,4 +1,4 @@
-// The stake-rules window: its design, the seven printed lines in the
+// The stake-rules window: its designed size and caption, the seven printed lines in the
 // language of the moment, and its OK button.
 
 #include "draw/fonts.h"
