@@ -32,7 +32,7 @@ QString DataFile::file_path() const {
 }
 
 void DataFile::print_to_stderr(const RecordNotice& notice) {
-    std::fprintf(stderr, "%s\n", notice.Line().toLocal8Bit().constData());
+    std::fprintf(stderr, "%s\n", notice.stderr_line().toLocal8Bit().constData());
     std::fflush(stderr);
 }
 

@@ -76,7 +76,7 @@ bool RecordNotice::saving_stops() const {
     return kind != Kind::KeptAside && kind != Kind::SaveFailed;
 }
 
-QString RecordNotice::Line() const {
+QString RecordNotice::stderr_line() const {
     return QStringLiteral("Tamblor: ") + without_line_breaks(english_text(*this));
 }
 

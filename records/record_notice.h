@@ -26,7 +26,7 @@ struct RecordNotice {
     bool saving_stops() const;
 
     // One line, in English, starting with "Tamblor: ".
-    QString Line() const;
+    QString stderr_line() const;
     // The text of a window.
     QString text(bool german) const;
 };

@@ -7,7 +7,7 @@ namespace tamblor::e2e {
 namespace {
 constexpr int Start_Time_ms = 15000;
 
-void Beenden(QProcess& process) {
+void stop_process(QProcess& process) {
     if (process.state() == QProcess::NotRunning)
         return;
     process.terminate();
@@ -28,13 +28,13 @@ XSession::XSession() {
 }
 
 XSession::~XSession() {
-    Beenden(m_openbox);
-    Beenden(m_xvfb);
+    stop_process(m_openbox);
+    stop_process(m_xvfb);
 }
 
 void XSession::end_x_server() {
-    Beenden(m_xvfb);
-    Beenden(m_openbox);
+    stop_process(m_xvfb);
+    stop_process(m_openbox);
 }
 
 // -displayfd lets the server pick a display number that no other server
@@ -81,7 +81,7 @@ void XSession::start_window_manager() {
         throw std::runtime_error("display " + m_display.toStdString() + " does not answer");
     CommandResult last_result;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        Beenden(m_openbox);
+        stop_process(m_openbox);
         m_openbox.setProcessEnvironment(display_environment());
         m_openbox.setProcessChannelMode(QProcess::MergedChannels);
         m_openbox.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});

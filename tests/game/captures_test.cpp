@@ -49,7 +49,7 @@ TEST_P(CapturePass, CapturesExactlyTheEnclosedBlueStonesInBlinkOrder) {
     screen.forget();
     press(*board_cell);
     EXPECT_EQ(game(), trial);
-    StoneCalls expected = {Rot(board_cell->column, board_cell->row)};
+    StoneCalls expected = {red_stone_at(board_cell->column, board_cell->row)};
     for (Cell c : f.gone)
         expected.push_back(blinked_away(c.column, c.row));
     EXPECT_EQ(screen.stone_calls, expected);
@@ -393,7 +393,7 @@ TEST_F(Captures, TrapCatchesEveryStoneTheDiceThrowIntoIt) {
     ASSERT_EQ(game().turn(), Turn::Throw);
     screen.forget();
     play_throw(5, 5, 2); // only the trap is still empty among the three cells
-    EXPECT_EQ(screen.stone_calls, (StoneCalls{Blau(5, 5), blinked_away(5, 5)}));
+    EXPECT_EQ(screen.stone_calls, (StoneCalls{blue_stone_at(5, 5), blinked_away(5, 5)}));
     EXPECT_EQ(game().Gefangen(), 2);
     EXPECT_FALSE(game().Blau(Cell(5, 5)));
     EXPECT_EQ(game().counts(), (Counts{6 + 2, 2, 6}));

@@ -89,13 +89,13 @@ TEST_P(ThrowValidity, OnlyValuesOnTheirOwnDieMakeAThrow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dice, ThrowValidity,
-    ::testing::Values(ValidityCase{"Valid", Wurf(1, 3, 2), true, false},
-                      ValidityCase{"ValidDouble", Wurf(9, 9, 8), true, true},
+    ::testing::Values(ValidityCase{"Valid", throw_of(1, 3, 2), true, false},
+                      ValidityCase{"ValidDouble", throw_of(9, 9, 8), true, true},
                       ValidityCase{"NotThrownYet", Throw{}, false, true},
-                      ValidityCase{"ThreeNotOnDieOne", Wurf(3, 1, 2), false, false},
-                      ValidityCase{"TwoNotOnDieTwo", Wurf(1, 2, 3), false, false},
-                      ValidityCase{"NineNotOnDieThree", Wurf(1, 1, 9), false, true},
-                      ValidityCase{"TenOnNoDie", Wurf(10, 1, 2), false, false}),
+                      ValidityCase{"ThreeNotOnDieOne", throw_of(3, 1, 2), false, false},
+                      ValidityCase{"TwoNotOnDieTwo", throw_of(1, 2, 3), false, false},
+                      ValidityCase{"NineNotOnDieThree", throw_of(1, 1, 9), false, true},
+                      ValidityCase{"TenOnNoDie", throw_of(10, 1, 2), false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The face of a die is the integer part of 6 r + 1; a source that breaks its
@@ -138,16 +138,16 @@ TEST(Dice, AThrowDrawsExactlyThreeNumbersInDieOrder) {
     dice.queue_raw(0.99); // die 2, face 6: 9
     dice.queue_raw(0.4);  // die 3, face 3: 4
     dice.queue_raw(0.0);  // must stay for the next throw
-    EXPECT_EQ(Wurf_Neu(dice), Wurf(1, 9, 4));
+    EXPECT_EQ(Wurf_Neu(dice), throw_of(1, 9, 4));
     EXPECT_EQ(dice.rest(), 1u);
 }
 
 TEST(Dice, ScriptedDiceThrowTheQueuedNumbers) {
     ScriptedDice dice;
-    dice.Wurf(7, 8, 3);
-    dice.Wurf(9, 9, 8);
-    EXPECT_EQ(Wurf_Neu(dice), Wurf(7, 8, 3));
-    EXPECT_EQ(Wurf_Neu(dice), Wurf(9, 9, 8));
+    dice.queue_throw(7, 8, 3);
+    dice.queue_throw(9, 9, 8);
+    EXPECT_EQ(Wurf_Neu(dice), throw_of(7, 8, 3));
+    EXPECT_EQ(Wurf_Neu(dice), throw_of(9, 9, 8));
     EXPECT_TRUE(dice.empty());
 }
 
@@ -160,7 +160,8 @@ TEST(Dice, SeededSourceThrowsAFixedSequence) {
     for (int i = 0; i < 5; ++i)
         throws.push_back(Wurf_Neu(random_source));
     const std::vector<Throw> expected = {
-        Wurf(5, 4, 7), Wurf(6, 5, 3), Wurf(1, 8, 4), Wurf(2, 1, 2), Wurf(5, 5, 8),
+        throw_of(5, 4, 7), throw_of(6, 5, 3), throw_of(1, 8, 4),
+        throw_of(2, 1, 2), throw_of(5, 5, 8),
     };
     EXPECT_EQ(throws, expected);
 }

@@ -35,7 +35,7 @@ class BluePlacementByThrow : public GameTestWith<PlacementCase> {};
 TEST_P(BluePlacementByThrow, FillsTheNamedEmptyCellsInOrderOnAnEmptyBoard) {
     const auto& f = GetParam();
     Position p;
-    const ThrowResult r = p.throw_dice(Wurf(f.a, f.b, f.c));
+    const ThrowResult r = p.throw_dice(throw_of(f.a, f.b, f.c));
     ASSERT_TRUE(r.ok()) << r.refusal;
     EXPECT_EQ(blue_cells(r), f.blue);
     EXPECT_EQ(cells_in(p.blue()).size(), f.blue.size());
@@ -47,7 +47,7 @@ TEST_P(BluePlacementByThrow, FillsTheNamedEmptyCellsInOrderOnAnEmptyBoard) {
     EXPECT_EQ(game(), p);
     StoneCalls expected;
     for (Cell c : f.blue)
-        expected.push_back(Blau(c.column, c.row));
+        expected.push_back(blue_stone_at(c.column, c.row));
     EXPECT_EQ(screen.stone_calls, expected);
     EXPECT_EQ(screen.text(Label::lbl_Stein_Anz), std::to_string(f.blue.size()));
 }
@@ -115,7 +115,7 @@ class DiceTurn : public GameTest {};
 
 TEST_F(DiceTurn, FirstThrowCountsAndAsksForTheFirstDraw) {
     Position p = game();
-    const ThrowResult r = p.throw_dice(Wurf(1, 3, 2));
+    const ThrowResult r = p.throw_dice(throw_of(1, 3, 2));
     EXPECT_EQ(r.counted, (Counts{0, 6, -6}));
     EXPECT_EQ(r.counts, r.counted);
     EXPECT_EQ(r.outcome, Outcome::None);
@@ -132,7 +132,7 @@ TEST_F(DiceTurn, FirstThrowCountsAndAsksForTheFirstDraw) {
 TEST_F(DiceTurn, FirstThrowRunsNoCapturePassAndNoEndCheck) {
     // Without a red stone the end check would end the game at once.
     Position p = game();
-    EXPECT_FALSE(p.throw_dice(Wurf(1, 3, 2)).checked);
+    EXPECT_FALSE(p.throw_dice(throw_of(1, 3, 2)).checked);
     EXPECT_FALSE(p.over());
     screen.forget();
     play_throw(1, 3, 2);
@@ -158,9 +158,9 @@ TEST_F(DiceTurn, ThrowIsShownBeforeAnyStoneIsPlacedAndKeptAsTheLastThrow) {
     const Script s = play_throw(9, 5, 4);
     ASSERT_FALSE(s.empty());
     EXPECT_EQ(s.front().kind, Step::Kind::ShowThrow);
-    EXPECT_EQ(s.front().dice_throw, Wurf(9, 5, 4));
-    EXPECT_EQ(screen.throws, (std::vector<Throw>{Wurf(9, 5, 4)}));
-    EXPECT_EQ(game().last_throw(), Wurf(9, 5, 4));
+    EXPECT_EQ(s.front().dice_throw, throw_of(9, 5, 4));
+    EXPECT_EQ(screen.throws, (std::vector<Throw>{throw_of(9, 5, 4)}));
+    EXPECT_EQ(game().last_throw(), throw_of(9, 5, 4));
 }
 
 TEST_F(DiceTurn, OccupiedCellsAreSkippedAndRedStaysRed) {
@@ -179,7 +179,8 @@ TEST_F(DiceTurn, OccupiedCellsAreSkippedAndRedStaysRed) {
     }, Turn::Throw);
     // clang-format on
     play_throw(1, 3, 2);
-    EXPECT_EQ(screen.stones_of(StoneKind::Blau), (StoneCalls{Blau(1, 3), Blau(3, 2), Blau(2, 1)}));
+    EXPECT_EQ(screen.stones_of(StoneKind::Blau),
+              (StoneCalls{blue_stone_at(1, 3), blue_stone_at(3, 2), blue_stone_at(2, 1)}));
     // clang-format off
     EXPECT_EQ(board_text(game()), as_text({
         ". B B . . . . . .",
@@ -234,7 +235,7 @@ TEST_F(DiceTurn, ThrowCountsThenCapturesThenChecksTheEnd) {
     }, Turn::Throw, 2);
     // clang-format on
     Position p = game();
-    const ThrowResult r = p.throw_dice(Wurf(5, 5, 2)); // (5,5) into the trap, (5,2), (2,5)
+    const ThrowResult r = p.throw_dice(throw_of(5, 5, 2)); // (5,5) into the trap, (5,2), (2,5)
     EXPECT_TRUE(r.checked);
     EXPECT_EQ(r.counted, (Counts{6, 3, 3}));
     EXPECT_EQ(cells_in(r.captures()), (std::vector<Cell>{{5, 5}}));
@@ -289,11 +290,11 @@ TEST_F(DiceTurn, InvalidThrowIsRefusedAndShowsNothing) {
     ASSERT_EQ(game().turn(), Turn::Throw);
     const Position before = game();
     screen.forget();
-    EXPECT_TRUE(play_script(rules.throw_dice(Wurf(3, 3, 3))).empty());
+    EXPECT_TRUE(play_script(rules.throw_dice(throw_of(3, 3, 3))).empty());
     EXPECT_TRUE(screen.call_log.empty());
     EXPECT_EQ(game(), before);
     Position p = before;
-    EXPECT_EQ(p.throw_dice(Wurf(3, 3, 3)).refusal, Refusal::InvalidThrow);
+    EXPECT_EQ(p.throw_dice(throw_of(3, 3, 3)).refusal, Refusal::InvalidThrow);
 }
 
 } // namespace

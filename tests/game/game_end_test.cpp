@@ -233,7 +233,7 @@ TEST(GameOver, RefusesEveryMoveAndKeepsThePosition) {
     ASSERT_EQ(p.place(*b.player_move).outcome, Outcome::Lost);
     const Position end = p;
     EXPECT_EQ(p.place(Cell(5, 5)).refusal, Refusal::GameOver);
-    EXPECT_EQ(p.throw_dice(Wurf(1, 3, 2)).refusal, Refusal::GameOver);
+    EXPECT_EQ(p.throw_dice(throw_of(1, 3, 2)).refusal, Refusal::GameOver);
     EXPECT_EQ(p, end);
     EXPECT_EQ(p.outcome(), Outcome::Lost);
     EXPECT_EQ(p.why_not_ok(), "");
@@ -400,7 +400,7 @@ TEST_F(GameEnd, GameEndingThrowBooksTheResultThenStartsANewGame) {
         EXPECT_EQ(screen.cls, 0);
     };
     Position p = game();
-    const ThrowResult r = p.throw_dice(Wurf(1, 9, 2));
+    const ThrowResult r = p.throw_dice(throw_of(1, 9, 2));
     EXPECT_TRUE(r.checked);
     EXPECT_EQ(r.outcome, Outcome::Lost);
     EXPECT_EQ(r.counts, (Counts{1, 6, -5}));
@@ -443,7 +443,7 @@ TEST_F(GameEnd, GameCanEndOnTheFirstDrawOfAGame) {
     play_throw(2, 1, 3); // blue on (2,1) (2,3) (1,2) (1,3) (3,2) (3,1)
     screen.forget();
     press(1, 1);
-    EXPECT_EQ(screen.stone_calls, (StoneCalls{Rot(1, 1)}));
+    EXPECT_EQ(screen.stone_calls, (StoneCalls{red_stone_at(1, 1)}));
     EXPECT_EQ(screen.verlorene_partien, 1);
     EXPECT_EQ(screen.statistics, 1);
     EXPECT_EQ(screen.settlements, 0);

@@ -139,17 +139,17 @@ namespace tamblor::test {
 // Stone drawings as the screen records them, in order.
 using StoneCalls = std::vector<StoneCall>;
 
-inline StoneCall Rot(int column, int row) {
+inline StoneCall red_stone_at(int column, int row) {
     return {column, row, StoneKind::Rot};
 }
-inline StoneCall Blau(int column, int row) {
+inline StoneCall blue_stone_at(int column, int row) {
     return {column, row, StoneKind::Blau};
 }
 inline StoneCall blinked_away(int column, int row) {
     return {column, row, StoneKind::Erase};
 }
 
-inline Throw Wurf(int a, int b, int c) {
+inline Throw throw_of(int a, int b, int c) {
     return {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
             static_cast<std::uint8_t>(c)};
 }
@@ -294,7 +294,9 @@ struct GameHarness {
         return play_script(rules.press_Bild(centre_of_cell(column), centre_of_cell(row)));
     }
     Script press(Cell c) { return press(c.column, c.row); }
-    Script play_throw(int a, int b, int c) { return play_script(rules.throw_dice(Wurf(a, b, c))); }
+    Script play_throw(int a, int b, int c) {
+        return play_script(rules.throw_dice(throw_of(a, b, c)));
+    }
 
     // A board and a turn state set directly, for tests of one step; returns
     // the cell marked 'r', if any. A picture no game can reach fails the

@@ -45,7 +45,7 @@ TEST_P(FreeFirstStone, GoesOnAnyEmptyCellIncludingCornersAndEdges) {
     screen.forget();
     press(c);
     EXPECT_EQ(cells_in(game().red()), (std::vector<Cell>{c}));
-    EXPECT_EQ(screen.stone_calls, (StoneCalls{Rot(c.column, c.row)}));
+    EXPECT_EQ(screen.stone_calls, (StoneCalls{red_stone_at(c.column, c.row)}));
     EXPECT_FALSE(game().Erster_Stein());
     EXPECT_EQ(game().turn(), Turn::SecondDraw);
 }
@@ -325,7 +325,7 @@ TEST_P(HitTest, FindsTheCellUnderThePointer) {
     set_position(Empty_Board, Turn::FreeDraw);
     play_script(rules.press_Bild(f.x, f.y));
     EXPECT_EQ(screen.stones_of(StoneKind::Rot),
-              (StoneCalls{Rot(f.board_cell.column, f.board_cell.row)}));
+              (StoneCalls{red_stone_at(f.board_cell.column, f.board_cell.row)}));
     EXPECT_EQ(cells_in(game().red()), (std::vector<Cell>{f.board_cell}));
 }
 

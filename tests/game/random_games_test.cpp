@@ -48,14 +48,15 @@ void check_wrong_inputs(const Position& p, std::mt19937& random_source) {
     }
     {
         Position trial = p;
-        EXPECT_EQ(trial.throw_dice(Wurf(3, 2, 1)).refusal, over != Refusal::None ? over
-                                                           : p.Spieler() ? Refusal::NotDiceTurn
-                                                                         : Refusal::InvalidThrow);
+        EXPECT_EQ(trial.throw_dice(throw_of(3, 2, 1)).refusal, over != Refusal::None ? over
+                                                               : p.Spieler()
+                                                                   ? Refusal::NotDiceTurn
+                                                                   : Refusal::InvalidThrow);
         expect_unchanged(trial, "an invalid throw");
     }
     if (p.Spieler() || p.over()) {
         Position trial = p;
-        EXPECT_EQ(trial.throw_dice(Wurf(1, 3, 2)).refusal,
+        EXPECT_EQ(trial.throw_dice(throw_of(1, 3, 2)).refusal,
                   over != Refusal::None ? over : Refusal::NotDiceTurn);
         expect_unchanged(trial, "a throw on the player's turn");
     }

@@ -262,7 +262,7 @@ protected:
     static Refusal refusal_for(Position p, InputEvent e) {
         switch (e) {
         case InputEvent::Throw:
-            return p.throw_dice(Wurf(6, 9, 6)).refusal;
+            return p.throw_dice(throw_of(6, 9, 6)).refusal;
         case InputEvent::PressFreeCell:
             return p.place(Cell(8, 2)).refusal;
         case InputEvent::PressNextToRed:
@@ -309,7 +309,7 @@ TEST_P(TurnTransition, MovesTheTurnAndCaptionsAsTheTurnOrderSays) {
                                     ? expected_captions(u.turn_after, german).player_move
                                     : expected_captions(u.turn_after, german).messages);
     if (u.input_event == InputEvent::Throw) {
-        EXPECT_EQ(screen.throws, (std::vector<Throw>{Wurf(6, 9, 6)}));
+        EXPECT_EQ(screen.throws, (std::vector<Throw>{throw_of(6, 9, 6)}));
         EXPECT_EQ(screen.stones_of(StoneKind::Blau).size(), 3u);
         EXPECT_TRUE(screen.stones_of(StoneKind::Rot).empty());
     } else {

@@ -30,9 +30,9 @@ std::pair<int, int> next_move(const ScreenBoard& board) {
     return {1, 1};
 }
 
-const Throw Throws[] = {Wurf(1, 3, 2), Wurf(9, 5, 4), Wurf(6, 8, 7), Wurf(2, 1, 3),
-                        Wurf(5, 4, 6), Wurf(7, 9, 8), Wurf(1, 5, 4), Wurf(9, 1, 2),
-                        Wurf(6, 3, 3), Wurf(2, 9, 7), Wurf(5, 8, 6), Wurf(7, 4, 2)};
+const Throw Throws[] = {throw_of(1, 3, 2), throw_of(9, 5, 4), throw_of(6, 8, 7), throw_of(2, 1, 3),
+                        throw_of(5, 4, 6), throw_of(7, 9, 8), throw_of(1, 5, 4), throw_of(9, 1, 2),
+                        throw_of(6, 3, 3), throw_of(2, 9, 7), throw_of(5, 8, 6), throw_of(7, 4, 2)};
 
 struct GamePlan {
     const char* name;

@@ -39,7 +39,7 @@ protected:
     }
 
     DataFile data_file(const QString& folder) {
-        return DataFile(folder, [this](const RecordNotice& n) { messages << n.Line(); });
+        return DataFile(folder, [this](const RecordNotice& n) { messages << n.stderr_line(); });
     }
     DataFile data_file() { return data_file(dir.path()); }
 

@@ -160,7 +160,7 @@ TEST_F(Exit, AFailedFinalSaveIsOfferedAgainAndLeavingWithoutItEndsWithCode1) {
         int asked = 0;
         int code = -1;
         ExitRoutine routine([&] { return file.Datei_Schreiben(s); }, [] {},
-                            [&code](int c) { code = c; },
+                            [&code](int exit_code) { code = exit_code; },
                             [&] {
                                 const bool again = c.answers.value(asked++, false);
                                 if (c.name_freed_after)

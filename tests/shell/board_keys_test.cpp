@@ -113,7 +113,7 @@ TEST_F(KeyboardPlay, SpaceOrReturnThrowsThenSetsARedStoneAtTheCursor) {
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
         SCOPED_TRACE(key == Qt::Key_Space ? "Space" : "Return");
         window->new_game_command();
-        die.Wurf(1, 3, 2);
+        die.queue_throw(1, 3, 2);
         ASSERT_FALSE(game_no().Spieler());
         QTest::keyClick(Bild(), key);
         EXPECT_TRUE(game_no().Spieler()) << "the dice have thrown";

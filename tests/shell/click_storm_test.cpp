@@ -78,7 +78,9 @@ public:
     int deepest_nesting() const { return m_deepest; }
 
 private:
-    int Wurf(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random_source); }
+    int random_below(int n) {
+        return std::uniform_int_distribution<int>(0, n - 1)(m_random_source);
+    }
 
     // Each step first plans the next one, so that the next step runs
     // inside whatever waits this one starts (a capture animation, a modal
@@ -122,13 +124,13 @@ private:
         // A modal window takes all input: the person answers it, with its
         // OK button (hide) or its close box (which destroys it).
         if (QWidget* modal = QApplication::activeModalWidget()) {
-            if (Wurf(2))
+            if (random_below(2))
                 modal->hide();
             else
                 modal->close();
             return "modal window dismissed";
         }
-        const int choice = Wurf(100);
+        const int choice = random_below(100);
         if (choice < 50)
             return press();
         if (choice < 80) {
@@ -176,20 +178,21 @@ private:
         const int amount = mask::count(allowed);
         if (amount == 0)
             return std::nullopt;
-        const Cell c = mask::nth(allowed, Wurf(amount));
+        const Cell c = mask::nth(allowed, random_below(amount));
         const double board_cell = m_f.Bild()->width() / 9.0;
-        return QPointF((c.column - 1 + Wurf(100) / 100.0) * board_cell,
-                       (c.row - 1 + Wurf(100) / 100.0) * board_cell);
+        return QPointF((c.column - 1 + random_below(100) / 100.0) * board_cell,
+                       (c.row - 1 + random_below(100) / 100.0) * board_cell);
     }
 
     // A press with any button, released where it was pressed: half of them
     // on a cell the rules allow, so that games run to their end, the others
     // anywhere on the board or up to 30 pixels around it.
     std::string press() {
-        const auto allowed = Wurf(2) ? allowed_cell_point() : std::nullopt;
-        const QPointF point = allowed ? *allowed : QPointF(Wurf(360) - 30, Wurf(360) - 30);
+        const auto allowed = random_below(2) ? allowed_cell_point() : std::nullopt;
+        const QPointF point =
+            allowed ? *allowed : QPointF(random_below(360) - 30, random_below(360) - 30);
         const Qt::MouseButton button =
-            std::array{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[Wurf(3)];
+            std::array{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[random_below(3)];
         QTest::mouseClick(m_f.Bild(), button, Qt::NoModifier, point.toPoint());
         return "press at (" + std::to_string(static_cast<int>(point.x())) + ", " +
                std::to_string(static_cast<int>(point.y())) + ")";
@@ -202,7 +205,7 @@ private:
                 pending.push_back(w);
         if (pending.empty())
             return "nothing to close";
-        pending[static_cast<std::size_t>(Wurf(static_cast<int>(pending.size())))]->close();
+        pending[static_cast<std::size_t>(random_below(static_cast<int>(pending.size())))]->close();
         return "close box";
     }
 

@@ -97,7 +97,7 @@ TEST_F(MainWindowTest, HintAndDemoAccessKeysClashWithNothing) {
 }
 
 TEST_F(MainWindowTest, HintMarksALegalCellUntilTheNextPress) {
-    die.Wurf(5, 8, 6);
+    die.queue_throw(5, 8, 6);
     window->cmd_Wuerfeln()->click();
     ASSERT_TRUE(game_no().Spieler());
     window->mnu_hint()->trigger();

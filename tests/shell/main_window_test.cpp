@@ -146,7 +146,7 @@ TEST_F(MainWindowTest, ClosingRulesDiceOrMoneyWindowRewritesTheMessagesButNotSta
 }
 
 TEST_F(MainWindowTest, NewGameFromTheMenuKeepsTheRecordAndReopensTheMoneyMenu) {
-    die.Wurf(1, 3, 2);
+    die.queue_throw(1, 3, 2);
     window->cmd_Wuerfeln()->click();
     EXPECT_FALSE(window->mnu_Geld()->isEnabled());
     s().gewonnene_partien = 4;

@@ -121,14 +121,14 @@ TEST_F(MoneyWindowTest, FontsAndColoursFollowTheDesign) {
         double points;
         bool bold;
     };
-    for (const FontCase& s :
+    for (const FontCase& font_case :
          {FontCase{f.lbl_Meldg(), 12, true}, FontCase{f.lbl_Einsatz(), 12, false},
           FontCase{f.txt_Einsatz(), 18, false}, FontCase{f.cmd_Einsatz(), 9.75, false},
           FontCase{f.cmd_Loeschen(), 9.75, false}, FontCase{f.lbl_Kredit(), 12, false},
           FontCase{f.cmd_OK(), 13.5, true}, FontCase{f.txt_Kredit(), 18, true}}) {
-        SCOPED_TRACE(s.w->objectName().toStdString());
-        EXPECT_DOUBLE_EQ(s.w->font().pointSizeF(), s.points);
-        EXPECT_EQ(s.w->font().bold(), s.bold);
+        SCOPED_TRACE(font_case.w->objectName().toStdString());
+        EXPECT_DOUBLE_EQ(font_case.w->font().pointSizeF(), font_case.points);
+        EXPECT_EQ(font_case.w->font().bold(), font_case.bold);
     }
     const QColor ground(0, 0, 64);
     EXPECT_EQ(f.lbl_Meldg()->parentWidget()->palette().color(QPalette::Window), ground);

@@ -17,7 +17,7 @@ public:
             m_values.push_back((f - 1 + 0.5) / 6.0);
     }
     // Queues a throw that shows the numbers a, b, c on die 1, 2, 3.
-    void Wurf(int a, int b, int c) {
+    void queue_throw(int a, int b, int c) {
         queue_faces(face_showing(1, a), face_showing(2, b), face_showing(3, c));
     }
     void queue_raw(double r) { m_values.push_back(r); }
