@@ -47,19 +47,106 @@ void DataFile::report_notice(RecordNotice::Kind kind, const QString& reason,
         m_notice_sink(notice);
 }
 
+namespace {
+
+std::string_view view_of(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// A record is a few dozen bytes; one byte past the limit is enough to know
+// that a file is too large.
+constexpr qint64 Read_Limit = static_cast<qint64>(Largest_File_Size) + 1;
+
+} // namespace
+
+RecordNotice DataFile::games_lost_notice() const {
+    return RecordNotice{RecordNotice::Kind::GamesNotSaved, file_path(), {}, {}};
+}
+
 QString DataFile::save_record(const Record& record) {
     const std::string content = encode_record(record);
-    return m_folder->write_file(File_Name,
-                                QByteArray(content.data(), static_cast<qsizetype>(content.size())));
+    const QByteArray bytes(content.data(), static_cast<qsizetype>(content.size()));
+    FileId written;
+    const QString error = m_folder->write_file(File_Name, bytes, &written);
+    if (error.isEmpty()) {
+        m_seen = Seen{true, written, bytes, record};
+    } else if (m_seen && m_seen->exists) {
+        // A save in place that failed halfway has changed the file itself;
+        // what it left is this run's doing, not another program's.
+        const ReadResult now = m_folder->read_file(File_Name, Read_Limit);
+        if (now.ok && now.id == m_seen->id)
+            m_seen->bytes = now.bytes;
+    }
+    return error;
 }
 
 bool DataFile::save_and_report(const Record& record) {
-    if (!m_saving)
+    if (!m_saving) {
+        if (m_changed_elsewhere && m_seen && record != m_seen->record)
+            m_games_lost = true;
+        return true;
+    }
+    if (!still_ours(record))
         return true;
     const QString error = save_record(record);
     if (error.isEmpty())
         return true;
     report_notice(RecordNotice::Kind::SaveFailed, error);
+    return false;
+}
+
+bool DataFile::still_ours(const Record& record) {
+    if (!m_seen)
+        return true;
+    const Entry entry = m_folder->inspect(File_Name);
+    // Nothing at the name is nothing to write over; what is no regular file
+    // the write itself refuses, and a save that fails is told as such.
+    if (entry.kind != EntryKind::Regular)
+        return true;
+    const ReadResult read = m_folder->read_file(File_Name, Read_Limit);
+    if (!read.ok) {
+        report_notice(RecordNotice::Kind::NotReadable, error_text(read.error));
+        return false;
+    }
+    if (m_seen->exists && read.id == m_seen->id && read.bytes == m_seen->bytes)
+        return true;
+    const DecodeResult decoded = decode_record(view_of(read.bytes));
+    if (decoded || torn_record_values(view_of(read.bytes))) {
+        // Another copy of the game, or another program, keeps its record
+        // there now: it stays, and this run's games are not saved.
+        m_changed_elsewhere = true;
+        if (record != m_seen->record)
+            m_games_lost = true;
+        report_notice(RecordNotice::Kind::InUse);
+        return false;
+    }
+    // A file of the player's own at the name: kept aside as at the start.
+    const QString backup = set_aside();
+    if (backup.isEmpty()) {
+        report_notice(RecordNotice::Kind::LeftUntouched, QString::fromStdString(decoded.error));
+        return false;
+    }
+    report_notice(RecordNotice::Kind::KeptAside, QString::fromStdString(decoded.error), backup);
+    m_seen = Seen{};
+    return true;
+}
+
+bool DataFile::usable_entry(const Entry& entry) {
+    switch (entry.kind) {
+    case EntryKind::Missing:
+    case EntryKind::Regular:
+        return true;
+    case EntryKind::DanglingLink:
+        report_notice(RecordNotice::Kind::UnusableName,
+                      QStringLiteral("a symbolic link to the missing %1").arg(entry.detail));
+        return false;
+    case EntryKind::Other:
+        report_notice(RecordNotice::Kind::UnusableName, entry.detail);
+        return false;
+    case EntryKind::Unreachable:
+        report_notice(RecordNotice::Kind::NotReadable, entry.detail);
+        return false;
+    }
     return false;
 }
 
@@ -77,40 +164,38 @@ void DataFile::Datei_Laden(Record& s) {
 }
 
 Record DataFile::Datei_Laden() {
-    const LockState lock = m_folder->take_lock();
+    if (const QString problem = m_folder->unusable_reason(); !problem.isEmpty()) {
+        report_notice(RecordNotice::Kind::FolderUnusable, problem);
+        return fresh_record();
+    }
+    const LockState lock = m_folder->take_lock(File_Name);
     if (lock == LockState::InUse)
         report_notice(RecordNotice::Kind::InUse);
     else
         m_folder->remove_leftover_temporaries(File_Name);
+    const Record record = read_record();
+    // A first save may have locked the file it made.
+    if (lock == LockState::Unavailable && m_saving && !m_folder->holds_file_lock())
+        report_notice(RecordNotice::Kind::NoLock);
+    return record;
+}
 
+Record DataFile::read_record() {
     const Entry entry = m_folder->inspect(File_Name);
-    switch (entry.kind) {
-    case EntryKind::Missing:
+    if (entry.kind == EntryKind::Missing) {
+        m_seen = Seen{};
         save_and_report(fresh_record());
         return fresh_record();
-    case EntryKind::DanglingLink:
-        report_notice(RecordNotice::Kind::UnusableName,
-                      QStringLiteral("a symbolic link to the missing %1").arg(entry.detail));
-        return fresh_record();
-    case EntryKind::Other:
-        report_notice(RecordNotice::Kind::UnusableName, entry.detail);
-        return fresh_record();
-    case EntryKind::Unreachable:
-        report_notice(RecordNotice::Kind::NotReadable, entry.detail);
-        return fresh_record();
-    case EntryKind::Regular:
-        break;
     }
-    // A record is a few dozen bytes; one byte past the limit is enough to
-    // know that a file is too large.
-    const ReadResult read =
-        m_folder->read_file(File_Name, static_cast<qint64>(Largest_File_Size) + 1);
+    if (!usable_entry(entry))
+        return fresh_record();
+    const ReadResult read = m_folder->read_file(File_Name, Read_Limit);
     if (!read.ok)
         return handle_unreadable(read, error_text(read.error));
-    const DecodeResult record = decode_record(
-        std::string_view(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size())));
+    const DecodeResult record = decode_record(view_of(read.bytes));
     if (!record)
         return handle_unreadable(read, QString::fromStdString(record.error));
+    m_seen = Seen{true, read.id, read.bytes, *record.record};
     if (m_saving && !m_folder->is_writable(File_Name))
         report_notice(RecordNotice::Kind::WriteProtected);
     return *record.record;
@@ -123,20 +208,34 @@ Record DataFile::handle_unreadable(const ReadResult& read, const QString& reason
         report_notice(RecordNotice::Kind::NotReadable, reason);
         return fresh_record();
     }
+    // A save in place cut short: the values are whole, only a tail of the
+    // old record follows them.
+    const std::optional<Record> torn = torn_record_values(view_of(read.bytes));
     // Another running game holds the record; what becomes of it is for that
     // one to decide.
     if (!m_saving)
-        return fresh_record();
+        return torn ? *torn : fresh_record();
     const QString backup = set_aside();
     if (backup.isEmpty()) {
+        if (torn || read.bytes.isEmpty()) {
+            // Where it cannot be kept aside (a read-only folder, where saves
+            // go in place), the values are written whole over it: only the
+            // stray tail is lost, or nothing of an empty file.
+            const Record record = torn ? *torn : fresh_record();
+            m_seen = Seen{true, read.id, read.bytes, record};
+            save_and_report(record);
+            return record;
+        }
         report_notice(RecordNotice::Kind::LeftUntouched, reason);
         return fresh_record();
     }
-    report_notice(RecordNotice::Kind::KeptAside, reason, backup);
-    save_and_report(fresh_record());
-    return fresh_record();
+    m_seen = Seen{};
+    report_notice(torn ? RecordNotice::Kind::TornKeptAside : RecordNotice::Kind::KeptAside, reason,
+                  backup);
+    const Record record = torn ? *torn : fresh_record();
+    save_and_report(record);
+    return record;
 }
-
 QString DataFile::set_aside() {
     for (int num = 1; num <= Highest_Backup_Number; ++num) {
         const QString target = backup_name(num);

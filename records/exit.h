@@ -15,9 +15,12 @@ public:
     // end_process ends the process with the given exit code;
     // try_again asks the player, after a failed save, whether to try once
     // more (true) or to leave without saving (false). Without it a failed
-    // save is not tried again.
+    // save is not tried again. tell_outcome, after the save, tells the
+    // player what became of the record; may_ask is false on a request from
+    // outside.
     ExitRoutine(std::function<bool()> write_file, std::function<void()> close_windows,
-                std::function<void(int)> end_process, std::function<bool()> try_again = {});
+                std::function<void(int)> end_process, std::function<bool()> try_again = {},
+                std::function<void(bool may_ask)> tell_outcome = {});
 
     // Runs once per process. Closing the main window raises its close
     // event, which runs the exit again: that nested call, and any later one,
@@ -26,7 +29,9 @@ public:
     void execute();
     // The same exit without asking anything: for a request to quit from
     // outside (a signal, the end of the desktop session). During an exit
-    // that is waiting for the player it ends the process at once.
+    // that is waiting for the player's answer it ends the process at once;
+    // during any other part of an exit, or after it, it does nothing: the
+    // exit under way decides the exit code.
     void run_without_asking();
 
     // True from the start of the exit on; the main window's close event
@@ -38,12 +43,15 @@ public:
 
 private:
     void run(bool may_ask);
+    bool ask_again();
 
     std::function<bool()> m_write_file;
     std::function<void()> m_close_windows;
     std::function<void(int)> m_end_process;
     std::function<bool()> m_try_again;
+    std::function<void(bool)> m_tell_outcome;
     bool m_running = false;
+    bool m_asking = false;
 };
 
 } // namespace tamblor

@@ -34,6 +34,12 @@ void NoticeRouter::show_pending() {
             m_reporter->tell(notice, m_german());
 }
 
+void NoticeRouter::tell_at_exit(const RecordNotice& notice, bool may_ask) {
+    DataFile::print_to_stderr(notice);
+    if (m_reporter && may_ask)
+        m_reporter->tell(notice, m_german());
+}
+
 bool NoticeRouter::retry_save(const RecordNotice& notice) {
     return m_reporter && m_reporter->retry_save(notice, m_german());
 }

@@ -25,6 +25,9 @@ public:
     void set_exiting() { m_exiting = true; }
     // The exit's question after a failed final save.
     bool retry_save(const RecordNotice& notice);
+    // What the exit has to tell: always as a line, as a window only when the
+    // exit may ask the player something (not on a request from outside).
+    void tell_at_exit(const RecordNotice& notice, bool may_ask);
 
 private:
     RecordReporter* m_reporter;

@@ -1,6 +1,7 @@
 #include "records/record_folder.h"
 
 #include <QFile>
+#include <QList>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -18,11 +19,20 @@ namespace tamblor {
 
 namespace {
 
-constexpr int Longest_Link_Chain = 16;
+// Linux follows at most 40 symbolic links in one lookup; a chain the
+// system reads is read here too.
+constexpr int Longest_Link_Chain = 40;
 constexpr int Temporary_Name_Attempts = 100;
-constexpr int Temporary_Suffix_Length = 6;
-// A leftover temporary file holds a record: a few dozen bytes.
+// A temporary file is "<name>.tamblor-save~" and ten letters or digits: a
+// name no person gives a file of their own.
+constexpr char Temporary_Infix[] = ".tamblor-save~";
+constexpr int Temporary_Suffix_Length = 10;
+// A leftover temporary file holds a record, or the first part of one: a
+// few dozen bytes.
 constexpr off_t Largest_Leftover = 4096;
+// A run that tries to lock the record's file while another run's save
+// moves the name to a new file tries again.
+constexpr int Lock_Attempts = 10;
 
 // A descriptor that closes itself.
 class Fd {
@@ -52,6 +62,10 @@ private:
 
 QByteArray encoded_name(const QString& name) {
     return QFile::encodeName(name);
+}
+
+FileId id_of(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 QString kind_text(mode_t mode) {
@@ -84,13 +98,16 @@ struct Target {
     bool dangling = false;
     struct stat st {};
     int error = 0;
+    // ELOOP: the chain came back to a link it had passed.
+    bool loop = false;
 };
 
 Target resolve_target(int folder, const QByteArray& name) {
     Target t;
     t.dir = folder;
     t.base = name;
-    for (int hop = 0; hop < Longest_Link_Chain; ++hop) {
+    QList<FileId> links;
+    for (int hop = 0; hop <= Longest_Link_Chain; ++hop) {
         if (::fstatat(t.dir, t.base.constData(), &t.st, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno != ENOENT)
                 t.error = errno;
@@ -101,6 +118,14 @@ Target resolve_target(int folder, const QByteArray& name) {
             t.exists = true;
             return t;
         }
+        if (links.contains(id_of(t.st))) {
+            t.error = ELOOP;
+            t.loop = true;
+            return t;
+        }
+        links << id_of(t.st);
+        if (hop == Longest_Link_Chain)
+            break;
         char buffer[PATH_MAX];
         const ssize_t n = ::readlinkat(t.dir, t.base.constData(), buffer, sizeof buffer);
         if (n <= 0) {
@@ -166,7 +191,16 @@ enum class Outcome { Written, TryInPlace, Failed };
 struct Attempt {
     Outcome outcome = Outcome::Written;
     int error = 0;
+    // Written: the file that now holds the bytes, open.
+    Fd written;
 };
+
+// Takes the run's lock on a file of its own making: no other run knows it
+// yet, so only a file system without locks refuses.
+void lock_new_file(int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        errno = 0;
+}
 
 // A temporary file beside the target, renamed over it: a save cut short
 // leaves the old file whole.
@@ -174,19 +208,19 @@ Attempt write_atomically(const Target& t, const QByteArray& bytes) {
     Fd fd;
     QByteArray temporary;
     for (int i = 0; i < Temporary_Name_Attempts && fd.get() < 0; ++i) {
-        temporary = t.base + '.' + random_suffix();
+        temporary = t.base + Temporary_Infix + random_suffix();
         fd = Fd(::openat(t.dir, temporary.constData(),
                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                          t.exists ? 0600 : 0666));
         if (fd.get() < 0 && errno != EEXIST)
-            return {Outcome::TryInPlace, errno};
+            return {Outcome::TryInPlace, errno, {}};
     }
     if (fd.get() < 0)
-        return {Outcome::TryInPlace, EEXIST};
+        return {Outcome::TryInPlace, EEXIST, {}};
     auto give_up = [&](Outcome outcome, int error) {
         fd.reset();
         ::unlinkat(t.dir, temporary.constData(), 0);
-        return Attempt{outcome, error};
+        return Attempt{outcome, error, {}};
     };
     if (t.exists) {
         // The new file keeps the old one's permissions, and its owner where
@@ -199,7 +233,9 @@ Attempt write_atomically(const Target& t, const QByteArray& bytes) {
         return give_up(Outcome::Failed, error);
     if (::fsync(fd.get()) != 0)
         return give_up(Outcome::Failed, errno);
-    fd.reset();
+    // Locked before it takes the name: a run that opens the record after the
+    // rename finds it held.
+    lock_new_file(fd.get());
     // Something other than a regular file may have taken the name meanwhile.
     struct stat now {};
     if (::fstatat(t.dir, t.base.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -207,27 +243,39 @@ Attempt write_atomically(const Target& t, const QByteArray& bytes) {
         return give_up(Outcome::Failed, EEXIST);
     if (::renameat(t.dir, temporary.constData(), t.dir, t.base.constData()) != 0)
         return give_up(Outcome::TryInPlace, errno);
-    return {};
+    return {Outcome::Written, 0, std::move(fd)};
 }
 
 // Where no temporary file can be made or renamed (a folder the player may
-// not write, a data file mounted on its own), the file itself is rewritten.
-int write_in_place(const Target& t, const QByteArray& bytes) {
+// not write, a data file mounted on its own), the file itself is rewritten:
+// cut to nothing first, so that a write cut short leaves at most the first
+// part of the new values and never a tail of the old ones behind them.
+Attempt write_in_place(const Target& t, const QByteArray& bytes) {
     const int create = t.exists ? 0 : O_CREAT | O_EXCL;
     Fd fd(::openat(t.dir, t.base.constData(),
                    O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | create, 0666));
     if (fd.get() < 0)
-        return errno;
+        return {Outcome::Failed, errno, {}};
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0)
-        return errno;
+        return {Outcome::Failed, errno, {}};
     if (!S_ISREG(st.st_mode))
-        return EINVAL;
+        return {Outcome::Failed, EINVAL, {}};
+    if (::ftruncate(fd.get(), 0) != 0)
+        return {Outcome::Failed, errno, {}};
     if (const int error = write_all(fd.get(), bytes))
-        return error;
-    if (::ftruncate(fd.get(), bytes.size()) != 0 || ::fsync(fd.get()) != 0)
-        return errno;
-    return 0;
+        return {Outcome::Failed, error, {}};
+    if (::fsync(fd.get()) != 0)
+        return {Outcome::Failed, errno, {}};
+    return {Outcome::Written, 0, std::move(fd)};
+}
+
+// Whether the bytes are what a save writes, or the first part of it.
+bool only_record_characters(const QByteArray& bytes) {
+    for (char c : bytes)
+        if (!(c >= '0' && c <= '9') && c != '-' && c != '\r' && c != '\n')
+            return false;
+    return true;
 }
 
 } // namespace
@@ -236,23 +284,44 @@ QString error_text(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-RecordFolder::RecordFolder(const QString& path)
-    : m_opened_path(path), m_fd(open_directory(AT_FDCWD, encoded_name(path)).release()) {}
+RecordFolder::RecordFolder(const QByteArray& path)
+    : m_opened_path(path.isEmpty() ? QByteArray(".") : path) {
+    m_fd = open_directory(AT_FDCWD, m_opened_path).release();
+    if (m_fd < 0)
+        m_open_error = errno;
+}
+
+RecordFolder::RecordFolder(const QString& path) : RecordFolder(encoded_name(path)) {}
 
 RecordFolder::~RecordFolder() {
+    if (m_file_lock >= 0)
+        ::close(m_file_lock);
     if (m_fd >= 0)
         ::close(m_fd);
 }
 
 QString RecordFolder::opened_path() const {
     if (m_fd < 0)
-        return m_opened_path;
+        return QFile::decodeName(m_opened_path);
     char buffer[PATH_MAX];
     const QByteArray link = "/proc/self/fd/" + QByteArray::number(m_fd);
     const ssize_t n = ::readlink(link.constData(), buffer, sizeof buffer);
     if (n <= 0 || buffer[0] != '/')
-        return m_opened_path;
+        return QFile::decodeName(m_opened_path);
     return QFile::decodeName(QByteArray(buffer, n));
+}
+
+QString RecordFolder::unusable_reason() const {
+    // A working folder deleted before the start has no name left to open
+    // it by; one deleted during play is open but holds no entries.
+    struct stat st {};
+    if (m_fd >= 0)
+        return ::fstat(m_fd, &st) == 0 && st.st_nlink == 0
+                   ? QStringLiteral("the folder has been deleted")
+                   : QString();
+    if (m_open_error == ENOENT && m_opened_path == ".")
+        return QStringLiteral("the working folder has been deleted");
+    return QStringLiteral("the folder cannot be opened: %1").arg(error_text(m_open_error));
 }
 
 Entry RecordFolder::inspect(const QString& name) const {
@@ -265,7 +334,14 @@ Entry RecordFolder::inspect(const QString& name) const {
     }
     if (S_ISLNK(st.st_mode)) {
         if (::fstatat(m_fd, n.constData(), &st, 0) != 0) {
-            if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) {
+            if (errno == ELOOP) {
+                const Target t = resolve_target(m_fd, n);
+                return {EntryKind::Other,
+                        t.loop ? QStringLiteral("a loop of symbolic links")
+                               : QStringLiteral("a chain of more than %1 symbolic links")
+                                     .arg(Longest_Link_Chain)};
+            }
+            if (errno == ENOENT || errno == ENOTDIR) {
                 char buffer[PATH_MAX];
                 const ssize_t length = ::readlinkat(m_fd, n.constData(), buffer, sizeof buffer);
                 return {EntryKind::DanglingLink,
@@ -283,20 +359,20 @@ ReadResult RecordFolder::read_file(const QString& name, qint64 limit) const {
     Fd fd(::openat(m_fd, encoded_name(name).constData(),
                    O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0)
-        return {false, {}, errno};
+        return {false, {}, errno, {}};
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0)
-        return {false, {}, errno};
+        return {false, {}, errno, {}};
     if (!S_ISREG(st.st_mode))
-        return {false, {}, EINVAL};
-    ReadResult result{true, {}, 0};
+        return {false, {}, EINVAL, {}};
+    ReadResult result{true, {}, 0, id_of(st)};
     char buffer[4096];
     while (result.bytes.size() < limit) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return {false, {}, errno};
+            return {false, {}, errno, {}};
         if (n == 0)
             break;
         result.bytes.append(buffer, n);
@@ -310,7 +386,7 @@ bool RecordFolder::is_writable(const QString& name) const {
     return t.exists && S_ISREG(t.st.st_mode) && may_write(t);
 }
 
-QString RecordFolder::write_file(const QString& name, const QByteArray& bytes) const {
+QString RecordFolder::write_file(const QString& name, const QByteArray& bytes, FileId* written) {
     const Target t = resolve_target(m_fd, encoded_name(name));
     if (t.error)
         return error_text(t.error);
@@ -320,13 +396,21 @@ QString RecordFolder::write_file(const QString& name, const QByteArray& bytes) c
         return QStringLiteral("it is %1").arg(kind_text(t.st.st_mode));
     if (t.exists && !may_write(t))
         return QStringLiteral("the file may not be written");
-    const Attempt atomic = write_atomically(t, bytes);
-    if (atomic.outcome == Outcome::Written)
-        return {};
-    if (atomic.outcome == Outcome::Failed)
-        return error_text(atomic.error);
-    if (const int error = write_in_place(t, bytes))
-        return error_text(error);
+    Attempt attempt = write_atomically(t, bytes);
+    if (attempt.outcome == Outcome::TryInPlace)
+        attempt = write_in_place(t, bytes);
+    if (attempt.outcome != Outcome::Written)
+        return error_text(attempt.error);
+    struct stat st {};
+    if (written && ::fstat(attempt.written.get(), &st) == 0)
+        *written = id_of(st);
+    // The file that now holds the record carries this run's lock; the one it
+    // replaced, and its lock, are let go.
+    if (::flock(attempt.written.get(), LOCK_EX | LOCK_NB) == 0) {
+        if (m_file_lock >= 0)
+            ::close(m_file_lock);
+        m_file_lock = attempt.written.release();
+    }
     return {};
 }
 
@@ -345,8 +429,8 @@ int RecordFolder::rename_without_replacing(const QString& from, const QString& t
 }
 
 bool RecordFolder::is_temporary_name(const QString& name, const QString& entry) {
-    if (entry.size() != name.size() + 1 + Temporary_Suffix_Length ||
-        !entry.startsWith(name + QLatin1Char('.')))
+    const QString start = name + QLatin1String(Temporary_Infix);
+    if (entry.size() != start.size() + Temporary_Suffix_Length || !entry.startsWith(start))
         return false;
     for (QChar c : entry.right(Temporary_Suffix_Length))
         if (c.unicode() > 127 || !c.isLetterOrNumber())
@@ -354,8 +438,11 @@ bool RecordFolder::is_temporary_name(const QString& name, const QString& entry) 
     return true;
 }
 
-void RecordFolder::remove_leftover_temporaries(const QString& name) const {
-    const int copy = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+namespace {
+
+// Removes from one folder what an interrupted save of `base` left there.
+void remove_temporaries_in(int folder, const QByteArray& base) {
+    const int copy = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (copy < 0)
         return;
     DIR* listing = ::fdopendir(copy);
@@ -363,23 +450,72 @@ void RecordFolder::remove_leftover_temporaries(const QString& name) const {
         ::close(copy);
         return;
     }
-    // The copy shares its position with the folder's own descriptor.
-    ::rewinddir(listing);
+    const QString name = QFile::decodeName(base);
     while (const dirent* e = ::readdir(listing)) {
-        if (!is_temporary_name(name, QFile::decodeName(e->d_name)))
+        if (!RecordFolder::is_temporary_name(name, QFile::decodeName(e->d_name)))
             continue;
+        // A file of this run's making holds a record or the first part of
+        // one; anything else under such a name is left alone.
+        Fd fd(::openat(folder, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat st {};
-        if (::fstatat(m_fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-            st.st_size <= Largest_Leftover)
-            ::unlinkat(m_fd, e->d_name, 0);
+        if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_size > Largest_Leftover)
+            continue;
+        QByteArray bytes(static_cast<qsizetype>(st.st_size), '\0');
+        if (::read(fd.get(), bytes.data(), static_cast<size_t>(bytes.size())) == st.st_size &&
+            only_record_characters(bytes))
+            ::unlinkat(folder, e->d_name, 0);
     }
     ::closedir(listing);
 }
 
-LockState RecordFolder::take_lock() const {
+} // namespace
+
+void RecordFolder::remove_leftover_temporaries(const QString& name) const {
+    const QByteArray base = encoded_name(name);
+    remove_temporaries_in(m_fd, base);
+    // A save through a symbolic link writes its temporary file beside the
+    // file the link leads to.
+    const Target t = resolve_target(m_fd, base);
+    if (t.exists && t.own_dir.get() >= 0)
+        remove_temporaries_in(t.dir, t.base);
+}
+
+LockState RecordFolder::take_lock(const QString& name) {
+    bool folder_held = false;
     if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
-        return LockState::Held;
-    return errno == EWOULDBLOCK ? LockState::InUse : LockState::Unavailable;
+        folder_held = true;
+    else if (errno == EWOULDBLOCK)
+        return LockState::InUse;
+    // The file itself: whichever folder or link another run reached it by,
+    // it meets this lock. A save of another run may move the name to a new
+    // file between the open and the lock; the lock counts only when the name
+    // still leads to the locked file.
+    const QByteArray n = encoded_name(name);
+    for (int attempt = 0; attempt < Lock_Attempts; ++attempt) {
+        struct stat before {};
+        if (::fstatat(m_fd, n.constData(), &before, 0) != 0 || !S_ISREG(before.st_mode))
+            break;
+        Fd fd(::openat(m_fd, n.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat opened {};
+        if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
+            break;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK)
+                return LockState::InUse;
+            break;
+        }
+        struct stat now {};
+        if (::fstatat(m_fd, n.constData(), &now, 0) == 0 && id_of(now) == id_of(opened)) {
+            if (m_file_lock >= 0)
+                ::close(m_file_lock);
+            m_file_lock = fd.release();
+            return LockState::Held;
+        }
+    }
+    // No file yet, or one that cannot be opened: the first save locks the
+    // file it makes.
+    return folder_held ? LockState::Held : LockState::Unavailable;
 }
 
 } // namespace tamblor

@@ -150,4 +150,20 @@ DecodeResult decode_record(std::string_view bytes) {
     return DecodeResult{record, {}};
 }
 
+std::optional<Record> torn_record_values(std::string_view bytes) {
+    if (bytes.size() > Largest_File_Size)
+        return std::nullopt;
+    std::size_t pos = 0;
+    for (int i = 0; i < Line_Count; ++i) {
+        const std::size_t end = bytes.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        pos = next_line_start(bytes, end);
+    }
+    const std::string_view tail = bytes.substr(pos);
+    if (tail.find_first_not_of("0123456789-\r\n") != std::string_view::npos)
+        return std::nullopt;
+    return decode_record(bytes.substr(0, pos)).record;
+}
+
 } // namespace tamblor

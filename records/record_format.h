@@ -37,4 +37,9 @@ struct DecodeResult {
 // last value, blank lines and blanks after it. Refuses everything else.
 DecodeResult decode_record(std::string_view bytes);
 
+// The values of a save cut short in place over a longer record: seven valid
+// lines, and behind them only what is left of the old record's last lines
+// (digits, minus signs, line ends). Nothing for any other bytes.
+std::optional<Record> torn_record_values(std::string_view bytes);
+
 } // namespace tamblor

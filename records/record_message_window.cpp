@@ -21,13 +21,19 @@ QWidget* MessageWindowReporter::parent_window() const {
 }
 
 void MessageWindowReporter::tell(const RecordNotice& notice, bool german) {
-    QMessageBox box(notice.kind == RecordNotice::Kind::KeptAside ? QMessageBox::Information
-                                                                 : QMessageBox::Warning,
+    if (!m_showing)
+        return;
+    QMessageBox box(notice.kind == RecordNotice::Kind::KeptAside ||
+                            notice.kind == RecordNotice::Kind::TornKeptAside
+                        ? QMessageBox::Information
+                        : QMessageBox::Warning,
                     Title, notice.text(german), QMessageBox::Ok, parent_window());
     box.exec();
 }
 
 bool MessageWindowReporter::retry_save(const RecordNotice& notice, bool german) {
+    if (!m_showing)
+        return false;
     QMessageBox box(QMessageBox::Critical, Title, notice.text(german), QMessageBox::NoButton,
                     parent_window());
     QPushButton* again = box.addButton(in_language(german, "&Nochmal versuchen", "&Try again"),

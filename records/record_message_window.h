@@ -14,6 +14,11 @@ public:
     // The window the messages stand over (the main window).
     void set_parent(QWidget* parent) { m_parent = parent; }
 
+    // The display is gone: from here on nothing is shown (the notices'
+    // lines still go to standard error) and a failed final save is not
+    // offered again.
+    void stop_showing() { m_showing = false; }
+
     void tell(const RecordNotice& notice, bool german) override;
     bool retry_save(const RecordNotice& notice, bool german) override;
 
@@ -21,6 +26,7 @@ private:
     QWidget* parent_window() const;
 
     QWidget* m_parent = nullptr;
+    bool m_showing = true;
 };
 
 } // namespace tamblor

@@ -34,6 +34,22 @@ QString english_text(const RecordNotice& n) {
         return QStringLiteral("%1 may not be written; the game plays without saving").arg(n.path);
     case Kind::SaveFailed:
         return QStringLiteral("could not save %1 (%2)").arg(n.path, n.reason);
+    case Kind::NoLock:
+        return QStringLiteral("%1 cannot be locked; another copy of the game would not see this "
+                              "one, so this copy saves only over its own last save")
+            .arg(n.path);
+    case Kind::TornKeptAside:
+        return QStringLiteral("%1 ends in a save that was cut short (%2); it is kept as %3 and "
+                              "its seven values play on")
+            .arg(n.path, n.reason, n.backup);
+    case Kind::FolderUnusable:
+        return QStringLiteral("the folder of %1 cannot be used (%2); the game plays without "
+                              "saving")
+            .arg(n.path, n.reason);
+    case Kind::GamesNotSaved:
+        return QStringLiteral("%1 was changed by another program during play; the games of this "
+                              "copy were not saved")
+            .arg(n.path);
     }
     return {};
 }
@@ -66,6 +82,23 @@ QString german_text(const RecordNotice& n) {
             .arg(n.path);
     case Kind::SaveFailed:
         return QStringLiteral("%1 konnte nicht gespeichert werden (%2).").arg(n.path, n.reason);
+    case Kind::NoLock:
+        return QStringLiteral("%1 kann nicht gesperrt werden. Ein anderes laufendes Spiel sähe "
+                              "dieses nicht; dieses Spiel speichert nur über seinen eigenen "
+                              "letzten Stand.")
+            .arg(n.path);
+    case Kind::TornKeptAside:
+        return QStringLiteral("%1 endet in einem abgebrochenen Speichern (%2). Sie wird als %3 "
+                              "aufbewahrt; ihre sieben Werte gelten weiter.")
+            .arg(n.path, n.reason, n.backup);
+    case Kind::FolderUnusable:
+        return QStringLiteral("Der Ordner von %1 ist nicht nutzbar (%2). Das Spiel läuft ohne "
+                              "Speichern.")
+            .arg(n.path, n.reason);
+    case Kind::GamesNotSaved:
+        return QStringLiteral("%1 wurde während des Spiels von einem anderen Programm geändert. "
+                              "Die Partien dieses Spiels wurden nicht gespeichert.")
+            .arg(n.path);
     }
     return {};
 }
@@ -73,7 +106,8 @@ QString german_text(const RecordNotice& n) {
 } // namespace
 
 bool RecordNotice::saving_stops() const {
-    return kind != Kind::KeptAside && kind != Kind::SaveFailed;
+    return kind != Kind::KeptAside && kind != Kind::TornKeptAside && kind != Kind::SaveFailed &&
+           kind != Kind::NoLock;
 }
 
 QString RecordNotice::stderr_line() const {

@@ -13,8 +13,12 @@ struct RecordNotice {
         NotReadable,    // the file may not be read; left where it is
         KeptAside,      // unreadable as a record; kept under `backup`
         LeftUntouched,  // unreadable and cannot be set aside
+        TornKeptAside,  // a save cut short: kept under `backup`, its seven values kept
         WriteProtected, // the file may not be written
         SaveFailed,     // a save failed
+        NoLock,         // no lock could be taken: another copy would not see this one
+        FolderUnusable, // the folder of the record cannot be used
+        GamesNotSaved,  // at exit: another program changed the record, this copy's games are lost
     };
 
     Kind kind = Kind::SaveFailed;

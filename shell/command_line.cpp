@@ -1,11 +1,14 @@
 #include "shell/command_line.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+
+#include <fcntl.h>
 
 namespace tamblor {
 
@@ -52,6 +55,8 @@ QString absolute_folder(const QString& folder, const LaunchEnvironment& env) {
 } // namespace
 
 QString player_data_folder(const LaunchEnvironment& env) {
+    if (!QDir::isAbsolutePath(env.xdg_data_home) && !QDir::isAbsolutePath(env.home))
+        return {};
     const QString base = QDir::isAbsolutePath(env.xdg_data_home)
                              ? env.xdg_data_home
                              : QDir(env.home).filePath(QStringLiteral(".local/share"));
@@ -104,6 +109,12 @@ LaunchRequest read_command_line(const QStringList& arguments, const LaunchEnviro
     if (player_folder) {
         request.data_folder = player_data_folder(env);
         request.player_folder = true;
+        // Without either variable there is no player's folder to find; the
+        // root of the file system is nobody's.
+        if (request.data_folder.isEmpty())
+            return failure(User_Data_Option +
+                           QStringLiteral(" needs HOME or XDG_DATA_HOME to find the player's data "
+                                          "folder, and neither is set to a full path"));
     }
     return request;
 }
@@ -133,7 +144,38 @@ void write_out(std::FILE* stream, const QString& text) {
 }
 
 LaunchEnvironment process_environment() {
-    return {qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath(), QDir::currentPath()};
+    // HOME as it is set: the toolkit's home folder falls back to the root.
+    return {qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME"),
+            QDir::currentPath()};
+}
+
+// The bytes of the last folder named with --data-dir, as the system passed
+// them; empty when none was named.
+QByteArray folder_argument(int argc, char** argv) {
+    const QByteArray option = Folder_Option.toLatin1();
+    QByteArray folder;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == option && i + 1 < argc)
+            folder = argv[++i];
+        else if (arg.startsWith(option + '='))
+            folder = arg.mid(option.size() + 1);
+    }
+    return folder;
+}
+
+// A folder name that is not valid text in the system's encoding (or a
+// relative one inside such a folder) does not survive the trip through a
+// text. The folder is then opened by its bytes and named by the descriptor
+// from then on, which leads to the same folder.
+QString folder_by_bytes(const QString& folder, const QByteArray& bytes) {
+    if (bytes.isEmpty() ||
+        (QFile::encodeName(QFile::decodeName(bytes)) == bytes && QFileInfo(folder).isDir()))
+        return folder;
+    const int fd = ::open(bytes.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return folder;
+    return QStringLiteral("/proc/self/fd/%1").arg(fd);
 }
 
 // The folder of the record must be there before the game starts: a missing
@@ -154,7 +196,9 @@ std::optional<int> run_command_line(int argc, char** argv, QString& data_folder)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const LaunchRequest request = read_command_line(arguments, process_environment());
+    LaunchRequest request = read_command_line(arguments, process_environment());
+    if (request.kind == LaunchRequest::Kind::Play && !request.player_folder)
+        request.data_folder = folder_by_bytes(request.data_folder, folder_argument(argc, argv));
     switch (request.kind) {
     case LaunchRequest::Kind::Help:
         write_out(stdout, help_text());

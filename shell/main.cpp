@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 // The exit routine has saved the record and closed every window. No event
@@ -46,12 +47,25 @@ void start_up_messages(QtMsgType type, const QMessageLogContext&, const QString&
 }
 
 // When the connection to the display breaks (the desktop session ends), the
-// toolkit leaves through exit(): the record is saved on the way out.
+// toolkit leaves through exit() with status 1: the record is saved on the
+// way out. No window can be shown any more, so a failed save is told on
+// standard error alone; the status then says whether the record was saved.
 tamblor::MainWindow* g_main_window = nullptr;
+tamblor::MessageWindowReporter* g_reporter = nullptr;
 
 void save_on_exit() {
-    if (g_main_window)
-        g_main_window->save_unless_exited();
+    if (!g_main_window)
+        return;
+    if (g_reporter)
+        g_reporter->stop_showing();
+    const std::optional<bool> saved = g_main_window->save_unless_exited();
+    g_main_window = nullptr;
+    // An exit already under way keeps the status it chose.
+    if (!saved)
+        return;
+    std::fflush(nullptr);
+    // What follows in exit() tears down a toolkit that has lost its display.
+    std::_Exit(*saved ? tamblor::ExitRoutine::Exit_Saved : tamblor::ExitRoutine::Exit_Not_Saved);
 }
 } // namespace
 
@@ -73,6 +87,7 @@ int main(int argc, char** argv) {
     tamblor::MessageWindowReporter reporter;
     tamblor::MainWindow window({nullptr, data_folder, quit_event_loop, &reporter});
     reporter.set_parent(&window);
+    g_reporter = &reporter;
     // SIGTERM, SIGINT and SIGHUP save and leave as the exit command does.
     tamblor::SignalWatch signal_watch([&window](int) { window.quit_on_request(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
@@ -87,5 +102,10 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(tamblor::window_icon_set()); });
     const int code = QApplication::exec();
     g_main_window = nullptr;
+    g_reporter = nullptr;
+    // The exit has saved and chosen its status: a signal from here on, while
+    // the windows are taken down, neither ends the run otherwise nor
+    // changes the status.
+    signal_watch.ignore_from_now_on();
     return code;
 }

@@ -58,15 +58,12 @@ void set_colours(QWidget* w, const QColor& lettering, const QColor& background) 
 constexpr int Wait_For_Window_Steps = 40;
 constexpr int Wait_For_Window_Step_ms = 50;
 
-QString resolve_data_folder(const QString& requested) {
-    return requested.isEmpty() ? QDir::currentPath() : requested;
-}
 } // namespace
 
 MainWindow::MainWindow(Setup setup)
     : QMainWindow(nullptr, Main_Window_Flags),
       m_notices(setup.reporter, [this] { return m_rules.Tysk; }),
-      m_data_file(resolve_data_folder(setup.data_folder),
+      m_data_file(setup.data_folder,
                   [this](const RecordNotice& notice) { m_notices.receive(notice); }),
       m_frm_Statistik([this] {
           return create_secondary_window(
@@ -102,7 +99,11 @@ MainWindow::MainWindow(Setup setup)
             return m_data_file.Datei_Schreiben(m_record);
         },
         [this] { m_window_list.close_all(); }, std::move(setup.end_process),
-        [this] { return m_notices.retry_save(m_data_file.last_failure()); });
+        [this] { return m_notices.retry_save(m_data_file.last_failure()); },
+        [this](bool may_ask) {
+            if (m_data_file.games_lost())
+                m_notices.tell_at_exit(m_data_file.games_lost_notice(), may_ask);
+        });
     setObjectName(QStringLiteral("frm_Tamblor"));
     setWindowTitle(QString::fromUtf8(designed::frm_Tamblor));
     create_controls();
@@ -505,9 +506,10 @@ void MainWindow::quit_on_request() {
     m_exit_routine->run_without_asking();
 }
 
-void MainWindow::save_unless_exited() {
-    if (!m_exit_routine->is_running())
-        m_data_file.Datei_Schreiben(m_record);
+std::optional<bool> MainWindow::save_unless_exited() {
+    if (m_exit_routine->is_running())
+        return std::nullopt;
+    return m_data_file.Datei_Schreiben(m_record);
 }
 
 void MainWindow::statistics_command() {

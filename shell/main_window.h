@@ -128,8 +128,9 @@ public:
     // A request to quit from outside (a signal, the end of the desktop
     // session): saves and leaves in order, without asking anything.
     void quit_on_request();
-    // Saves the record as it stands, unless the exit has already done so.
-    void save_unless_exited();
+    // Saves the record as it stands and tells whether that worked; nothing
+    // when the exit has begun, which saves by itself.
+    std::optional<bool> save_unless_exited();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -52,11 +52,17 @@ SignalWatch::~SignalWatch() {
     if (!m_notifier)
         return;
     for (int signal : Watched)
-        set_handler(signal, SIG_DFL);
+        set_handler(signal, m_ignoring ? SIG_IGN : SIG_DFL);
     delete m_notifier;
     ::close(g_pair[0]);
     ::close(g_pair[1]);
     g_pair[0] = g_pair[1] = -1;
+}
+
+void SignalWatch::ignore_from_now_on() {
+    m_ignoring = true;
+    for (int signal : Watched)
+        set_handler(signal, SIG_IGN);
 }
 
 void SignalWatch::read_signals() {

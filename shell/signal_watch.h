@@ -20,12 +20,16 @@ public:
 
     // Whether the handlers are in place.
     bool is_active() const { return m_notifier != nullptr; }
+    // The run is ending in order: the watched signals are ignored from here
+    // on, also after this watch is gone.
+    void ignore_from_now_on();
 
 private:
     void read_signals();
 
     std::function<void(int)> m_on_signal;
     QSocketNotifier* m_notifier = nullptr;
+    bool m_ignoring = false;
 };
 
 } // namespace tamblor

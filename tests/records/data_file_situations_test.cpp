@@ -22,6 +22,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <functional>
 #include <optional>
 
@@ -55,6 +57,14 @@ QString kind_name(Kind kind) {
         return QStringLiteral("read only");
     case Kind::SaveFailed:
         return QStringLiteral("save failed");
+    case Kind::TornKeptAside:
+        return QStringLiteral("torn, kept aside");
+    case Kind::NoLock:
+        return QStringLiteral("no lock");
+    case Kind::FolderUnusable:
+        return QStringLiteral("folder unusable");
+    case Kind::GamesNotSaved:
+        return QStringLiteral("games not saved");
     }
     return {};
 }
@@ -72,8 +82,8 @@ QString run_game(const QString& folder) {
              saved ? QStringLiteral("ok") : QStringLiteral("failed"));
 }
 
-// The same in a child process that has given up root.
-QString run_game_as_player(const QString& folder) {
+// Runs `game` in a child process that has given up root; what it returns.
+QString run_as_player(const std::function<QString()>& game) {
     int pipe_ends[2];
     if (::pipe(pipe_ends) != 0)
         return QStringLiteral("<no pipe>");
@@ -82,7 +92,7 @@ QString run_game_as_player(const QString& folder) {
         ::close(pipe_ends[0]);
         int code = 1;
         if (::setgid(Player) == 0 && ::setuid(Player) == 0) {
-            const QByteArray text = run_game(folder).toUtf8();
+            const QByteArray text = game().toUtf8();
             code = ::write(pipe_ends[1], text.constData(), static_cast<size_t>(text.size())) ==
                            text.size()
                        ? 0
@@ -104,6 +114,10 @@ QString run_game_as_player(const QString& folder) {
     return QString::fromUtf8(text);
 }
 
+QString run_game_as_player(const QString& folder) {
+    return run_as_player([&folder] { return run_game(folder); });
+}
+
 // What stands at a path: the bytes of a regular file, else its kind.
 QByteArray what_is_at(const QString& path) {
     struct stat st {};
@@ -111,7 +125,7 @@ QByteArray what_is_at(const QString& path) {
     if (::lstat(p.constData(), &st) != 0)
         return "<missing>";
     if (S_ISLNK(st.st_mode) && ::stat(p.constData(), &st) != 0)
-        return "<dangling link>";
+        return errno == ELOOP ? "<link loop>" : "<dangling link>";
     if (S_ISDIR(st.st_mode))
         return "<directory>";
     if (S_ISFIFO(st.st_mode))
@@ -291,6 +305,65 @@ const Situation Situations[] = {
      fresh_record(),
      true,
      "kaputt"},
+    {"a chain of twenty symbolic links to a record, which the system follows",
+     [](const QDir& d) {
+         write_bytes(d.filePath(QStringLiteral("real.dat")), Stored);
+         QString target = QStringLiteral("real.dat");
+         for (int i = 1; i < 20; ++i) {
+             const QString link = QStringLiteral("link%1").arg(i);
+             if (!QFile::link(target, d.filePath(link)))
+                 return false;
+             target = link;
+         }
+         return QFile::link(target, record_path_in(d));
+     },
+     false,
+     {},
+     Stored_Record,
+     true,
+     {}},
+    {"a loop of symbolic links",
+     [](const QDir& d) {
+         return QFile::link(QStringLiteral("loop.dat"), record_path_in(d)) &&
+                QFile::link(DataFile::File_Name, d.filePath(QStringLiteral("loop.dat")));
+     },
+     false,
+     {"unusable name"},
+     fresh_record(),
+     true,
+     "<link loop>"},
+    {"a record that a save in place cut short left with a tail of the old one",
+     [](const QDir& d) {
+         write_bytes(record_path_in(d), Stored + "60\r\n");
+         return true;
+     },
+     false,
+     {"torn, kept aside"},
+     Stored_Record,
+     true,
+     {}},
+    {"the same in a read-only folder, where it cannot be set aside",
+     [](const QDir& d) {
+         write_bytes(record_path_in(d), Stored + "7\r\n");
+         return ::chmod(QFile::encodeName(record_path_in(d)).constData(), 0666) == 0 &&
+                set_mode(d, 0555);
+     },
+     true,
+     {},
+     Stored_Record,
+     true,
+     {}},
+    {"an empty file in a read-only folder, left by a save in place cut short",
+     [](const QDir& d) {
+         write_bytes(record_path_in(d), "");
+         return ::chmod(QFile::encodeName(record_path_in(d)).constData(), 0666) == 0 &&
+                set_mode(d, 0555);
+     },
+     true,
+     {},
+     fresh_record(),
+     true,
+     {}},
     {"an unreadable record in a read-only folder",
      [](const QDir& d) {
          write_bytes(record_path_in(d), "kaputt");
@@ -409,15 +482,321 @@ TEST_F(RecordFolderRuns, TheLockOfARunThatIsGoneIsTakenOver) {
 
 TEST_F(RecordFolderRuns, TemporaryFilesOfAnInterruptedSaveAreRemovedAtTheNextStart) {
     write_bytes(record_path(), Stored);
-    const QStringList leftovers{DataFile::File_Name + ".Ab3xQ9", DataFile::File_Name + ".zzzzzz"};
-    const QStringList kept{DataFile::File_Name + ".bad", DataFile::File_Name + ".bad.2",
-                           DataFile::File_Name + ".notes.txt", QStringLiteral("other.Ab3xQ9")};
+    // What a save cut short leaves: its name's pattern, and a record or the
+    // first part of one.
+    const QStringList leftovers{DataFile::File_Name + ".tamblor-save~Ab3xQ9kLm0",
+                                DataFile::File_Name + ".tamblor-save~zzzzzzzzzz"};
+    // A player's own files, even of a record's size and content.
+    const QStringList kept{DataFile::File_Name + ".bad",       DataFile::File_Name + ".bad.2",
+                           DataFile::File_Name + ".notes.txt", DataFile::File_Name + ".backup",
+                           DataFile::File_Name + ".2024ok",    DataFile::File_Name + ".Ab3xQ9",
+                           QStringLiteral("other.Ab3xQ9")};
     for (const QString& name : leftovers + kept)
-        write_bytes(dir.filePath(name), "12\r\n");
+        write_bytes(dir.filePath(name), "12\r\n7\r");
+    // The pattern alone is not proof: a file under it that holds anything
+    // but a record's characters stays.
+    const QString notes = DataFile::File_Name + ".tamblor-save~notes12345";
+    write_bytes(dir.filePath(notes), "my notes");
     open_data_file(dir.path()).Datei_Laden();
     for (const QString& name : leftovers)
         EXPECT_FALSE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
-    for (const QString& name : kept)
+    for (const QString& name : kept + QStringList{notes})
         EXPECT_TRUE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
     EXPECT_EQ(what_is_at(record_path()), Stored);
 }
+
+TEST_F(RecordFolderRuns, ATemporaryFileBesideTheTargetOfALinkIsRemovedAtTheNextStart) {
+    // The record is a link into another folder: a save writes its temporary
+    // file there, and a save cut short leaves it there.
+    const QDir elsewhere(dir.filePath(QStringLiteral("elsewhere")));
+    ASSERT_TRUE(QDir().mkdir(elsewhere.path()));
+    write_bytes(elsewhere.filePath(QStringLiteral("real.dat")), Stored);
+    ASSERT_TRUE(QFile::link(QStringLiteral("elsewhere/real.dat"), record_path()));
+    const QString leftover = elsewhere.filePath(QStringLiteral("real.dat.tamblor-save~Q1w2E3r4T5"));
+    const QString unrelated =
+        elsewhere.filePath(DataFile::File_Name + QStringLiteral(".tamblor-save~Q1w2E3r4T5"));
+    write_bytes(leftover, "13\r\n");
+    write_bytes(unrelated, "13\r\n");
+
+    DataFile file = open_data_file(dir.path());
+    EXPECT_EQ(file.Datei_Laden(), Stored_Record);
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    EXPECT_TRUE(QFileInfo::exists(unrelated)) << "only what a save of the target leaves";
+    ASSERT_TRUE(file.Datei_Schreiben(Saved_Record));
+    EXPECT_EQ(what_is_at(elsewhere.filePath(QStringLiteral("real.dat"))),
+              stored_bytes(Saved_Record));
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(QLatin1Char('|')).toStdString();
+}
+
+// ---- Two runs that reach one file ----
+
+namespace {
+
+// The second run's record: two more games than the first run's file knew,
+// so that it can never equal what the first run saves.
+const Record Stale_Record{14, 7, 3, 24, 0, 5000, 3};
+
+struct SharedFile {
+    const char* name;
+    // Makes the folders of the first and the second run below `top`; false
+    // when the system cannot make the situation.
+    std::function<bool(const QDir& top, QString& first, QString& second)> prepare;
+    bool as_player;
+};
+
+void PrintTo(const SharedFile& s, std::ostream* os) {
+    *os << s.name;
+}
+
+// Both runs start; the first finishes a game and saves it; the second's
+// exit comes after it or before it. What each was told, and what the first
+// run's name holds at the end.
+QString two_runs(const QString& first_folder, const QString& second_folder,
+                 bool second_exits_last) {
+    QStringList first_notices;
+    QStringList second_notices;
+    DataFile first(first_folder,
+                   [&](const RecordNotice& n) { first_notices << kind_name(n.kind); });
+    DataFile second(second_folder,
+                    [&](const RecordNotice& n) { second_notices << kind_name(n.kind); });
+    first.Datei_Laden();
+    second.Datei_Laden();
+    if (second_exits_last) {
+        first.Datei_Schreiben(Saved_Record);
+        second.Datei_Schreiben(Stale_Record);
+    } else {
+        second.Datei_Schreiben(Stale_Record);
+        first.Datei_Schreiben(Saved_Record);
+    }
+    return QStringLiteral("first [%1], second [%2], the file holds %3")
+        .arg(first_notices.join(QStringLiteral(", ")), second_notices.join(QStringLiteral(", ")),
+             QString::fromLatin1(what_is_at(record_path_in(QDir(first_folder))))
+                 .replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+}
+
+bool two_folders_one_file(const QDir& top, QString& with_file, QString& with_link) {
+    with_file = top.filePath(QStringLiteral("one"));
+    with_link = top.filePath(QStringLiteral("two"));
+    return top.mkdir(QStringLiteral("one")) && top.mkdir(QStringLiteral("two")) &&
+           put_stored_file(QDir(with_file), 0644) &&
+           QFile::link(QStringLiteral("../one/") + DataFile::File_Name,
+                       record_path_in(QDir(with_link)));
+}
+
+bool folder_without_read_permission(const QDir& top, QString& first, QString& second,
+                                    bool with_record) {
+    first = second = top.filePath(QStringLiteral("folder"));
+    const QDir folder(first);
+    return top.mkdir(QStringLiteral("folder")) && (!with_record || put_stored_file(folder, 0666)) &&
+           ::chown(QFile::encodeName(first).constData(), Player, Player) == 0 &&
+           set_mode(folder, 0300);
+}
+
+const SharedFile Shared_Files[] = {
+    {"one folder",
+     [](const QDir& top, QString& first, QString& second) {
+         first = second = top.path();
+         return put_stored_file(top, 0644);
+     },
+     false},
+    {"a folder the player may write and enter but not read",
+     [](const QDir& top, QString& first, QString& second) {
+         return folder_without_read_permission(top, first, second, true);
+     },
+     true},
+    {"a folder the player may write and enter but not read, the first run makes the record",
+     [](const QDir& top, QString& first, QString& second) {
+         return folder_without_read_permission(top, first, second, false);
+     },
+     true},
+    {"two folders whose record is one file through a symbolic link, the link's run second",
+     [](const QDir& top, QString& first, QString& second) {
+         return two_folders_one_file(top, first, second);
+     },
+     false},
+    {"two folders whose record is one file through a symbolic link, the link's run first",
+     [](const QDir& top, QString& first, QString& second) {
+         return two_folders_one_file(top, second, first);
+     },
+     false},
+};
+
+class SharedFiles : public testing::TestWithParam<SharedFile> {};
+
+} // namespace
+
+TEST_P(SharedFiles, TheFirstRunsFinishedGameStaysWhicheverRunExitsLast) {
+    const SharedFile& s = GetParam();
+    for (const bool second_exits_last : {true, false}) {
+        SCOPED_TRACE(second_exits_last ? "the second run exits last" : "the first run exits last");
+        QTemporaryDir top;
+        ASSERT_TRUE(top.isValid());
+        ASSERT_TRUE(set_mode(QDir(top.path()), 0755));
+        QString first;
+        QString second;
+        if (!s.prepare(QDir(top.path()), first, second))
+            GTEST_SKIP() << "the system cannot make " << s.name;
+        const auto runs = [&] { return two_runs(first, second, second_exits_last); };
+        const QString outcome = s.as_player ? run_as_player(runs) : runs();
+        EXPECT_EQ(outcome.toStdString(),
+                  "first [], second [in use], the file holds " +
+                      QString::fromStdString(encode_record(Saved_Record))
+                          .replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+                          .toStdString());
+        set_mode(QDir(first), 0777);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OneRecord, SharedFiles, testing::ValuesIn(Shared_Files),
+                         [](const testing::TestParamInfo<SharedFile>& info) {
+                             return test::text_name(info.param.name);
+                         });
+
+// ---- The name changed by another program during play ----
+
+namespace {
+
+const QByteArray Other_Record("3\r\n1\r\n0\r\n4\r\n0\r\n5000\r\n8\r\n");
+const QByteArray Own_Notes("shopping: milk, bread\n");
+const QString Elsewhere = QStringLiteral("elsewhere.dat");
+
+struct Swap {
+    const char* name;
+    // What another program does to the name while the game runs.
+    std::function<void(const QDir&)> swap;
+    QStringList notices;
+    // Whether the saves succeeded (or were left out while saving is off).
+    bool saved;
+    // Whether the exit tells the player that this run's games were lost.
+    bool games_lost;
+    // What the name holds at the end; empty: this run's saved record.
+    QByteArray left;
+    // A file that must hold these bytes at the end (the player's own file,
+    // or what a link put at the name leads to); none when null.
+    const char* kept_name;
+    QByteArray kept;
+};
+
+void PrintTo(const Swap& s, std::ostream* os) {
+    *os << s.name;
+}
+
+void replace_by_rename(const QDir& d, const QByteArray& bytes) {
+    write_bytes(d.filePath(QStringLiteral("new.tmp")), bytes);
+    ::rename(QFile::encodeName(d.filePath(QStringLiteral("new.tmp"))).constData(),
+             QFile::encodeName(record_path_in(d)).constData());
+}
+
+void rewrite_in_place(const QDir& d, const QByteArray& bytes) {
+    QFile f(record_path_in(d));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+void put_link_to(const QDir& d, const QByteArray& bytes) {
+    write_bytes(d.filePath(Elsewhere), bytes);
+    QFile::remove(record_path_in(d));
+    ASSERT_TRUE(QFile::link(Elsewhere, record_path_in(d)));
+}
+
+const Swap Swaps[] = {
+    {"a file of the player's own put at the name",
+     [](const QDir& d) { replace_by_rename(d, Own_Notes); },
+     {"kept aside"},
+     true,
+     false,
+     {},
+     "Tamblor_.dat.bad",
+     Own_Notes},
+    {"a symbolic link to a file of the player's own put at the name",
+     [](const QDir& d) { put_link_to(d, Own_Notes); },
+     {"kept aside"},
+     true,
+     false,
+     {},
+     "elsewhere.dat",
+     Own_Notes},
+    {"a symbolic link to another record put at the name",
+     [](const QDir& d) { put_link_to(d, Other_Record); },
+     {"in use"},
+     true,
+     true,
+     Other_Record,
+     "elsewhere.dat",
+     Other_Record},
+    {"another record renamed over the name",
+     [](const QDir& d) { replace_by_rename(d, Other_Record); },
+     {"in use"},
+     true,
+     true,
+     Other_Record,
+     nullptr,
+     {}},
+    {"the record rewritten in place with other values",
+     [](const QDir& d) { rewrite_in_place(d, Other_Record); },
+     {"in use"},
+     true,
+     true,
+     Other_Record,
+     nullptr,
+     {}},
+    {"a directory put at the name",
+     [](const QDir& d) {
+         QFile::remove(record_path_in(d));
+         d.mkdir(DataFile::File_Name);
+     },
+     {"save failed", "save failed"},
+     false,
+     false,
+     "<directory>",
+     nullptr,
+     {}},
+    {"the record rewritten in place with the same values",
+     [](const QDir& d) { rewrite_in_place(d, Stored); },
+     {},
+     true,
+     false,
+     {},
+     nullptr,
+     {}},
+    {"the record deleted",
+     [](const QDir& d) { QFile::remove(record_path_in(d)); },
+     {},
+     true,
+     false,
+     {},
+     nullptr,
+     {}},
+};
+
+class NameChangedDuringPlay : public testing::TestWithParam<Swap> {};
+
+} // namespace
+
+TEST_P(NameChangedDuringPlay, IsHandledAsAtTheStartAndNeverWrittenThrough) {
+    const Swap& s = GetParam();
+    QTemporaryDir top;
+    ASSERT_TRUE(top.isValid());
+    const QDir d(top.path());
+    write_bytes(record_path_in(d), Stored);
+    QStringList notices;
+    DataFile file(d.path(), [&notices](const RecordNotice& n) { notices << kind_name(n.kind); });
+    ASSERT_EQ(file.Datei_Laden(), Stored_Record);
+    s.swap(d);
+    // A finished game, then the exit.
+    EXPECT_EQ(file.Datei_Schreiben(Saved_Record), s.saved);
+    EXPECT_EQ(file.Datei_Schreiben(Saved_Record), s.saved);
+
+    EXPECT_EQ(notices, s.notices);
+    EXPECT_EQ(file.games_lost(), s.games_lost);
+    EXPECT_EQ(what_is_at(record_path_in(d)),
+              s.left.isEmpty() ? stored_bytes(Saved_Record) : s.left);
+    if (s.kept_name) {
+        EXPECT_EQ(what_is_at(d.filePath(QString::fromLatin1(s.kept_name))), s.kept);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AnotherProgram, NameChangedDuringPlay, testing::ValuesIn(Swaps),
+                         [](const testing::TestParamInfo<Swap>& info) {
+                             return test::text_name(info.param.name);
+                         });
