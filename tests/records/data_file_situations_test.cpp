@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -23,6 +24,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include <functional>
 #include <optional>
@@ -800,3 +802,85 @@ INSTANTIATE_TEST_SUITE_P(AnotherProgram, NameChangedDuringPlay, testing::ValuesI
                          [](const testing::TestParamInfo<Swap>& info) {
                              return test::text_name(info.param.name);
                          });
+
+// ---- A save in place cut short ----
+
+TEST(SaveInPlace, ASaveCutShortLeavesThePartOfTheNewValuesAndNoTailOfTheOld) {
+    QTemporaryDir top;
+    ASSERT_TRUE(top.isValid());
+    ASSERT_TRUE(set_mode(QDir(top.path()), 0755));
+    const QDir folder(top.filePath(QStringLiteral("folder")));
+    ASSERT_TRUE(QDir().mkdir(folder.path()));
+    // A long record, in a folder where saves go in place.
+    const QByteArray old_bytes = stored_bytes({123456, 654321, 111111, 888888, 0, 99999, 77777});
+    write_bytes(record_path_in(folder), old_bytes);
+    ASSERT_TRUE(::chmod(QFile::encodeName(record_path_in(folder)).constData(), 0666) == 0 &&
+                set_mode(folder, 0555));
+    constexpr rlim_t Cut_After = 10;
+    const QString outcome = run_as_player([&folder] {
+        DataFile file(folder.path(), {});
+        file.Datei_Laden();
+        // Every write past the first bytes fails, as a kill in the middle
+        // of the write would leave it.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{Cut_After, Cut_After};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        return file.Datei_Schreiben(Saved_Record) ? QStringLiteral("saved")
+                                                  : QStringLiteral("failed");
+    });
+    set_mode(folder, 0777);
+    EXPECT_EQ(outcome, QStringLiteral("failed"));
+    const QByteArray left = what_is_at(record_path_in(folder));
+    EXPECT_EQ(left, stored_bytes(Saved_Record).left(static_cast<qsizetype>(Cut_After)))
+        << "left: " << left.toStdString();
+}
+
+// ---- What a message names ----
+
+TEST(RecordNames, ALinkLoopIsCalledALoopAndALongChainItsLength) {
+    struct Case {
+        const char* name;
+        std::function<bool(const QDir&)> prepare;
+        QString reason; // of the one notice; none when empty
+    };
+    const auto chain = [](const QDir& d, int links) {
+        write_bytes(d.filePath(QStringLiteral("real.dat")), Stored);
+        QString target = QStringLiteral("real.dat");
+        for (int i = 1; i < links; ++i) {
+            const QString link = QStringLiteral("link%1").arg(i);
+            if (!QFile::link(target, d.filePath(link)))
+                return false;
+            target = link;
+        }
+        return QFile::link(target, record_path_in(d));
+    };
+    const Case cases[] = {
+        {"a link to itself",
+         [](const QDir& d) { return QFile::link(DataFile::File_Name, record_path_in(d)); },
+         QStringLiteral("a loop of symbolic links")},
+        {"two links to each other",
+         [](const QDir& d) {
+             return QFile::link(QStringLiteral("b"), record_path_in(d)) &&
+                    QFile::link(DataFile::File_Name, d.filePath(QStringLiteral("b")));
+         },
+         QStringLiteral("a loop of symbolic links")},
+        {"a chain of 40 links, the system's limit", [&](const QDir& d) { return chain(d, 40); },
+         {}},
+        {"a chain of 41 links", [&](const QDir& d) { return chain(d, 41); },
+         QStringLiteral("a chain of more than 40 symbolic links")},
+        {"a link to a missing file",
+         [](const QDir& d) { return QFile::link(QStringLiteral("gone.dat"), record_path_in(d)); },
+         QStringLiteral("a symbolic link to the missing gone.dat")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir top;
+        ASSERT_TRUE(c.prepare(QDir(top.path())));
+        QStringList reasons;
+        DataFile file(top.path(), [&reasons](const RecordNotice& n) { reasons << n.reason; });
+        const Record loaded = file.Datei_Laden();
+        EXPECT_EQ(reasons, c.reason.isEmpty() ? QStringList{} : QStringList{c.reason});
+        EXPECT_EQ(loaded, c.reason.isEmpty() ? Stored_Record : fresh_record());
+        EXPECT_EQ(file.is_saving(), c.reason.isEmpty());
+    }
+}

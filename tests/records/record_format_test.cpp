@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -206,5 +207,34 @@ TEST(RecordFormat, MutatedInputsNeverBreakTheReader) {
         } else {
             EXPECT_FALSE(read_back.error.empty()) << bytes;
         }
+    }
+}
+
+// A save in place cut short over a longer record: the new values, then
+// what is left of the old record's last lines.
+TEST(RecordFormat, ATornSaveKeepsItsSevenValuesOnlyWhenTheTailIsARecordsRemains) {
+    const std::string good = "12\r\n7\r\n3\r\n22\r\n40\r\n4960\r\n-17\r\n";
+    const Record values{12, 7, 3, 22, 40, 4960, -17};
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::optional<Record> expected;
+    };
+    const Case cases[] = {
+        {"a stray eighth line", good + "7\r\n", values},
+        {"the end of a longer last line", good + "00\r\n", values},
+        {"the last two old lines", good + "0\r\n-170\r\n", values},
+        {"a tail without a line end", good + "5", values},
+        {"LF line ends", "12\n7\n3\n22\n40\n4960\n-17\n9\n", values},
+        {"letters behind the values", good + "abc\r\n", std::nullopt},
+        {"blanks in the tail", good + "1 2\r\n", std::nullopt},
+        {"six values and a tail", "12\r\n7\r\n3\r\n22\r\n40\r\n4960\r\n", std::nullopt},
+        {"a bad seventh value", "12\r\n7\r\n3\r\n22\r\n40\r\n4960\r\nx\r\n1\r\n", std::nullopt},
+        {"too large", good + std::string(Largest_File_Size, '1'), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(torn_record_values(c.bytes), c.expected);
+        EXPECT_FALSE(decode_record(c.bytes)) << "a whole record never has a tail";
     }
 }
