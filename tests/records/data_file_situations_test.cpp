@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -864,7 +865,8 @@ TEST(RecordNames, ALinkLoopIsCalledALoopAndALongChainItsLength) {
                     QFile::link(DataFile::File_Name, d.filePath(QStringLiteral("b")));
          },
          QStringLiteral("a loop of symbolic links")},
-        {"a chain of 40 links, the system's limit", [&](const QDir& d) { return chain(d, 40); },
+        {"a chain of 40 links, the system's limit",
+         [&](const QDir& d) { return chain(d, 40); },
          {}},
         {"a chain of 41 links", [&](const QDir& d) { return chain(d, 41); },
          QStringLiteral("a chain of more than 40 symbolic links")},
@@ -883,4 +885,72 @@ TEST(RecordNames, ALinkLoopIsCalledALoopAndALongChainItsLength) {
         EXPECT_EQ(loaded, c.reason.isEmpty() ? Stored_Record : fresh_record());
         EXPECT_EQ(file.is_saving(), c.reason.isEmpty());
     }
+}
+
+// ---- The working folder by its bytes ----
+
+namespace {
+
+// Runs in a working folder of its own and returns to the test's one.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QByteArray& path) {
+        m_back = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        m_entered = ::chdir(path.constData()) == 0;
+    }
+    ~WorkingFolder() {
+        if (m_back >= 0) {
+            [[maybe_unused]] const int back = ::fchdir(m_back);
+            ::close(m_back);
+        }
+    }
+    bool entered() const { return m_entered; }
+
+private:
+    int m_back = -1;
+    bool m_entered = false;
+};
+
+} // namespace
+
+TEST(WorkingFolders, AFolderNamedWithBytesThatAreNoTextHoldsTheRecordLikeAnyOther) {
+    QTemporaryDir top;
+    ASSERT_TRUE(top.isValid());
+    // "café" in Latin-1: the é is a byte no UTF-8 text has on its own.
+    const QByteArray folder = QFile::encodeName(top.path()) + "/caf\xe9";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    QStringList notices;
+    {
+        WorkingFolder inside(folder);
+        ASSERT_TRUE(inside.entered());
+        DataFile file({}, [&notices](const RecordNotice& n) { notices << n.stderr_line(); });
+        EXPECT_EQ(file.Datei_Laden(), fresh_record());
+        EXPECT_TRUE(file.Datei_Schreiben(Saved_Record));
+    }
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(QLatin1Char('|')).toStdString();
+    QFile saved;
+    const int fd = ::open((folder + "/Tamblor_.dat").constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(saved.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    EXPECT_EQ(saved.readAll(), stored_bytes(Saved_Record));
+}
+
+TEST(WorkingFolders, ADeletedWorkingFolderIsCalledDeleted) {
+    QTemporaryDir top;
+    ASSERT_TRUE(top.isValid());
+    const QByteArray folder = QFile::encodeName(top.filePath(QStringLiteral("gone")));
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    QList<RecordNotice> notices;
+    {
+        WorkingFolder inside(folder);
+        ASSERT_TRUE(inside.entered());
+        ASSERT_EQ(::rmdir(folder.constData()), 0);
+        DataFile file({}, [&notices](const RecordNotice& n) { notices << n; });
+        EXPECT_EQ(file.Datei_Laden(), fresh_record());
+        EXPECT_FALSE(file.is_saving());
+    }
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].kind, Kind::FolderUnusable);
+    EXPECT_TRUE(notices[0].reason.contains(QLatin1String("deleted")))
+        << notices[0].stderr_line().toStdString();
 }

@@ -202,3 +202,44 @@ TEST_F(Exit, ARequestFromOutsideWhileThePlayerIsAskedEndsTheProcessAtOnce) {
     routine.execute();
     EXPECT_EQ(codes, (QList<int>{ExitRoutine::Exit_Not_Saved, ExitRoutine::Exit_Not_Saved}));
 }
+
+// A second request to quit (SIGTERM and SIGHUP at once, or the end of the
+// session during a signal's exit) must not turn a saved record into a
+// failed exit: only an exit that waits for the player's answer is cut short.
+TEST_F(Exit, ASecondRequestDuringOrAfterAnOrderlyExitChangesNothing) {
+    struct Case {
+        const char* name;
+        bool first_by_request; // the first exit came from outside
+        bool second_while_closing;
+    };
+    const Case cases[] = {
+        {"a signal, then another while the windows close", true, true},
+        {"a signal, then another after the end", true, false},
+        {"the exit command, then a signal while the windows close", false, true},
+        {"the exit command, then a signal after the end", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataFile file(dir.path(), [](const RecordNotice&) {});
+        QList<int> codes;
+        QList<bool> told;
+        ExitRoutine* active = nullptr;
+        ExitRoutine routine([&] { return file.Datei_Schreiben(s); },
+                            [&] {
+                                if (c.second_while_closing)
+                                    active->run_without_asking();
+                            },
+                            [&codes](int code) { codes << code; }, [] { return false; },
+                            [&told](bool may_ask) { told << may_ask; });
+        active = &routine;
+        if (c.first_by_request)
+            routine.run_without_asking();
+        else
+            routine.execute();
+        if (!c.second_while_closing)
+            routine.run_without_asking();
+        EXPECT_EQ(codes, QList<int>{ExitRoutine::Exit_Saved});
+        EXPECT_EQ(told, QList<bool>{!c.first_by_request})
+            << "the outcome is told once, as a window only when the exit may ask";
+    }
+}

@@ -1,13 +1,18 @@
 // The command line: where the record lives, help, version and the errors,
 // read from argument lists as a shell would pass them.
 
+#include "records/data_file.h"
 #include "shell/command_line.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+
+#include <sys/stat.h>
 
 using namespace tamblor;
 
@@ -101,6 +106,38 @@ TEST(CommandLine, PlayersFolderFollowsXdgDataHomeOrFallsBackToLocalShare) {
     }
 }
 
+// Without HOME and XDG_DATA_HOME the player's folder cannot be found; the
+// root of the file system is nobody's data folder.
+TEST(CommandLine, PlayersFolderWithoutHomeOrXdgDataHomeIsRefused) {
+    struct Case {
+        QString xdg;
+        QString home;
+        QString expected; // empty: refused
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {"relative/share", "", ""},
+        {"", "relative/home", ""},
+        {"/data/xdg", "", "/data/xdg/tamblor"},
+        {"", "/home/p", "/home/p/.local/share/tamblor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("XDG_DATA_HOME '" + c.xdg.toStdString() + "', HOME '" + c.home.toStdString() +
+                     "'");
+        const LaunchEnvironment env{c.xdg, c.home, "/work/here"};
+        EXPECT_EQ(player_data_folder(env), c.expected);
+        const LaunchRequest request = read_command_line({"--user-data"}, env);
+        if (c.expected.isEmpty()) {
+            EXPECT_EQ(request.kind, LaunchRequest::Kind::Error);
+            EXPECT_TRUE(request.error.contains(QLatin1String("HOME")))
+                << request.error.toStdString();
+            EXPECT_TRUE(request.error.contains(QLatin1String("XDG_DATA_HOME")));
+        } else {
+            EXPECT_EQ(request, play(c.expected, true));
+        }
+    }
+}
+
 TEST(CommandLine, HelpNamesEveryOptionAndVersionFollowsTheConvention) {
     for (const char* option : {"--data-dir", "--user-data", "--help", "--version"})
         EXPECT_TRUE(help_text().contains(QLatin1String(option))) << option;
@@ -110,3 +147,27 @@ TEST(CommandLine, HelpNamesEveryOptionAndVersionFollowsTheConvention) {
 }
 
 } // namespace
+
+// A folder named with bytes that are no text (a Latin-1 "café") is found by
+// those bytes, and the record is kept in it.
+TEST(CommandLine, ADataFolderNamedWithBytesThatAreNoTextIsUsed) {
+    QTemporaryDir top;
+    ASSERT_TRUE(top.isValid());
+    const QByteArray folder = QFile::encodeName(top.path()) + "/caf\xe9";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    QByteArray program("tamblor");
+    QByteArray option("--data-dir");
+    QByteArray value = folder;
+    char* argv[] = {program.data(), option.data(), value.data(), nullptr};
+    QString data_folder;
+    EXPECT_EQ(run_command_line(3, argv, data_folder), std::nullopt);
+    ASSERT_FALSE(data_folder.isEmpty());
+
+    DataFile file(data_folder,
+                  [](const RecordNotice& n) { ADD_FAILURE() << n.stderr_line().toStdString(); });
+    file.Datei_Laden();
+    ASSERT_TRUE(file.Datei_Schreiben(Record{1, 0, 0, 1, 0, 5000, 3}));
+    struct stat st {};
+    EXPECT_EQ(::stat((folder + "/Tamblor_.dat").constData(), &st), 0)
+        << "the record is in the folder named by those bytes";
+}
