@@ -16,8 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+
 #include <memory>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace tamblor::e2e {
 namespace {
@@ -71,6 +73,8 @@ protected:
         return std::make_unique<GameWindow>(*m_x, folder);
     }
     // A throw that opens a game: the points are minus the blue stones.
+    void second_copy_loses_no_game_of_the_first(GameWindow& first, const QString& second_folder,
+                                                bool second_ends_by_signal);
     static int opening_throw_points(ScreenPlayer& player) {
         if (player.throw_dice(false) != MoveEnd::Continue)
             throw std::runtime_error("the first throw of a game cannot end it");
@@ -115,9 +119,47 @@ TEST_F(Record, WhenTheDisplayGoesTheRecordIsSaved) {
     const int points = opening_throw_points(player);
 
     m_x->end_x_server();
-    EXPECT_NE(game->wait_for_end(), -1) << "an orderly end, not a crash";
+    EXPECT_EQ(game->wait_for_end(), 0) << "an orderly end with the record saved, not a crash: "
+                                       << game->program_output().toStdString();
     EXPECT_EQ(game->data_file(), record_file_bytes({0, 0, 0, 0, 0, 5000, points}))
         << game->program_output().toStdString();
+}
+
+// With the display gone no window can tell that the save failed: the line
+// on standard error does, and the status.
+TEST_F(Record, WhenTheDisplayGoesWhileTheSaveFailsItIsToldOnStandardErrorWithoutACrash) {
+    auto game = start_game(m_folder.path());
+    game->launch();
+    ScreenPlayer player(*game);
+    player.begin_game();
+    opening_throw_points(player);
+    const QByteArray before = game->data_file();
+    const QByteArray path = QFile::encodeName(m_folder.filePath(QStringLiteral("Tamblor_.dat")));
+    ASSERT_EQ(::chmod(path.constData(), 0444), 0);
+
+    m_x->end_x_server();
+    EXPECT_EQ(game->wait_for_end(), 1) << "a normal end that says the record is not saved, not "
+                                          "a crash: "
+                                       << game->program_output().toStdString();
+    EXPECT_TRUE(game->program_output().contains(QStringLiteral("could not save")))
+        << game->program_output().toStdString();
+    EXPECT_EQ(game->data_file(), before);
+}
+
+// ---- A second signal ----
+
+TEST_F(Record, ASecondSignalDuringTheOrderlyExitChangesNothing) {
+    auto game = start_game(m_folder.path());
+    game->launch();
+    ScreenPlayer player(*game);
+    player.begin_game();
+    const int points = opening_throw_points(player);
+
+    const auto pid = static_cast<pid_t>(game->process_id());
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    ASSERT_EQ(::kill(pid, SIGHUP), 0);
+    EXPECT_EQ(game->wait_for_end(), 0) << game->program_output().toStdString();
+    EXPECT_EQ(game->data_file(), record_file_bytes({0, 0, 0, 0, 0, 5000, points}));
 }
 
 // ---- A renamed folder ----
@@ -146,11 +188,9 @@ TEST_F(Record, TheRecordFollowsTheFolderRenamedDuringPlay) {
 // The second copy says at once that the record is in use and plays without
 // saving: the first copy's finished game stays counted whatever the second
 // does and whichever leaves last.
-TEST_F(Record, ASecondCopyInTheSameFolderIsRefusedAndLosesNoGameOfTheFirst) {
-    auto first = start_game(m_folder.path());
-    first->launch();
-    first->move_to({0, 0});
-    auto second = start_game(m_folder.path());
+void Record::second_copy_loses_no_game_of_the_first(GameWindow& first, const QString& second_folder,
+                                                    bool second_ends_by_signal) {
+    auto second = start_game(second_folder);
     second->start_process();
     QStringList notice;
     ASSERT_TRUE(wait_until(
@@ -197,10 +237,10 @@ TEST_F(Record, ASecondCopyInTheSameFolderIsRefusedAndLosesNoGameOfTheFirst) {
     second->wait_for_board();
     second->move_to({m_x->screen_size().width() - 520, 0});
 
-    ScreenPlayer player_1(*first);
+    ScreenPlayer player_1(first);
     player_1.begin_game();
-    play_a_whole_game(*m_x, *first, player_1);
-    const QByteArray after_the_game = first->data_file();
+    play_a_whole_game(*m_x, first, player_1);
+    const QByteArray after_the_game = first.data_file();
     expect_one_game_and_points(after_the_game, record_file_values(after_the_game).value()[6]);
 
     // Two games, so that a record of the second copy can never equal the
@@ -209,13 +249,36 @@ TEST_F(Record, ASecondCopyInTheSameFolderIsRefusedAndLosesNoGameOfTheFirst) {
     player_2.begin_game();
     play_a_whole_game(*m_x, *second, player_2);
     play_a_whole_game(*m_x, *second, player_2);
-    second->exit_by_menu();
+    if (second_ends_by_signal)
+        ASSERT_EQ(::kill(static_cast<pid_t>(second->process_id()), SIGTERM), 0);
+    else
+        second->exit_by_menu();
     EXPECT_EQ(second->wait_for_end(), 0) << second->program_output().toStdString();
-    EXPECT_EQ(first->data_file(), after_the_game) << "the second copy never writes";
+    EXPECT_EQ(first.data_file(), after_the_game) << "the second copy never writes";
 
-    first->exit_by_menu();
-    EXPECT_EQ(first->wait_for_end(), 0) << first->program_output().toStdString();
-    EXPECT_EQ(first->data_file(), after_the_game);
+    first.exit_by_menu();
+    EXPECT_EQ(first.wait_for_end(), 0) << first.program_output().toStdString();
+    EXPECT_EQ(first.data_file(), after_the_game);
+}
+
+TEST_F(Record, ASecondCopyInTheSameFolderIsRefusedAndLosesNoGameOfTheFirst) {
+    auto first = start_game(m_folder.path());
+    first->launch();
+    first->move_to({0, 0});
+    second_copy_loses_no_game_of_the_first(*first, m_folder.path(), false);
+}
+
+// Two folders whose record is one file: the lock is on the file itself.
+TEST_F(Record, ASecondCopyReachingTheFileThroughALinkIsRefusedAndLosesNoGameOfTheFirst) {
+    const QString one = m_folder.filePath(QStringLiteral("one"));
+    const QString two = m_folder.filePath(QStringLiteral("two"));
+    ASSERT_TRUE(QDir().mkdir(one) && QDir().mkdir(two));
+    auto first = start_game(one);
+    first->launch();
+    first->move_to({0, 0});
+    ASSERT_TRUE(QFile::link(QStringLiteral("../one/Tamblor_.dat"),
+                            QDir(two).filePath(QStringLiteral("Tamblor_.dat"))));
+    second_copy_loses_no_game_of_the_first(*first, two, true);
 }
 
 // ---- No display ----
