@@ -118,6 +118,46 @@ TEST_F(RecordSaving, AFinishedGameIsOnDiskBeforeTheRunEnds) {
     EXPECT_TRUE(reporter.told.isEmpty());
 }
 
+// Another program puts its record at the name during play: the finished
+// game is not written over it, the player is told at once, and the exit
+// says that this copy's games were not saved; a request from outside, which
+// asks nothing, says it on standard error only.
+TEST_F(RecordSaving, ARecordChangedElsewhereIsNeverWrittenOverAndTheExitSaysTheGamesAreLost) {
+    const QByteArray other("3\r\n1\r\n0\r\n4\r\n0\r\n5000\r\n8\r\n");
+    for (const bool by_menu : {true, false}) {
+        SCOPED_TRACE(by_menu ? "the exit command" : "a signal");
+        reporter.told.clear();
+        exit_code = -1;
+        QFile::remove(record_path());
+        start_run();
+        {
+            QFile f(record_path() + ".new");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(other);
+        }
+        ASSERT_TRUE(QFile::remove(record_path()));
+        ASSERT_TRUE(QFile::rename(record_path() + ".new", record_path()));
+
+        finish_a_won_game();
+        wait_until_told();
+        ASSERT_EQ(reporter.told.size(), 1);
+        EXPECT_EQ(reporter.told[0].kind, RecordNotice::Kind::InUse);
+        if (by_menu)
+            window->Beenden();
+        else
+            window->quit_on_request();
+        EXPECT_EQ(exit_code, ExitRoutine::Exit_Saved);
+        EXPECT_EQ(on_disk(), other);
+        QList<RecordNotice::Kind> kinds;
+        for (const RecordNotice& n : reporter.told)
+            kinds << n.kind;
+        EXPECT_EQ(kinds, by_menu ? (QList<RecordNotice::Kind>{RecordNotice::Kind::InUse,
+                                                              RecordNotice::Kind::GamesNotSaved})
+                                 : QList<RecordNotice::Kind>{RecordNotice::Kind::InUse});
+        window.reset();
+    }
+}
+
 TEST_F(RecordSaving, WhatStartUpFoundIsToldOnceWhenTheWindowShowsInItsLanguage) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(record_path()).constData(), 0644), 0);
     start_run();
