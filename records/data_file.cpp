@@ -174,8 +174,10 @@ Record DataFile::Datei_Laden() {
     else
         m_folder->remove_leftover_temporaries(File_Name);
     const Record record = read_record();
-    // A first save may have locked the file it made.
-    if (lock == LockState::Unavailable && m_saving && !m_folder->holds_file_lock())
+    // A first save may have locked the file it made; where nothing stands
+    // yet, there is nothing to guard.
+    if (lock == LockState::Unavailable && m_saving && !m_folder->holds_file_lock() && m_seen &&
+        m_seen->exists)
         report_notice(RecordNotice::Kind::NoLock);
     return record;
 }

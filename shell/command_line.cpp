@@ -109,12 +109,6 @@ LaunchRequest read_command_line(const QStringList& arguments, const LaunchEnviro
     if (player_folder) {
         request.data_folder = player_data_folder(env);
         request.player_folder = true;
-        // Without either variable there is no player's folder to find; the
-        // root of the file system is nobody's.
-        if (request.data_folder.isEmpty())
-            return failure(User_Data_Option +
-                           QStringLiteral(" needs HOME or XDG_DATA_HOME to find the player's data "
-                                          "folder, and neither is set to a full path"));
     }
     return request;
 }
@@ -182,6 +176,12 @@ QString folder_by_bytes(const QString& folder, const QByteArray& bytes) {
 // folder named by the player is a typing error, the player's data folder is
 // made.
 std::optional<QString> check_folder(const LaunchRequest& request) {
+    // Without either variable there is no player's folder to find; the root
+    // of the file system is nobody's.
+    if (request.player_folder && request.data_folder.isEmpty())
+        return User_Data_Option + QStringLiteral(" needs HOME or XDG_DATA_HOME to find the "
+                                                 "player's data folder, and neither is set to a "
+                                                 "full path");
     if (request.data_folder.isEmpty())
         return std::nullopt;
     if (request.player_folder && !QDir().mkpath(request.data_folder))

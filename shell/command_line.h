@@ -32,7 +32,8 @@ struct LaunchEnvironment {
 };
 
 // The player's data folder: $XDG_DATA_HOME/tamblor, or ~/.local/share/tamblor
-// when that variable is unset, empty or not an absolute path.
+// when that variable is unset, empty or not an absolute path; empty when
+// neither it nor HOME is an absolute path.
 QString player_data_folder(const LaunchEnvironment& env);
 
 // Reads the arguments after the program's name. Qt's own options for the

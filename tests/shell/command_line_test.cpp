@@ -5,6 +5,7 @@
 #include "shell/command_line.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -126,16 +127,29 @@ TEST(CommandLine, PlayersFolderWithoutHomeOrXdgDataHomeIsRefused) {
                      "'");
         const LaunchEnvironment env{c.xdg, c.home, "/work/here"};
         EXPECT_EQ(player_data_folder(env), c.expected);
-        const LaunchRequest request = read_command_line({"--user-data"}, env);
-        if (c.expected.isEmpty()) {
-            EXPECT_EQ(request.kind, LaunchRequest::Kind::Error);
-            EXPECT_TRUE(request.error.contains(QLatin1String("HOME")))
-                << request.error.toStdString();
-            EXPECT_TRUE(request.error.contains(QLatin1String("XDG_DATA_HOME")));
-        } else {
-            EXPECT_EQ(request, play(c.expected, true));
-        }
+        EXPECT_EQ(read_command_line({"--user-data"}, env), play(c.expected, true));
     }
+}
+
+// The same from the process's own environment: one line on standard error
+// and status 1, as for any folder of the record that cannot be used.
+TEST(CommandLine, UserDataWithoutHomeOrXdgDataHomeEndsWithStatus1) {
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray xdg = qgetenv("XDG_DATA_HOME");
+    qunsetenv("HOME");
+    qunsetenv("XDG_DATA_HOME");
+    QByteArray program("tamblor");
+    QByteArray option("--user-data");
+    char* argv[] = {program.data(), option.data(), nullptr};
+    QString data_folder;
+    const std::optional<int> end = run_command_line(2, argv, data_folder);
+    qputenv("HOME", home);
+    if (!xdg.isEmpty())
+        qputenv("XDG_DATA_HOME", xdg);
+    EXPECT_EQ(end, std::optional<int>(1));
+    EXPECT_TRUE(data_folder.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/.local/share/tamblor")))
+        << "nothing is made at the root";
 }
 
 TEST(CommandLine, HelpNamesEveryOptionAndVersionFollowsTheConvention) {
