@@ -126,7 +126,7 @@ bool DataFile::still_ours(const Record& record) {
         report_notice(RecordNotice::Kind::LeftUntouched, QString::fromStdString(decoded.error));
         return false;
     }
-    report_notice(RecordNotice::Kind::KeptAside, QString::fromStdString(decoded.error), backup);
+    report_notice(RecordNotice::Kind::ReplacedAside, QString::fromStdString(decoded.error), backup);
     m_seen = Seen{};
     return true;
 }

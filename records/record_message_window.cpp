@@ -24,7 +24,8 @@ void MessageWindowReporter::tell(const RecordNotice& notice, bool german) {
     if (!m_showing)
         return;
     QMessageBox box(notice.kind == RecordNotice::Kind::KeptAside ||
-                            notice.kind == RecordNotice::Kind::TornKeptAside
+                            notice.kind == RecordNotice::Kind::TornKeptAside ||
+                            notice.kind == RecordNotice::Kind::ReplacedAside
                         ? QMessageBox::Information
                         : QMessageBox::Warning,
                     Title, notice.text(german), QMessageBox::Ok, parent_window());

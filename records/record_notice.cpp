@@ -34,6 +34,10 @@ QString english_text(const RecordNotice& n) {
         return QStringLiteral("%1 may not be written; the game plays without saving").arg(n.path);
     case Kind::SaveFailed:
         return QStringLiteral("could not save %1 (%2)").arg(n.path, n.reason);
+    case Kind::ReplacedAside:
+        return QStringLiteral("%1 was replaced during play by a file that is not a record (%2); "
+                              "it is kept as %3 and this copy's record is saved")
+            .arg(n.path, n.reason, n.backup);
     case Kind::NoLock:
         return QStringLiteral("%1 cannot be locked; another copy of the game would not see this "
                               "one, so this copy saves only over its own last save")
@@ -82,6 +86,11 @@ QString german_text(const RecordNotice& n) {
             .arg(n.path);
     case Kind::SaveFailed:
         return QStringLiteral("%1 konnte nicht gespeichert werden (%2).").arg(n.path, n.reason);
+    case Kind::ReplacedAside:
+        return QStringLiteral("%1 wurde während des Spiels durch eine Datei ersetzt, die keine "
+                              "Statistik ist (%2). Sie wird als %3 aufbewahrt; die Statistik "
+                              "dieses Spiels wird gespeichert.")
+            .arg(n.path, n.reason, n.backup);
     case Kind::NoLock:
         return QStringLiteral("%1 kann nicht gesperrt werden. Ein anderes laufendes Spiel sähe "
                               "dieses nicht; dieses Spiel speichert nur über seinen eigenen "
@@ -106,8 +115,8 @@ QString german_text(const RecordNotice& n) {
 } // namespace
 
 bool RecordNotice::saving_stops() const {
-    return kind != Kind::KeptAside && kind != Kind::TornKeptAside && kind != Kind::SaveFailed &&
-           kind != Kind::NoLock;
+    return kind != Kind::KeptAside && kind != Kind::TornKeptAside && kind != Kind::ReplacedAside &&
+           kind != Kind::SaveFailed && kind != Kind::NoLock;
 }
 
 QString RecordNotice::stderr_line() const {

@@ -14,6 +14,7 @@ struct RecordNotice {
         KeptAside,      // unreadable as a record; kept under `backup`
         LeftUntouched,  // unreadable and cannot be set aside
         TornKeptAside,  // a save cut short: kept under `backup`, its seven values kept
+        ReplacedAside,  // put at the name during play, no record: kept under `backup`
         WriteProtected, // the file may not be written
         SaveFailed,     // a save failed
         NoLock,         // no lock could be taken: another copy would not see this one

@@ -68,6 +68,8 @@ QString kind_name(Kind kind) {
         return QStringLiteral("folder unusable");
     case Kind::GamesNotSaved:
         return QStringLiteral("games not saved");
+    case Kind::ReplacedAside:
+        return QStringLiteral("replaced, kept aside");
     }
     return {};
 }
@@ -705,7 +707,7 @@ void put_link_to(const QDir& d, const QByteArray& bytes) {
 const Swap Swaps[] = {
     {"a file of the player's own put at the name",
      [](const QDir& d) { replace_by_rename(d, Own_Notes); },
-     {"kept aside"},
+     {"replaced, kept aside"},
      true,
      false,
      {},
@@ -713,7 +715,7 @@ const Swap Swaps[] = {
      Own_Notes},
     {"a symbolic link to a file of the player's own put at the name",
      [](const QDir& d) { put_link_to(d, Own_Notes); },
-     {"kept aside"},
+     {"replaced, kept aside"},
      true,
      false,
      {},

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -244,4 +245,26 @@ TEST_F(DataFileTest, ResetWritesTheResetContentAndSetsTheSevenFields) {
     ASSERT_TRUE(data_file().Datei_Zuruecksetzen(s));
     expect_reset(s);
     EXPECT_EQ(file_contents(), Reset_Bytes);
+}
+
+// Every notice fills in what it names, in both languages: no placeholder
+// is left standing, and the standard-error line stays one line.
+TEST(RecordNotices, EveryKindNamesThePathAndLeavesNoPlaceholder) {
+    using Kind = RecordNotice::Kind;
+    const Kind kinds[] = {Kind::InUse,         Kind::UnusableName,   Kind::NotReadable,
+                          Kind::KeptAside,     Kind::LeftUntouched,  Kind::TornKeptAside,
+                          Kind::ReplacedAside, Kind::WriteProtected, Kind::SaveFailed,
+                          Kind::NoLock,        Kind::FolderUnusable, Kind::GamesNotSaved};
+    for (const Kind kind : kinds) {
+        const RecordNotice notice{kind, QStringLiteral("/home/p/Tamblor_.dat"),
+                                  QStringLiteral("line 8\nis more"),
+                                  QStringLiteral("Tamblor_.dat.bad")};
+        SCOPED_TRACE(notice.stderr_line().toStdString());
+        for (const QString& text : {notice.text(true), notice.text(false), notice.stderr_line()}) {
+            EXPECT_TRUE(text.contains(notice.path)) << text.toStdString();
+            EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("%\\d"))))
+                << text.toStdString();
+        }
+        EXPECT_FALSE(notice.stderr_line().contains(QLatin1Char('\n')));
+    }
 }
