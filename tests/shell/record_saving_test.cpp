@@ -11,6 +11,7 @@
 #include "support/scripted_dice.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
@@ -26,6 +27,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -278,4 +280,24 @@ TEST(SignalWatchTest, EachWatchedSignalArrivesInTheMainLoop) {
         ASSERT_EQ(std::raise(signal), 0);
     wait_until([&received] { return received.size() >= 3; });
     EXPECT_EQ(received, (QList<int>{SIGTERM, SIGINT, SIGHUP}));
+}
+
+// Once the run ends in order, a late signal neither reaches the program nor
+// ends the process with the signal's status, also after the watch is gone.
+TEST(SignalWatchTest, AfterAnOrderlyEndTheWatchedSignalsAreIgnored) {
+    QList<int> received;
+    {
+        SignalWatch watch([&received](int signal) { received << signal; });
+        ASSERT_TRUE(watch.is_active());
+        watch.ignore_from_now_on();
+        ASSERT_EQ(std::raise(SIGHUP), 0);
+        QCoreApplication::processEvents();
+    }
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction now {};
+        ASSERT_EQ(::sigaction(signal, nullptr, &now), 0);
+        EXPECT_EQ(now.sa_handler, SIG_IGN) << sigabbrev_np(signal);
+        std::signal(signal, SIG_DFL);
+    }
+    EXPECT_TRUE(received.isEmpty());
 }
