@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 
 #include <algorithm>
@@ -17,10 +16,7 @@ namespace tamblor {
 namespace {
 
 QString source_folder() {
-    // This file lives in tests/shell of the source tree.
-    return QFileInfo(QStringLiteral(__FILE__))
-        .absoluteDir()
-        .absoluteFilePath(QStringLiteral("../.."));
+    return QStringLiteral(TAMBLOR_SOURCE_DIR);
 }
 
 struct Ring {
