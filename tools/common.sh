@@ -14,8 +14,9 @@ TAMBLOR_BUILD_PACKAGES=("${TAMBLOR_PLAY_PACKAGES[@]}" libgtest-dev)
 TAMBLOR_TEST_PACKAGES=(xvfb openbox xdotool wmctrl x11-utils imagemagick clang libclang-rt-14-dev
     appstream desktop-file-utils clang-format)
 
-# What the hand-run benchmarks need on top (bench/run).
-TAMBLOR_BENCH_PACKAGES=(libbenchmark-dev xvfb openbox wmctrl)
+# What the hand-run benchmarks need on top (bench/run); xdotool starts the
+# demo for the memory row.
+TAMBLOR_BENCH_PACKAGES=(libbenchmark-dev xvfb openbox wmctrl xdotool)
 
 tamblor_say() { echo "tamblor: $*" >&2; }
 
