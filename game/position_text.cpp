@@ -42,6 +42,8 @@ struct Field {
 
 std::vector<Field> fields_of(std::string_view text) {
     std::vector<Field> fields;
+    if (text.empty())
+        return fields;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i)
         if (i == text.size() || text[i] == ' ') {
@@ -116,14 +118,19 @@ std::string position_text(const Position& p) {
 
 std::variant<Position, PositionTextError> parse_position_text(std::string_view text) {
     const std::vector<Field> fields = fields_of(text);
-    if (fields.size() < 4)
+    const auto ends_early = [&] {
         return error_at(text.size(), "the text ends after " + std::to_string(fields.size()) +
                                          " of 4 fields (board, turn, captures, last throw)");
-    if (fields.size() > 5)
-        return error_at(fields[5].at, "a field after the outcome");
+    };
+    if (fields.empty())
+        return ends_early();
     const auto board = read_board(fields[0]);
     if (const auto* e = std::get_if<PositionTextError>(&board))
         return *e;
+    if (fields.size() < 4)
+        return ends_early();
+    if (fields.size() > 5)
+        return error_at(fields[5].at, "a field after the outcome");
     const Board& b = std::get<Board>(board);
 
     const Field& turn_field = fields[1];
