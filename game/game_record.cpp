@@ -131,9 +131,11 @@ bool is_time_stamp(std::string_view w) {
 
 } // namespace
 
-void GameRecord::finish(const Position& end) {
-    outcome = end.outcome();
-    counts = end.counts();
+std::string GameRecord::finished(Outcome o, const Counts& c) const {
+    GameRecord ended = *this;
+    ended.outcome = o;
+    ended.counts = c;
+    return ended.to_line();
 }
 
 std::string GameRecord::to_line() const {
@@ -229,9 +231,9 @@ std::string log_time_stamp(std::chrono::system_clock::time_point when) {
     return std::string(text, n);
 }
 
-std::string log_line(std::chrono::system_clock::time_point when, const GameRecord& record,
+std::string log_line(std::chrono::system_clock::time_point when, std::string_view record_line,
                      bool demo) {
-    std::string line = log_time_stamp(when) + ' ' + record.to_line();
+    std::string line = log_time_stamp(when) + ' ' + std::string(record_line);
     if (demo)
         line += ' ' + std::string(Demo_Mark);
     return line;

@@ -42,10 +42,12 @@ struct GameRecord {
     Outcome outcome = Outcome::None; // None while the game goes on
     Counts counts;                   // at the end; red score and blue stones
 
-    void add(Throw t) { moves.emplace_back(t); }
-    void add(Cell c) { moves.emplace_back(c); }
-    // Notes the end of the game from the position that ended it.
-    void finish(const Position& end);
+    // The game in progress notes each action as it happens.
+    void thrown(const Throw& t) { moves.emplace_back(t); }
+    void placed(Cell c) { moves.emplace_back(c); }
+    void clear() { *this = GameRecord(); }
+    // The whole line of the game, ended with outcome o and counts c.
+    std::string finished(Outcome o, const Counts& c) const;
 
     // The record line, without a newline.
     std::string to_line() const;
@@ -85,8 +87,8 @@ struct LoggedGame {
 
 // The time stamp of a log line: UTC, ISO 8601, whole seconds.
 std::string log_time_stamp(std::chrono::system_clock::time_point when);
-// A whole log line, without the newline.
-std::string log_line(std::chrono::system_clock::time_point when, const GameRecord& record,
+// A whole log line, without the newline, for a finished game's record line.
+std::string log_line(std::chrono::system_clock::time_point when, std::string_view record_line,
                      bool demo);
 // Reads a log line. A plain record line (no time stamp, no " demo") is read
 // too, with an empty time stamp, so one reader serves both kinds of file.

@@ -108,9 +108,9 @@ std::string GamesLog::append(std::string_view line) const {
     return write_whole(file.fd(), bytes, st.st_size);
 }
 
-std::string GamesLog::append_game(const GameRecord& record, bool demo,
+std::string GamesLog::append_game(std::string_view record_line, bool demo,
                                   std::chrono::system_clock::time_point when) const {
-    return append(log_line(when, record, demo));
+    return append(log_line(when, record_line, demo));
 }
 
 LogContents read_games_log_text(std::string_view text) {

@@ -35,9 +35,10 @@ public:
     // (nothing, or nothing but a line break before it, was written then).
     std::string append(std::string_view line) const;
 
-    // Appends the line of a game that ended now.
+    // Appends the record line of a game that ended now, stamped with the
+    // time and marked when the demo played in it.
     std::string append_game(
-        const GameRecord& record, bool demo,
+        std::string_view record_line, bool demo,
         std::chrono::system_clock::time_point when = std::chrono::system_clock::now()) const;
 
 private:

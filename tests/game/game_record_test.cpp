@@ -26,14 +26,15 @@ GameRecord random_game(std::uint64_t seed) {
             const Cell c = mask::nth(
                 legal, std::uniform_int_distribution<int>(0, mask::count(legal) - 1)(random));
             p.place(c);
-            record.add(c);
+            record.placed(c);
         } else {
             const Throw t = Wurf_Neu(dice);
             p.throw_dice(t);
-            record.add(t);
+            record.thrown(t);
         }
     }
-    record.finish(p);
+    record.outcome = p.outcome();
+    record.counts = p.counts();
     return record;
 }
 
@@ -53,13 +54,13 @@ TEST(GameRecord, WrittenGamesReadBackAndReplayToTheirOutcome) {
 
 TEST(GameRecord, LineHasTheAgreedShape) {
     GameRecord r;
-    r.add(Throw{1, 5, 3});
-    r.add(Cell(5, 7));
-    r.add(Cell(5, 6));
+    r.thrown(Throw{1, 5, 3});
+    r.placed(Cell(5, 7));
+    r.placed(Cell(5, 6));
     EXPECT_EQ(r.to_line(), "t153 r57 r56");
-    r.outcome = Outcome::Lost;
-    r.counts = {3, 17, -14};
-    EXPECT_EQ(r.to_line(), "t153 r57 r56 =L:3:17");
+    EXPECT_EQ(r.finished(Outcome::Lost, {3, 17, -14}), "t153 r57 r56 =L:3:17");
+    r.clear();
+    EXPECT_EQ(r.finished(Outcome::Drawn, {0, 0, 0}), "=D:0:0");
     EXPECT_EQ(outcome_token(Outcome::Won, {23, 17, 6}), "=W:23:17");
     EXPECT_EQ(outcome_token(Outcome::Drawn, {9, 9, 0}), "=D:9:9");
 }
@@ -129,14 +130,14 @@ TEST(GamesLogLine, TimeStampIsUtcIso8601) {
     const system_clock::time_point when{seconds{1797170709}};
     EXPECT_EQ(log_time_stamp(when), "2026-12-13T14:05:09Z");
     const GameRecord r = random_game(7);
-    EXPECT_EQ(log_line(when, r, false), "2026-12-13T14:05:09Z " + r.to_line());
-    EXPECT_EQ(log_line(when, r, true), "2026-12-13T14:05:09Z " + r.to_line() + " demo");
+    EXPECT_EQ(log_line(when, r.to_line(), false), "2026-12-13T14:05:09Z " + r.to_line());
+    EXPECT_EQ(log_line(when, r.to_line(), true), "2026-12-13T14:05:09Z " + r.to_line() + " demo");
 }
 
 TEST(GamesLogLine, ReadsBackTheStampTheRecordAndTheDemoMark) {
     const GameRecord r = random_game(8);
     for (const bool demo : {false, true}) {
-        const std::string line = log_line(std::chrono::system_clock::now(), r, demo);
+        const std::string line = log_line(std::chrono::system_clock::now(), r.to_line(), demo);
         const auto back = parse_log_line(line);
         ASSERT_TRUE(std::holds_alternative<LoggedGame>(back)) << line;
         const LoggedGame& g = std::get<LoggedGame>(back);

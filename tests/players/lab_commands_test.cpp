@@ -99,11 +99,10 @@ TEST(LabSignature, ChangesWithAnyGameOfTheSet) {
 // one line damaged by hand.
 TEST(LabReplay, ReadsTheGamesLogAsItStands) {
     const GameResult g = play_game(*make_player("greedy"), game_seed(3, 0), std::nullopt);
-    const auto record = std::get<GameRecord>(GameRecord::parse_line(g.record));
     const auto now = std::chrono::system_clock::now();
-    std::string damaged = log_line(now, record, false);
+    std::string damaged = log_line(now, g.record, false);
     damaged.replace(damaged.find(" r") + 1, 3, "r00");
-    std::istringstream log(log_line(now, record, false) + "\n" + log_line(now, record, true) +
+    std::istringstream log(log_line(now, g.record, false) + "\n" + log_line(now, g.record, true) +
                            "\n" + damaged + "\n");
     const ReplayReport r = replay(log);
     EXPECT_EQ(r.games, 3);

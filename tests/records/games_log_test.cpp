@@ -59,8 +59,8 @@ private:
 TEST_F(GamesLogTest, AppendsOneWholeLinePerGameInOrder) {
     const GamesLog log(folder());
     const GameRecord game = sample_game();
-    EXPECT_EQ(log.append_game(game, false, at_second(1797170709)), "");
-    EXPECT_EQ(log.append_game(game, true, at_second(1797170799)), "");
+    EXPECT_EQ(log.append_game(game.to_line(), false, at_second(1797170709)), "");
+    EXPECT_EQ(log.append_game(game.to_line(), true, at_second(1797170799)), "");
     EXPECT_EQ(file_bytes(log_path()), "2026-12-13T14:05:09Z " + game.to_line() +
                                           "\n2026-12-13T14:06:39Z " + game.to_line() + " demo\n");
     const LogContents read = read_games_log(log_path());
@@ -74,7 +74,7 @@ TEST_F(GamesLogTest, AppendsOneWholeLinePerGameInOrder) {
 
 TEST_F(GamesLogTest, MakesTheMissingFoldersOfItsPath) {
     const GamesLog log(folder() + "/share/tamblor");
-    EXPECT_EQ(log.append_game(sample_game(), false), "");
+    EXPECT_EQ(log.append_game(sample_game().to_line(), false), "");
     EXPECT_EQ(read_games_log(log.path()).games.size(), 1u);
 }
 
@@ -128,7 +128,7 @@ TEST_F(GamesLogTest, WritesNothingButARegularFile) {
         const std::string at = sub + "/games.log";
         const std::string beside = sub + "/elsewhere";
         c.make(at, beside);
-        EXPECT_NE(GamesLog(sub).append_game(sample_game(), false), "");
+        EXPECT_NE(GamesLog(sub).append_game(sample_game().to_line(), false), "");
         c.check(at, beside);
     }
 }
@@ -153,7 +153,9 @@ TEST_F(GamesLogTest, TwoCopiesAppendingAtOnceMixAndLoseNothing) {
             const GamesLog log(folder());
             int failed = 0;
             for (int i = 0; i < Lines_Each; ++i)
-                failed += !log.append_game(game, child == 1, at_second(child * 100000 + i)).empty();
+                failed +=
+                    !log.append_game(game.to_line(), child == 1, at_second(child * 100000 + i))
+                         .empty();
             ::_exit(failed == 0 ? 0 : 1);
         }
     }
@@ -182,8 +184,8 @@ TEST_F(GamesLogTest, TwoCopiesAppendingAtOnceMixAndLoseNothing) {
 TEST_F(GamesLogTest, LineCutShortSpoilsNeitherTheReadNorTheNextAppend) {
     const GamesLog log(folder());
     const GameRecord game = sample_game();
-    ASSERT_EQ(log.append_game(game, false, at_second(10)), "");
-    ASSERT_EQ(log.append_game(game, false, at_second(20)), "");
+    ASSERT_EQ(log.append_game(game.to_line(), false, at_second(10)), "");
+    ASSERT_EQ(log.append_game(game.to_line(), false, at_second(20)), "");
     const std::string whole = file_bytes(log_path());
     ASSERT_EQ(::truncate(log_path().c_str(), static_cast<off_t>(whole.size() - 30)), 0);
 
@@ -193,7 +195,7 @@ TEST_F(GamesLogTest, LineCutShortSpoilsNeitherTheReadNorTheNextAppend) {
     EXPECT_EQ(read.problems[0].line, 2);
     EXPECT_NE(read.problems[0].message.find("cut short"), std::string::npos);
 
-    ASSERT_EQ(log.append_game(game, true, at_second(30)), "");
+    ASSERT_EQ(log.append_game(game.to_line(), true, at_second(30)), "");
     read = read_games_log(log_path());
     ASSERT_EQ(read.games.size(), 2u);
     EXPECT_EQ(read.games[1].time_stamp, log_time_stamp(at_second(30)));
