@@ -109,7 +109,9 @@ public:
     // A position as its text describes it (see position_text.h): like
     // set_up, and besides the last throw; a board on which no red stone has
     // a free neighbour is a game that has ended, with the outcome its counts
-    // give. When no game can reach it, what is wrong.
+    // give. When its parts contradict each other the way set_up checks (and
+    // a new game has no last throw, every later one a throw on the dice),
+    // what is wrong.
     static std::variant<Position, std::string> restore(BoardMask red, BoardMask blue, Turn turn,
                                                        int captured, Throw last_throw);
 

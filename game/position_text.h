@@ -41,7 +41,8 @@ struct PositionTextError {
 std::string position_text(const Position& p);
 
 // Reads a position text; never throws. A text whose fields are well formed
-// but which no game reaches is an error too.
+// but contradict each other (red stones before the first stone, captures in
+// a new game, a missing or wrong outcome) is an error too.
 std::variant<Position, PositionTextError> parse_position_text(std::string_view text);
 
 // The error as one line: "character 12: row 2, column 3: ...".

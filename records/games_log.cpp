@@ -66,6 +66,8 @@ std::string GamesLog::path() const {
 }
 
 std::string GamesLog::append(std::string_view line) const {
+    if (m_folder.empty())
+        return "no folder for the games log";
     if (line.find('\n') != std::string_view::npos)
         return "a log line holds no line break";
     if (std::string why = make_folder(m_folder); !why.empty())

@@ -78,6 +78,16 @@ TEST_F(GamesLogTest, MakesTheMissingFoldersOfItsPath) {
     EXPECT_EQ(read_games_log(log.path()).games.size(), 1u);
 }
 
+// A line that would break into two, and a log with no folder, are turned
+// away before anything is written.
+TEST_F(GamesLogTest, WritesOnlyOneLineAtATimeAndOnlyIntoAFolder) {
+    EXPECT_NE(GamesLog(folder()).append("t153 r11\n=L:0:0"), "");
+    EXPECT_NE(GamesLog("").append(sample_game().to_line()), "");
+    struct stat st {};
+    EXPECT_NE(::lstat(log_path().c_str(), &st), 0) << "a log was made";
+    EXPECT_NE(::lstat("/games.log", &st), 0) << "a log was made at the root";
+}
+
 // What may stand at the log's name; each must be left as it was and the
 // append refused, without waiting on a pipe nobody reads.
 TEST_F(GamesLogTest, WritesNothingButARegularFile) {
