@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 
 using namespace tamblor;
@@ -71,6 +72,10 @@ struct Damage {
     std::string token; // empty: the line is cut short
     const char* in_message;
 };
+
+void PrintTo(const Damage& d, std::ostream* os) {
+    *os << d.name << " \"" << d.line << "\"";
+}
 
 class DamagedRecordLine : public testing::TestWithParam<Damage> {};
 

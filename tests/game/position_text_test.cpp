@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 
 using namespace tamblor;
@@ -101,6 +102,10 @@ std::string with_board_char(std::size_t index, char c) {
 }
 
 const std::string Mid_Game_Fields = " first 0 t943";
+
+void PrintTo(const BadText& b, std::ostream* os) {
+    *os << b.name << " \"" << b.text << "\"";
+}
 
 class MalformedPositionText : public testing::TestWithParam<BadText> {};
 
