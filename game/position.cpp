@@ -50,6 +50,31 @@ std::optional<Position> Position::set_up(BoardMask red, BoardMask blue, Turn tur
     return p;
 }
 
+std::variant<Position, std::string> Position::restore(BoardMask red, BoardMask blue, Turn turn,
+                                                      int captured, Throw last_throw) {
+    Position p;
+    p.m_red = red;
+    p.m_blue = blue;
+    p.m_turn = turn;
+    p.m_Gefangen = static_cast<std::int16_t>(captured);
+    p.m_last_throw = last_throw;
+    const bool first = turn == Turn::FirstThrow || turn == Turn::FreeDraw;
+    if (!first && !p.red_can_move())
+        p.m_outcome = judge(p.counts());
+    // Only the new game has not thrown yet; every later state follows a
+    // throw of values on their dice.
+    const bool thrown = last_throw != Throw{};
+    if (captured < 0 || captured > INT16_MAX)
+        return "captures out of range";
+    if (thrown == (turn == Turn::FirstThrow))
+        return "only a new game has no last throw";
+    if (thrown && !last_throw.is_ok())
+        return "the last throw shows a value that is not on its die";
+    if (std::string why = p.why_not_ok(); !why.empty())
+        return why;
+    return p;
+}
+
 Counts Position::counts() const {
     Counts c;
     c.red_score = mask::count(m_red) + m_Gefangen;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace tamblor {
 
@@ -105,6 +106,14 @@ public:
     // stones and the turn do not make a position a game can reach.
     static std::optional<Position> set_up(BoardMask red, BoardMask blue, Turn turn,
                                           int captured = 0);
+    // A position as its text describes it (see position_text.h): like
+    // set_up, and besides the last throw; a board on which no red stone has
+    // a free neighbour is a game that has ended, with the outcome its counts
+    // give. When its parts contradict each other the way set_up checks (and
+    // a new game has no last throw, every later one a throw on the dice),
+    // what is wrong.
+    static std::variant<Position, std::string> restore(BoardMask red, BoardMask blue, Turn turn,
+                                                       int captured, Throw last_throw);
 
     // The throw command once the stake check passed: the dice show `dice_throw`.
     ThrowResult throw_dice(Throw dice_throw);

@@ -63,6 +63,10 @@ QString player_data_folder(const LaunchEnvironment& env) {
     return QDir::cleanPath(QDir(base).filePath(Program_Name));
 }
 
+QString games_log_folder(const QString& data_folder, const LaunchEnvironment& env) {
+    return data_folder.isEmpty() ? player_data_folder(env) : data_folder;
+}
+
 LaunchRequest read_command_line(const QStringList& arguments, const LaunchEnvironment& env) {
     LaunchRequest request;
     std::optional<QString> folder;
@@ -191,6 +195,10 @@ std::optional<QString> check_folder(const LaunchRequest& request) {
     return std::nullopt;
 }
 } // namespace
+
+QString games_log_folder(const QString& data_folder) {
+    return games_log_folder(data_folder, process_environment());
+}
 
 std::optional<int> run_command_line(int argc, char** argv, QString& data_folder) {
     QStringList arguments;

@@ -36,6 +36,15 @@ struct LaunchEnvironment {
 // neither it nor HOME is an absolute path.
 QString player_data_folder(const LaunchEnvironment& env);
 
+// The folder of the games log: the folder --data-dir names, else the
+// player's data folder, wherever the record lives. `data_folder` is the
+// record's folder as the command line gave it (empty for the working
+// folder; the player's data folder for --user-data).
+QString games_log_folder(const QString& data_folder, const LaunchEnvironment& env);
+// The same with the process's environment, for the data folder that
+// run_command_line returned.
+QString games_log_folder(const QString& data_folder);
+
 // Reads the arguments after the program's name. Qt's own options for the
 // window system (-platform xcb, -display :1, ...) are passed over.
 LaunchRequest read_command_line(const QStringList& arguments, const LaunchEnvironment& env);

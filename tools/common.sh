@@ -115,3 +115,17 @@ tamblor_check_format() {
         return 1
     fi
 }
+
+# Configures and builds one preset of CMakePresets.json (normal, asan, fuzz,
+# bench); a second argument puts the build into another folder.
+tamblor_build_preset() {
+    local preset="$1" dir="${2:-}"
+    local configure=(-S "$TAMBLOR_ROOT" --preset "$preset")
+    [[ -n "$dir" ]] && configure+=(-B "$dir")
+    cmake "${configure[@]}" >&2 || return 1
+    if [[ -n "$dir" ]]; then
+        cmake --build "$dir" >&2
+    else
+        (cd "$TAMBLOR_ROOT" && cmake --build --preset "$preset") >&2
+    fi
+}

@@ -89,6 +89,26 @@ TEST(CommandLine, MistakesAreErrorsWithAOneLineReason) {
     }
 }
 
+// The games log stays in the player's data folder wherever the record is,
+// unless --data-dir names a folder for both.
+TEST(CommandLine, GamesLogGoesToThePlayersFolderUnlessDataDirNamesOne) {
+    struct Case {
+        QStringList arguments;
+        QString expected;
+    };
+    const Case cases[] = {
+        {{}, "/data/xdg/tamblor"},
+        {{"--user-data"}, "/data/xdg/tamblor"},
+        {{"--data-dir", "/tmp/x"}, "/tmp/x"},
+        {{"--data-dir", "rel"}, "/work/here/rel"},
+    };
+    for (const Case& test_case : cases) {
+        SCOPED_TRACE(test_case.arguments.join(QLatin1Char(' ')).toStdString());
+        const LaunchRequest request = read_command_line(test_case.arguments, Env);
+        EXPECT_EQ(games_log_folder(request.data_folder, Env), test_case.expected);
+    }
+}
+
 TEST(CommandLine, PlayersFolderFollowsXdgDataHomeOrFallsBackToLocalShare) {
     struct Case {
         QString xdg;

@@ -42,6 +42,10 @@ std::optional<Command> command_of(const std::string& word) {
         return Command::Replay;
     if (word == "fit")
         return Command::Fit;
+    if (word == "position")
+        return Command::Position;
+    if (word == "signature")
+        return Command::Signature;
     if (word == "help" || word == "--help" || word == "-h")
         return Command::Help;
     if (word == "--version")
@@ -54,8 +58,12 @@ bool takes(Command c, const std::string& option) {
     const bool games = c == Command::Play || c == Command::Duel || c == Command::Fit;
     if (option == "--json")
         return c != Command::Fit;
-    if (option == "--games" || option == "--seed" || option == "--threads")
+    if (option == "--threads")
+        return games || c == Command::Signature;
+    if (option == "--games" || option == "--seed")
         return games;
+    if (option == "--moves")
+        return c == Command::Position;
     if (option == "--budget" || option == "--record")
         return c == Command::Play || c == Command::Duel;
     if (option == "--player")
@@ -72,7 +80,8 @@ public:
             return m_options;
         const auto command = command_of(m_args[0]);
         if (!command)
-            return ArgError{m_args[0], "unknown command (odds, play, duel, replay, fit, help)"};
+            return ArgError{m_args[0], "unknown command (odds, play, duel, replay, fit, position, "
+                                       "signature, help)"};
         m_options.command = *command;
         for (m_i = 1; m_i < m_args.size(); ++m_i) {
             if (auto error = one(m_args[m_i]))
@@ -103,6 +112,10 @@ private:
             m_options.file = arg;
             return std::nullopt;
         }
+        if (c == Command::Position && m_options.position.empty() && !m_options.moves) {
+            m_options.position = arg;
+            return std::nullopt;
+        }
         return ArgError{arg, "unexpected argument"};
     }
 
@@ -125,6 +138,13 @@ private:
             if (!m_options.players.empty())
                 return ArgError{name, "given twice"};
             return add_player(value);
+        }
+        if (name == "--moves") {
+            if (!m_options.position.empty())
+                return ArgError{name, "a position text or --moves, not both"};
+            m_options.position = value;
+            m_options.moves = true;
+            return std::nullopt;
         }
         if (name == "--record") {
             if (value.empty())
@@ -169,6 +189,8 @@ private:
             return ArgError{"duel", "needs two player names (" + player_list() + ")"};
         if (c == Command::Replay && m_options.file.empty())
             return ArgError{"replay", "needs a record file"};
+        if (c == Command::Position && m_options.position.empty())
+            return ArgError{"position", "needs a position text or --moves MOVES"};
         if ((c == Command::Play || c == Command::Fit) && m_options.players.empty())
             m_options.players.emplace_back(c == Command::Play ? Strongest_Player : "lookahead");
         return m_options;
@@ -192,8 +214,14 @@ std::string help_text() {
            "  odds                  the chance that a throw names each cell, and the dice facts\n"
            "  play                  plays games with one player and prints the outcome table\n"
            "  duel A B              both players face the same throws game by game\n"
-           "  replay FILE           replays a record file and checks every game's outcome\n"
+           "  replay FILE           replays a record file or a games log and checks every\n"
+           "                        game's outcome\n"
            "  fit                   fits the evaluation weights to simulated games\n"
+           "  position TEXT         checks a position text and shows the position\n"
+           "  position --moves M    plays the moves M (tABC rCR ...) from a new game and\n"
+           "                        shows the position text they lead to\n"
+           "  signature             one number from a fixed set of seeded games of every\n"
+           "                        player; it changes only when the rules or the play do\n"
            "  help                  this text\n"
            "\n"
            "options:\n"
@@ -202,7 +230,7 @@ std::string help_text() {
            "  --seed S              play, duel, fit: first seed; game i uses a seed derived\n"
            "                        from S and i (default 1)\n"
            "  --budget MS           play, duel: time cap per decision in milliseconds\n"
-           "  --threads T           play, duel, fit: threads (default: every core)\n"
+           "  --threads T           play, duel, fit, signature: threads (default: every core)\n"
            "  --record FILE         play, duel: one line per game (duel: A's game, then B's):\n"
            "                        tABC a throw (die 1, 2, 3), rCR a red stone\n"
            "                        (column, row), last =W:RED:BLUE (W, L or D)\n"

@@ -10,7 +10,7 @@
 
 namespace tamblor::lab {
 
-enum class Command { Help, Version, Odds, Play, Duel, Replay, Fit };
+enum class Command { Help, Version, Odds, Play, Duel, Replay, Fit, Position, Signature };
 
 struct Options {
     Command command = Command::Help;
@@ -20,7 +20,9 @@ struct Options {
     std::optional<long long> budget_ms;
     int threads = 0; // 0: every core
     std::string record;
-    std::string file; // replay
+    std::string file;     // replay
+    std::string position; // position: a position text, or moves with --moves
+    bool moves = false;
     bool json = false;
 };
 

@@ -5,8 +5,10 @@
 #include "game_run.h"
 #include "odds.h"
 #include "parallel.h"
+#include "position_command.h"
 #include "record_file.h"
 #include "replay.h"
+#include "signature.h"
 #include "stats.h"
 #include "summary.h"
 
@@ -307,6 +309,15 @@ int run_command(const Options& o, std::ostream& out, std::ostream& err) {
     case Command::Fit:
         out << fit_command(o.players[0], o.games, o.seed, o.threads);
         return 0;
+    case Command::Position:
+        return position_command(o.position, o.moves, o.json, out, err);
+    case Command::Signature: {
+        const std::uint64_t number = signature(signature_set(), o.threads);
+        out << (o.json ? "{\"command\": \"signature\", \"signature\": " + std::to_string(number) +
+                             "}\n"
+                       : std::to_string(number) + "\n");
+        return 0;
+    }
     }
     return 1;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Replays record lines through the position and checks that every move is
-// allowed and that the game ends where the line says, with its outcome.
+// allowed and that the game ends where the line says, with its outcome. A
+// line of the games log is read as it stands: its time stamp and its demo
+// mark are passed over.
 
 #include <istream>
 #include <optional>
