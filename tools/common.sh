@@ -9,7 +9,7 @@ TAMBLOR_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-qpa-plu
 # manager and the tools that drive and photograph the real program, clang
 # with its runtimes for the fuzzer, and clang-format for the format check.
 TAMBLOR_TEST_PACKAGES=(xvfb openbox xdotool wmctrl x11-utils imagemagick clang libclang-rt-14-dev
-    appstream desktop-file-utils clang-format reuse)
+    appstream desktop-file-utils clang-format reuse at-spi2-core python3-pyatspi dbus)
 
 # What the hand-run benchmarks need on top (bench/run).
 TAMBLOR_BENCH_PACKAGES=(libbenchmark-dev xvfb openbox wmctrl)
