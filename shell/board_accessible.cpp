@@ -311,7 +311,20 @@ QAccessibleInterface* board_factory(const QString&, QObject* object) {
     return nullptr;
 }
 
+std::function<void(QAccessibleEvent*)>& witness() {
+    static std::function<void(QAccessibleEvent*)> heard;
+    return heard;
+}
+
+// Whether anyone hears events: creating the cells' objects for nobody is
+// wasted work.
+bool events_wanted() {
+    return QAccessible::isActive() || witness();
+}
+
 void send(QAccessibleEvent& event) {
+    if (witness())
+        witness()(&event);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -322,6 +335,10 @@ void install_board_accessibility() {
     if (!installed)
         QAccessible::installFactory(board_factory);
     installed = true;
+}
+
+void BoardAccessibility::set_event_witness(std::function<void(QAccessibleEvent*)> heard) {
+    witness() = std::move(heard);
 }
 
 BoardAccessibility* BoardAccessibility::serving(QObject* widget) {
@@ -395,7 +412,7 @@ void BoardAccessibility::announce_cursor() {
     if (now == m_announced_cursor)
         return;
     m_announced_cursor = now;
-    if (!QAccessible::isActive())
+    if (!events_wanted())
         return;
     QAccessibleEvent focus(m_board.data(), QAccessible::Focus);
     focus.setChild(index_of(now));
@@ -414,9 +431,8 @@ void BoardAccessibility::update_cells() {
     QStringList placed;
     QStringList captured;
     bool any_stone = false;
-    QAccessibleInterface* table = QAccessible::isActive() && m_board
-                                      ? QAccessible::queryAccessibleInterface(m_board)
-                                      : nullptr;
+    QAccessibleInterface* table =
+        events_wanted() && m_board ? QAccessible::queryAccessibleInterface(m_board) : nullptr;
     for (int i = 0; i < Board_Cells * Board_Cells; ++i) {
         const Cell cell = cell_at(i);
         const CellContent now = content(cell);
@@ -471,7 +487,7 @@ void BoardAccessibility::update_dice_text(const QString& happened) {
     if (text == m_dice_text)
         return;
     m_dice_text = text;
-    if (QAccessible::isActive() && m_play_area) {
+    if (events_wanted() && m_play_area) {
         auto* area = dynamic_cast<PlayArea*>(QAccessible::queryAccessibleInterface(m_play_area));
         if (QAccessibleInterface* panel = area ? area->dice_panel() : nullptr) {
             QAccessibleEvent renamed(panel, QAccessible::NameChanged);

@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 
+class QAccessibleEvent;
 class QLabel;
 class QMenu;
 
@@ -79,6 +80,10 @@ public:
     draw::SurfaceWidget* play_area() const { return m_play_area; }
     // The object serving a widget, or null.
     static BoardAccessibility* serving(QObject* widget);
+    // Hears every event these objects send, also where no assistive
+    // technology is active to receive them (the tests' offscreen platform);
+    // an empty function stops it.
+    static void set_event_witness(std::function<void(QAccessibleEvent*)> witness);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,7 @@
 #include "windows/accessible_texts.h"
 
+#include <QWidget>
+
 namespace tamblor {
 
 QString accessible_text(AccessibleText target, Wording wording) {
@@ -20,6 +22,16 @@ QString cell_name(int column, int row, CellContent content, Wording wording) {
         .arg(column)
         .arg(row)
         .arg(accessible_text(what, wording));
+}
+
+void describe_printed_text(QWidget* picture, const QString& caption, const QStringList& lines) {
+    picture->setAccessibleName(caption);
+    QStringList text;
+    for (const QString& line : lines) {
+        if (!line.isEmpty())
+            text << line;
+    }
+    picture->setAccessibleDescription(text.join(QLatin1Char('\n')));
 }
 
 QString cell_short_name(int column, int row) {

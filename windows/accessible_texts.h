@@ -8,6 +8,9 @@
 #include "windows/captions.h"
 
 #include <QString>
+#include <QStringList>
+
+class QWidget;
 
 #include <array>
 
@@ -78,6 +81,10 @@ enum class CellContent { Empty, Red, Blue };
 
 // A cell's name: its column, its row and what it holds.
 QString cell_name(int column, int row, CellContent content, Wording wording);
+
+// A picture of printed text read as text: named by its window's caption,
+// described by the lines it shows.
+void describe_printed_text(QWidget* picture, const QString& caption, const QStringList& lines);
 
 // A short name of a cell in a list of cells: column and row, "3/5".
 QString cell_short_name(int column, int row);
