@@ -361,11 +361,12 @@ BoardAccessibility::BoardAccessibility(draw::SurfaceWidget* board, draw::Surface
 
 BoardAccessibility::~BoardAccessibility() {
     // The accessible objects hold this one weakly and read nothing once it
-    // is gone.
-    for (QObject* widget :
-         {static_cast<QObject*>(m_board.data()), static_cast<QObject*>(m_play_area.data())}) {
-        if (served().value(widget) == this)
-            served().remove(widget);
+    // is gone; by value, since a widget's guard may already be cleared.
+    for (auto entry = served().begin(); entry != served().end();) {
+        if (entry.value() == this)
+            entry = served().erase(entry);
+        else
+            ++entry;
     }
 }
 

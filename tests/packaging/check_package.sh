@@ -6,6 +6,8 @@
 # both manual pages, names its run-time needs, its copyright file says what
 # the REUSE data says, and the programs it unpacks run.
 #   check_package.sh SOURCE_DIR WORK_DIR
+# WORK_DIR is removed after a clean run unless TAMBLOR_KEEP_PACKAGE is set,
+# which keeps the package there for installing by hand.
 set -euo pipefail
 source_dir="$(cd "$1" && pwd)"
 work="$2"
@@ -74,4 +76,4 @@ appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.x
     fail "the packaged AppStream file does not validate"
 desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop" ||
     fail "the packaged desktop entry does not validate"
-rm -rf "$work"
+[[ -n "${TAMBLOR_KEEP_PACKAGE:-}" ]] || rm -rf "$work"
