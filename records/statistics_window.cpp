@@ -9,6 +9,7 @@
 #include "records/statistics_numbers.h"
 
 #include <QPalette>
+#include <QStringList>
 
 namespace tamblor {
 
@@ -120,6 +121,22 @@ void StatisticsWindow::set_captions(Wording wording) {
     for (std::size_t i = 0; i < lines.size(); ++i)
         m_lbl_Spiele[i]->setText(caption_text(lines[i], wording));
     m_cmd_loeschen->setText(caption_text(CaptionTarget::cmd_loeschen, wording));
+    name_chart();
+}
+
+void StatisticsWindow::name_chart() {
+    // The chart's text for assistive technology: each bar's row caption and
+    // count, in the window's language.
+    if (!m_Bild)
+        return;
+    const std::array<GameCount, 3> counts = current_counts();
+    QStringList bars;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        QString caption = m_lbl_Spiele[i]->text();
+        caption.remove(QLatin1Char(':'));
+        bars << QStringLiteral("%1: %2").arg(caption).arg(counts[i]);
+    }
+    m_Bild->setAccessibleName(bars.join(QStringLiteral(", ")));
 }
 
 void StatisticsWindow::compute_total() {
@@ -147,6 +164,7 @@ std::array<GameCount, 3> StatisticsWindow::current_counts() const {
 void StatisticsWindow::draw_chart() {
     compute_total();
     m_drawn_counts = current_counts();
+    name_chart();
     draw::Surface& f = m_Bild->surface();
     if (m_s.gesamte_partien == 0) {
         f.Cls();

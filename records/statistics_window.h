@@ -53,6 +53,7 @@ private:
     void compute_total();
     std::array<GameCount, 3> current_counts() const;
     void draw_chart();
+    void name_chart();
     void draw_scale();
 
     Record& m_s;

@@ -7,6 +7,7 @@
 #include "draw/text_indent.h"
 #include "draw/twips.h"
 #include "shell/dice_info.h"
+#include "windows/accessible_texts.h"
 #include "windows/captions.h"
 
 #include <QEvent>
@@ -40,6 +41,8 @@ void DiceInfoWindow::print_info() {
     f.ForeColor = colour::Text;
     const double indent = draw::Text_Indent_px / f.pixels_per_unit_x();
     draw::fit_font(f, draw::dialog_font(), dice_info_texts(m_Tysk), indent);
+    const std::vector<QString> texts = dice_info_texts(m_Tysk);
+    describe_printed_text(m_surface, windowTitle(), {texts.begin(), texts.end()});
     f.Cls();
     for (const char* line : dice_info_lines(m_Tysk)) {
         if (*line == '\0') {

@@ -11,6 +11,7 @@
 #include "draw/whole_text.h"
 #include "game/player.h"
 #include "records/statistics_window.h"
+#include "shell/board_accessible.h"
 #include "shell/board_keys.h"
 #include "shell/dice_info_window.h"
 #include "shell/rules_window.h"
@@ -108,6 +109,7 @@ MainWindow::MainWindow(Setup setup)
     setWindowTitle(QString::fromUtf8(designed::frm_Tamblor));
     create_controls();
     create_menus();
+    m_board_access = serve_board(*this);
     m_blinker = std::make_unique<draw::Blinker>(m_Bild->surface());
     m_playback = std::make_unique<Playback>(static_cast<Screen&>(*this),
                                             static_cast<Playback::Stage&>(*this));
@@ -300,6 +302,8 @@ void MainWindow::caption(Label label, const std::string& text) {
         target->setText(to_qstring(text));
     else
         draw::show_whole(target, to_qstring(text));
+    if (m_board_access)
+        m_board_access->refresh();
 }
 
 void MainWindow::enable_money_menu(bool usable) {
@@ -308,6 +312,8 @@ void MainWindow::enable_money_menu(bool usable) {
 
 void MainWindow::Stein_Zeichnen(int column, int row, StoneKind type) {
     draw::Stein_Zeichnen(m_Bild->surface(), column, row, type);
+    if (m_board_access)
+        m_board_access->refresh();
 }
 
 void MainWindow::repaint_Bild() {
@@ -320,6 +326,8 @@ void MainWindow::Cls() {
 
 void MainWindow::Wurf_Anzeigen(Throw dice_throw) {
     draw::Wurf_Anzeigen(m_surface->surface(), m_side_panel, dice_throw);
+    if (m_board_access)
+        m_board_access->refresh();
 }
 
 void MainWindow::reset_Wurf_Alt() {

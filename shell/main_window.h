@@ -37,6 +37,7 @@ class QMenu;
 
 namespace tamblor {
 
+class BoardAccessibility;
 class BoardKeys;
 
 class MainWindow final : public QMainWindow, private Screen, private Playback::Stage {
@@ -207,6 +208,7 @@ private:
     draw::SurfaceWidget* m_surface = nullptr;
     draw::SurfaceWidget* m_Bild = nullptr;
     BoardKeys* m_board_keys = nullptr;
+    BoardAccessibility* m_board_access = nullptr; // what assistive technology reads
     QPushButton* m_cmd_Wuerfeln = nullptr;
     QLabel* m_lbl_Meldungen = nullptr;
     QLabel* m_lbl_Zug = nullptr;

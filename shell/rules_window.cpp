@@ -36,6 +36,7 @@ RulesWindow::RulesWindow(QWidget* main_window)
 
 void RulesWindow::set_captions(Wording wording) {
     setWindowTitle(caption_text(CaptionTarget::frm_Regeln, wording));
+    m_txt_Regeln->setAccessibleName(windowTitle());
 }
 
 void RulesWindow::fill_text_box() {

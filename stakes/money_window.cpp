@@ -6,6 +6,7 @@
 #include "draw/twips.h"
 #include "draw/whole_text.h"
 #include "stakes/stake_account.h"
+#include "windows/accessible_texts.h"
 
 #include <QAction>
 #include <QEvent>
@@ -144,6 +145,9 @@ void MoneyWindow::create_controls() {
     m_txt_Kredit = display_box(m_content, "txt_Kredit", as_text(Start_Credit),
                                twips_rect(240, 1560, 1695, 495), typeface(18, true));
 
+    // The captions name the boxes beside them for assistive technology.
+    m_lbl_Einsatz->setBuddy(m_txt_Einsatz);
+    m_lbl_Kredit->setBuddy(m_txt_Kredit);
     setTabOrder(m_cmd_Einsatz, m_cmd_OK);
     setTabOrder(m_cmd_OK, m_cmd_Loeschen);
 
@@ -161,6 +165,7 @@ void MoneyWindow::set_captions(Wording wording) {
     m_lbl_Kredit->setText(caption_text(CaptionTarget::lbl_Kredit, wording));
     m_cmd_Einsatz->setText(caption_text(CaptionTarget::cmd_Einsatz, wording));
     m_cmd_Loeschen->setText(caption_text(CaptionTarget::cmd_Loeschen, wording));
+    m_menu_bar->setAccessibleName(accessible_text(AccessibleText::Menu_Bar, wording));
 }
 
 void MoneyWindow::show_values() {

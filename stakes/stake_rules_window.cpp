@@ -6,6 +6,7 @@
 #include "draw/text_fit.h"
 #include "draw/text_indent.h"
 #include "draw/twips.h"
+#include "windows/accessible_texts.h"
 #include "windows/captions.h"
 
 #include <QPushButton>
@@ -63,6 +64,7 @@ void MoneyRulesWindow::print_rules() {
     const double indent = draw::Text_Indent_px / f.pixels_per_unit_x();
     const auto lines = stake_rules_lines(m_Tysk);
     draw::fit_font(f, draw::dialog_font(), {lines.begin(), lines.end()}, indent);
+    describe_printed_text(m_surface, windowTitle(), {lines.begin(), lines.end()});
     f.Cls();
     for (const QString& line : lines) {
         if (line.isEmpty()) {

@@ -10,9 +10,12 @@ TAMBLOR_BUILD_PACKAGES=("${TAMBLOR_PLAY_PACKAGES[@]}" libgtest-dev)
 
 # Debian packages that only ./test needs: a private X server with a window
 # manager and the tools that drive and photograph the real program, clang
-# with its runtimes for the fuzzer, and clang-format for the format check.
+# with its runtimes for the fuzzer, clang-format for the format check, the
+# licence and package checkers with what builds the Debian package, and the
+# accessibility bus with the Python client that plays through it.
 TAMBLOR_TEST_PACKAGES=(xvfb openbox xdotool wmctrl x11-utils imagemagick clang libclang-rt-14-dev
-    appstream desktop-file-utils clang-format)
+    appstream desktop-file-utils clang-format reuse at-spi2-core python3-pyatspi dbus
+    debhelper dpkg-dev lintian)
 
 # What the hand-run benchmarks need on top (bench/run); xdotool starts the
 # demo for the memory row.
