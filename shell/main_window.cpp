@@ -13,6 +13,7 @@
 #include "records/statistics_window.h"
 #include "shell/board_keys.h"
 #include "shell/dice_info_window.h"
+#include "shell/focus_mark.h"
 #include "shell/rules_window.h"
 #include "shell/shortcuts.h"
 #include "shell/window_placement.h"
@@ -175,6 +176,7 @@ void MainWindow::create_controls() {
     m_cmd_Wuerfeln->setGeometry(draw::twips_rect(240, 4320, 1815, 735));
     m_cmd_Wuerfeln->setFont(draw::typeface(8.25));
     return_key_clicks(m_cmd_Wuerfeln);
+    new FocusMark(m_cmd_Wuerfeln);
     connect(m_cmd_Wuerfeln, &QPushButton::clicked, this, [this] { throw_dice_command(); });
 
     m_lbl_Meldungen = create_label("lbl_Meldungen", 240, 5160, 1815, 255);

@@ -295,4 +295,29 @@ TEST_F(BoardFocus, FrameTheMouseHidDoesNotComeBackWithTheFocus) {
     EXPECT_FALSE(cursor().is_shown());
 }
 
+TEST_F(BoardFocus, ThrowButtonShowsAMarkWhileItHasTheFocus) {
+    QPushButton* button = window->cmd_Wuerfeln();
+    ASSERT_FALSE(button->hasFocus());
+    const QImage without = button->grab().toImage();
+    QTest::keyClick(window->Bild(), Qt::Key_Tab);
+    ASSERT_TRUE(button->hasFocus());
+    const QImage with = button->grab().toImage();
+    ASSERT_EQ(with.size(), without.size());
+    int changed = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            changed += with.pixel(x, y) != without.pixel(x, y);
+    EXPECT_GT(changed, with.width()) << "pixels changed by the focus: " << changed;
+    // The mark: yellow dashes just inside the edge.
+    int yellow = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            yellow += (with.pixel(x, y) & 0xffffff) == 0xffff00;
+    EXPECT_GT(yellow, with.width());
+    // Gone again with the focus: the designed button.
+    QTest::keyClick(button, Qt::Key_Tab);
+    ASSERT_FALSE(button->hasFocus());
+    EXPECT_EQ(button->grab().toImage(), without);
+}
+
 } // namespace
