@@ -1,14 +1,18 @@
 // Measures the game against a bare Qt window, side by side in one run on a
 // private X server, and adds the in-process figures of tamblor_bench:
 //
-//   bench_runner [--runs N]
+//   bench_runner [--runs N] [--demo-seconds S]
 //
 // Per run and program: the time from launch until the first paint shows on
 // the screen (the board's dark-grey diagonal for the game, the green fill
 // for the bare window), the CPU time spent over 5 s of idling after that,
 // and the peak resident memory (VmHWM). The screen is read straight from
 // the X server, every few milliseconds, so the programs carry no hooks.
-// Prints a Markdown table with the minimum and the median of every figure.
+// Once more, the game alone: its resident memory (VmRSS) after the first
+// paint, and again after S seconds (default 600) of the demo playing game
+// after game, started from the game menu with the keyboard as a person
+// would. Prints a Markdown table with the minimum and the median of every
+// figure.
 
 #include "x_session.h"
 
@@ -21,6 +25,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -99,14 +104,19 @@ double cpu_ms(qint64 pid) {
     return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-double read_peak_rss_mib(qint64 pid) {
+// A figure of /proc/<pid>/status in MiB: "VmHWM" (the peak) or "VmRSS".
+double read_status_mib(qint64 pid, const QByteArray& field) {
     QFile file(QStringLiteral("/proc/%1/status").arg(pid));
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+double read_peak_rss_mib(qint64 pid) {
+    return read_status_mib(pid, "VmHWM");
 }
 
 Measurement measure_program(const XSession& x, const XScreen& monitor, const Program& p) {
@@ -138,6 +148,53 @@ Measurement measure_program(const XSession& x, const XScreen& monitor, const Pro
     process.waitForFinished(5000);
     // The next program starts on an empty screen.
     wait_until([&] { return monitor.pixels_with(p.colour) == 0; }, 10000, 20);
+    return m;
+}
+
+struct LongDemo {
+    double start_mib = 0;
+    double after_mib = 0;
+};
+
+// The game's resident memory after its first paint and after a long demo.
+LongDemo measure_long_demo(const XSession& x, const XScreen& monitor, const Program& game,
+                           int seconds) {
+    QTemporaryDir folder;
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.setProcessEnvironment(x.display_environment());
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(game.path, {});
+    if (!process.waitForStarted(10000))
+        throw std::runtime_error("the game does not start");
+    if (!wait_until([&] { return monitor.pixels_with(game.colour) > 1000; }, 30000, 20))
+        throw std::runtime_error("the game never paints");
+    QElapsedTimer settle;
+    settle.start();
+    wait_until([&] { return settle.elapsed() >= 1000; }, 2000, 50);
+    LongDemo m;
+    m.start_mib = read_status_mib(process.processId(), "VmRSS");
+    // The game menu (Alt+S), then its demo entry (V for "Vorführen").
+    const auto window = x.execute(QStringLiteral("xdotool"),
+                                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                   QStringLiteral("--pid"), QString::number(process.processId())});
+    const QString id = QString::fromLatin1(window.output).split('\n').value(0).trimmed();
+    if (!window.ok() || id.isEmpty())
+        throw std::runtime_error("xdotool finds no game window");
+    x.execute(QStringLiteral("xdotool"),
+              {QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
+    for (const char* key : {"alt+s", "v"}) {
+        x.execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(key)});
+        QThread::msleep(500);
+    }
+    QElapsedTimer demo;
+    demo.start();
+    wait_until([&] { return demo.elapsed() >= seconds * 1000LL; }, seconds * 1000 + 5000, 1000);
+    m.after_mib = read_status_mib(process.processId(), "VmRSS");
+    if (m.after_mib == 0)
+        throw std::runtime_error("the game ended during the demo");
+    process.kill();
+    process.waitForFinished(5000);
     return m;
 }
 
@@ -203,6 +260,9 @@ int main(int argc, char** argv) {
     const QStringList args = QCoreApplication::arguments();
     if (const int i = static_cast<int>(args.indexOf(QStringLiteral("--runs"))); i > 0)
         runs = std::max(1, args.value(i + 1).toInt());
+    int demo_seconds = 600;
+    if (const int i = static_cast<int>(args.indexOf(QStringLiteral("--demo-seconds"))); i > 0)
+        demo_seconds = std::max(1, args.value(i + 1).toInt());
 
     try {
         XSession x;
@@ -215,6 +275,8 @@ int main(int argc, char** argv) {
             s.push_back(measure_program(x, monitor, the_game));
             l.push_back(measure_program(x, monitor, blank));
         }
+        std::fprintf(stderr, "the game with its demo for %d s\n", demo_seconds);
+        const LongDemo demo = measure_long_demo(x, monitor, the_game, demo_seconds);
         std::fprintf(stderr, "in-process benchmarks\n");
         Series r;
         run_in_process(x, QStringLiteral(TAMBLOR_BENCH_PATH), runs, r);
@@ -239,6 +301,11 @@ int main(int argc, char** argv) {
                   cell(l, &Measurement::idle_cpu_ms));
         text_line("peak RSS (VmHWM)", "MiB", cell(s, &Measurement::peak_rss_mib),
                   cell(l, &Measurement::peak_rss_mib));
+        const std::string after_demo =
+            "resident memory (VmRSS) after " + std::to_string(demo_seconds) + " s of demo";
+        text_line("resident memory (VmRSS) at start, one run", "MiB", {demo.start_mib},
+                  std::nullopt);
+        text_line(after_demo.c_str(), "MiB", {demo.after_mib}, std::nullopt);
         text_line("CPU during a capture animation, share of its wall time", "%",
                   row("BM_CaptureAnimation/iterations:2/process_time/real_time", "cpu_share"),
                   std::nullopt);

@@ -1,5 +1,6 @@
 #include "draw/board_cursor.h"
 
+#include "draw/colours.h"
 #include "game/position.h"
 
 #include <QPainter>
@@ -13,13 +14,14 @@ namespace {
 constexpr int First_Cell = 1;
 constexpr int Last_Cell = 9;
 
-// How far the frame stays inside the cell's edges, in board units: a stone
-// of radius 180 in a cell of 500 leaves 70 units free on each side.
+// How far the frame's middle stays inside the cell's edges, in board units:
+// a stone of radius 180 in a cell of 500 leaves 70 units free on each side,
+// about 4.6 logical pixels, which the frame with its edges fills.
 constexpr double Frame_Inset = 30;
-// Width of the frame in logical pixels, and the length of its dashes in
-// pen widths.
-constexpr double Frame_Width = 3;
-constexpr double Dash_Length = 2;
+// Width of the frame's bright band and of the dark edge on each side of it,
+// in logical pixels, so that the frame looks alike at every density.
+constexpr double Frame_Width = 2;
+constexpr double Edge_Width = 1;
 } // namespace
 
 bool BoardCursor::move_by(int columns, int rows) {
@@ -64,14 +66,15 @@ void draw_cursor(QPainter& p, const Surface& picture, const BoardCursor& cursor)
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
-    QPen yellow(QColor(255, 255, 0), Frame_Width);
-    yellow.setJoinStyle(Qt::MiterJoin);
-    p.setPen(yellow);
+    // The edge first, as one band wide enough to show on both sides of the
+    // bright one drawn over it.
+    QPen edge(colour::Cursor_Edge, Frame_Width + 2 * Edge_Width);
+    edge.setJoinStyle(Qt::MiterJoin);
+    p.setPen(edge);
     p.drawRect(frame);
-    QPen black(QColor(0, 0, 0), Frame_Width);
-    black.setJoinStyle(Qt::MiterJoin);
-    black.setDashPattern({Dash_Length, Dash_Length});
-    p.setPen(black);
+    QPen band(colour::Cursor_Frame, Frame_Width);
+    band.setJoinStyle(Qt::MiterJoin);
+    p.setPen(band);
     p.drawRect(frame);
     p.restore();
 }

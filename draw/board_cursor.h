@@ -40,8 +40,9 @@ private:
 QRectF cursor_frame(int column, int row);
 
 // Paints the frame over the picture, in the widget's logical pixels: a
-// square of yellow and black dashes, which neither a round stone nor a
-// flat grey shade resembles. Paints nothing while the cursor is hidden.
+// bright yellow square edged in black on both sides, which neither a round
+// stone nor a flat grey shade nor a black cell outline resembles. Paints
+// nothing while the cursor is hidden.
 void draw_cursor(QPainter& p, const Surface& picture, const BoardCursor& cursor);
 
 } // namespace tamblor::draw

@@ -45,6 +45,11 @@ inline const QColor Blink_First = rgb(0, 0, 255);
 inline const QColor Blink_Second = rgb(255, 0, 0);
 // The hint's mark: a green no stone, shade or cursor uses.
 inline const QColor Hint = rgb(0, 150, 0);
+// The keyboard's frame: bright yellow, which no stone, shade or mark uses,
+// edged in black so that it stands out on the light cells as on the dark
+// ones.
+inline const QColor Cursor_Frame = rgb(255, 255, 0);
+inline const QColor Cursor_Edge = Black;
 
 // Dice faces, throw squares and histogram.
 inline const QColor Die_1 = rgb(0, 0, 255);

@@ -135,7 +135,16 @@ void Wuerfel_Zeichnen(Surface& main_window, int val, double x, double y, const Q
     main_window.box(x + 11, y + 11, x + 39, y + 39, colour);
 }
 
-void print_axis_numbers(Surface& main_window) {
+namespace {
+// Prints at the cursor, on the retained picture over a cleared box.
+void print_on(Surface& main_window, const QString& text, Finish end, Ground ground) {
+    if (ground == Ground::Retained)
+        main_window.clear_text_box(text);
+    main_window.Print(text, end);
+}
+} // namespace
+
+void print_axis_numbers(Surface& main_window, Ground ground) {
     // Printed one after the other the numbers would stand about 12 units
     // apart while the bar pairs stand 16 apart, so each digit is centred
     // under its own pair instead.
@@ -143,22 +152,22 @@ void print_axis_numbers(Surface& main_window) {
         const QString digit = QString::number(n);
         main_window.CurrentX = bar_pair_centre(n) - main_window.TextWidth(digit) / 2;
         main_window.CurrentY = Axis_Numbers_Top;
-        main_window.Print(digit, Finish::Semicolon);
+        print_on(main_window, digit, Finish::Semicolon, ground);
     }
 }
 
-void print_coordinates(Surface& main_window) {
+void print_coordinates(Surface& main_window, Ground ground) {
     for (int k = 1; k <= 9; ++k) {
         main_window.CurrentY = 20;
         main_window.CurrentX = Column_Number_X[k];
-        main_window.Print_number(k);
+        print_on(main_window, Surface::number_text(k), Finish::NewLine, ground);
     }
     main_window.CurrentX = 475;
     main_window.CurrentY = 30;
     for (int k = 1; k <= 9; ++k) {
         main_window.CurrentX = 475;
         main_window.CurrentY += 20;
-        main_window.Print_number(k);
+        print_on(main_window, Surface::number_text(k), Finish::NewLine, ground);
     }
 }
 
@@ -171,8 +180,8 @@ void Wurf_Anzeigen(Surface& main_window, SidePanel& s, Throw dice_throw) {
         count_in(s.Zahl_Anz, s.Wurf[k]);
     if (s.Pasch)
         count_in(s.Pasch_Anz, double_number(s.Wurf));
-    print_axis_numbers(main_window);
-    print_coordinates(main_window);
+    print_axis_numbers(main_window, Ground::Retained);
+    print_coordinates(main_window, Ground::Retained);
     draw_bars(main_window, s);
     draw_axes(main_window);
 }

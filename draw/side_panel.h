@@ -52,12 +52,17 @@ inline constexpr double bar_pair_centre(int n) {
 // The top of the axis numbers' line.
 inline constexpr double Axis_Numbers_Top = 262;
 
+// What the numbers are printed on: a picture painted afresh, or the retained
+// picture that already shows them, where each number's box is cleared first
+// so that its smoothed edges do not pile up into a blot throw after throw.
+enum class Ground { Fresh, Retained };
+
 // The histogram's numbers 1..9 on one line below its baseline, each centred
 // under its own pair of bars; the cursor stays behind the last one.
-void print_axis_numbers(Surface& main_window);
+void print_axis_numbers(Surface& main_window, Ground ground = Ground::Fresh);
 
 // The column numbers above the board and the row numbers to its right.
-void print_coordinates(Surface& main_window);
+void print_coordinates(Surface& main_window, Ground ground = Ground::Fresh);
 
 // Shows a throw: replaces the faces of s.Wurf_Alt, detects a double, adds
 // the throw squares, counts the numbers and redraws the histogram.

@@ -222,6 +222,21 @@ void Surface::Print_number(long long figure, Finish end) {
     Print(number_text(figure), end);
 }
 
+void Surface::clear_text_box(const QString& text) {
+    if (text.isEmpty())
+        return;
+    const QFontMetricsF metrics(m_typeface, &m_Bild);
+    const QPointF top_left = to_pixels(CurrentX, CurrentY);
+    const QRectF ink =
+        metrics.boundingRect(text).translated(top_left.x(), top_left.y() + metrics.ascent());
+    const QRect device = QRectF(ink.topLeft() * m_dpr, ink.bottomRight() * m_dpr)
+                             .toAlignedRect()
+                             .adjusted(-1, -1, 1, 1);
+    QPainter p(&m_Bild);
+    p.fillRect(QRectF(QPointF(device.topLeft()) / m_dpr, QSizeF(device.size()) / m_dpr), BackColor);
+    notify_change();
+}
+
 double Surface::TextWidth(const QString& text) const {
     const QFontMetricsF metrics(m_typeface, &m_Bild);
     return metrics.horizontalAdvance(text) / std::abs(pixels_per_unit_x());

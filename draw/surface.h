@@ -89,6 +89,11 @@ public:
     void Print(const QString& text, Finish end = Finish::NewLine);
     // A number with a sign position (blank or minus) and a trailing blank.
     void Print_number(long long figure, Finish end = Finish::NewLine);
+    // Fills with BackColor the box that the ink of the text would cover if
+    // printed at the cursor, and the device pixel around it that smoothed
+    // edges reach; the cursor stays. Text printed there again then gives the
+    // pixels of its first print instead of darkening its edges each time.
+    void clear_text_box(const QString& text);
     // An empty line.
     void Print() { Print(QString()); }
     static QString number_text(long long figure);

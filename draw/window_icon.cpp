@@ -61,6 +61,22 @@ QColor blend(const QColor& ground, const QColor& ink, double fraction) {
                   channel(ground.blue(), ink.blue()));
 }
 
+// Whether the sharp ring inks the pixel (px, py): at least half of it lies
+// on the ring. Where that leaves the centre and the four pixels beside it
+// as paper, the four at its corners are left as paper too: a hole of five
+// pixels reads as a plus sign, one of nine as the round hole of the larger
+// sizes.
+bool inks(const Ring& ring, int px, int py) {
+    const int cx = static_cast<int>(std::floor(ring.x));
+    const int cy = static_cast<int>(std::floor(ring.y));
+    const auto half_on_ring = [&ring](int x, int y) { return fraction_of(ring, x, y) >= 0.5; };
+    if (std::abs(px - cx) == 1 && std::abs(py - cy) == 1 && !half_on_ring(cx, cy) &&
+        !half_on_ring(cx + 1, cy) && !half_on_ring(cx - 1, cy) && !half_on_ring(cx, cy + 1) &&
+        !half_on_ring(cx, cy - 1))
+        return false;
+    return half_on_ring(px, py);
+}
+
 void draw_ring(QImage& picture, const Ring& ring, const QColor& ink, bool sharp) {
     const int left = std::max(0, static_cast<int>(std::floor(ring.x - ring.outer)));
     const int top = std::max(0, static_cast<int>(std::floor(ring.y - ring.outer)));
@@ -70,9 +86,8 @@ void draw_ring(QImage& picture, const Ring& ring, const QColor& ink, bool sharp)
         std::min(picture.height() - 1, static_cast<int>(std::ceil(ring.y + ring.outer)));
     for (int py = top; py <= bottom; ++py) {
         for (int px = left; px <= right; ++px) {
-            double fraction = fraction_of(ring, px, py);
-            if (sharp)
-                fraction = fraction >= 0.5 ? 1.0 : 0.0;
+            const double fraction =
+                sharp ? (inks(ring, px, py) ? 1.0 : 0.0) : fraction_of(ring, px, py);
             if (fraction > 0)
                 picture.setPixelColor(px, py, blend(picture.pixelColor(px, py), ink, fraction));
         }

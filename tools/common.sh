@@ -1,9 +1,12 @@
 # Shared by ./run and ./test: install what is missing, then build.
 # Sourced, not run; expects TAMBLOR_ROOT to be set.
 
-# Debian packages needed to build and play.
-TAMBLOR_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-qpa-plugins
-    libgtest-dev fonts-dejavu-core fonts-liberation2)
+# Debian packages needed to build the game and the lab and to play.
+TAMBLOR_PLAY_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-qpa-plugins
+    fonts-dejavu-core fonts-liberation2)
+
+# Debian packages needed to build everything, the tests included.
+TAMBLOR_BUILD_PACKAGES=("${TAMBLOR_PLAY_PACKAGES[@]}" libgtest-dev)
 
 # Debian packages that only ./test needs: a private X server with a window
 # manager and the tools that drive and photograph the real program, clang
@@ -11,8 +14,9 @@ TAMBLOR_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-qpa-plu
 TAMBLOR_TEST_PACKAGES=(xvfb openbox xdotool wmctrl x11-utils imagemagick clang libclang-rt-14-dev
     appstream desktop-file-utils clang-format)
 
-# What the hand-run benchmarks need on top (bench/run).
-TAMBLOR_BENCH_PACKAGES=(libbenchmark-dev xvfb openbox wmctrl)
+# What the hand-run benchmarks need on top (bench/run); xdotool starts the
+# demo for the memory row.
+TAMBLOR_BENCH_PACKAGES=(libbenchmark-dev xvfb openbox wmctrl xdotool)
 
 tamblor_say() { echo "tamblor: $*" >&2; }
 
@@ -62,14 +66,26 @@ tamblor_cache_has() {
 }
 
 # Configures (when the folder is new or a given setting differs) and builds
-# one build folder; extra arguments go to the configure step.
+# one build folder; extra arguments go to the configure step. With
+# TAMBLOR_BUILD_TARGETS set (an array), only those targets are built.
 tamblor_build() {
     local dir="$1"
     shift
     if ! tamblor_cache_has "$dir" "$@"; then
         cmake -S "$TAMBLOR_ROOT" -B "$dir" -G Ninja "$@" >&2 || return 1
     fi
-    cmake --build "$dir" >&2
+    local targets=()
+    if [ -n "${TAMBLOR_BUILD_TARGETS+set}" ]; then
+        local t
+        for t in "${TAMBLOR_BUILD_TARGETS[@]}"; do targets+=(--target "$t"); done
+    fi
+    cmake --build "$dir" "${targets[@]}" >&2
+}
+
+# Whether there is a screen to open a window on: an X or Wayland display, or
+# a Qt platform chosen by hand (offscreen, say).
+tamblor_has_display() {
+    [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]
 }
 
 # Every parameterised test case must print as itself, not as the bytes of its

@@ -67,7 +67,9 @@ inline constexpr std::array<CaptionRow, 28> Caption_Table{{
     {CaptionTarget::mnu_Regeln, "&Regeln", "&Regeln", "&rules"},
     {CaptionTarget::mnu_NerikWuerfel, "&Nerik'sche Würfel", "&Nerik'sche Würfel",
      "&Nerik'ian Dice"},
-    {CaptionTarget::mnu_Sprache, "&englisch", "&englisch", "&german"},
+    // "&german" would share its key with "&game": a second Alt+G would then
+    // reach the switch and throw the game in progress away.
+    {CaptionTarget::mnu_Sprache, "&englisch", "&englisch", "germ&an"},
     {CaptionTarget::mnu_Geld, "&Geld", "&Geld", "&Money"},
     {CaptionTarget::frm_Statistik, "Statistik", "Statistik", "statistics"},
     {CaptionTarget::lbl_Spiele_1, "gewonnen:", "gewonnen", "won"},

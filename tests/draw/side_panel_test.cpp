@@ -213,6 +213,59 @@ TEST_F(ThrowDisplay, PrintedNumbersAreInTheWindowsForeColor) {
     EXPECT_GT(connected_blobs(h.Bild(), columns, is_colour(colour::Title_Numbers)), 0);
 }
 
+// The numbers are printed again on the retained picture at every throw.
+// Each print must give the pixels of the first one: smoothed edges printed
+// over themselves grew darker until the digits were blots.
+TEST(ThrowNumbers, TwentyThrowsLeaveTheNumbersAsOneThrowAndAFreshPrintShowThem) {
+    struct Case {
+        const char* name;
+        qreal dpr;
+        bool dark; // the title screen's background and number colour
+    };
+    const Throw throws[] = {{1, 3, 2}, {9, 9, 8}, {5, 4, 4}, {7, 5, 7}, {2, 6, 8}};
+    for (const Case& test_case :
+         {Case{"1x", 1, false}, Case{"2x", 2, false}, Case{"1x on dark", 1, true}}) {
+        SCOPED_TRACE(test_case.name);
+        auto window = [&] {
+            Surface f;
+            set_up_as_main_window(f, Main_Window_Size, test_case.dpr);
+            if (test_case.dark) {
+                f.BackColor = colour::Palette_1;
+                f.ForeColor = colour::Title_Numbers;
+                f.Cls();
+            }
+            return f;
+        };
+        Surface once = window();
+        SidePanel s1 = new_side_panel();
+        Wurf_Anzeigen(once, s1, throws[0]);
+        Surface twenty = window();
+        SidePanel s20 = new_side_panel();
+        for (int i = 0; i < 20; ++i)
+            Wurf_Anzeigen(twenty, s20, throws[i % 5]);
+        Surface fresh = window();
+        print_axis_numbers(fresh);
+        print_coordinates(fresh);
+
+        const double line = once.TextHeight();
+        const struct {
+            const char* name;
+            QRect pixels;
+        } areas[] = {
+            {"axis numbers", device_rect(once, 0, 263, 170, 262 + line)},
+            {"column numbers", device_rect(once, 168, 20, 500, 20 + line)},
+            {"row numbers", device_rect(once, 470, 45, 500, 420)},
+        };
+        for (const auto& area : areas) {
+            SCOPED_TRACE(area.name);
+            const QImage first = once.Bild().copy(area.pixels);
+            ASSERT_GT(connected_blobs(once.Bild(), area.pixels, is_not_colour(once.BackColor)), 8);
+            EXPECT_TRUE(twenty.Bild().copy(area.pixels) == first);
+            EXPECT_TRUE(fresh.Bild().copy(area.pixels) == first);
+        }
+    }
+}
+
 class SideNumbers : public ::testing::Test {
 protected:
     void SetUp() override { set_up_as_main_window(h); }

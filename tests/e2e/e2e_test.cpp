@@ -342,9 +342,10 @@ TEST_F(RunningProgram, LanguageSwitchWritesTheThrowButtonInEnglishAndBack) {
     EXPECT_GT(caption_width(in_english), caption_width(in_german) + 10)
         << "\"Throw Dice\" is longer than \"Würfeln\"";
 
-    // The last entry of the menu bar, now "&german", switches back to the
-    // very same picture. (Its access key G is taken first by "&game".)
-    m_window->click_last_menu_entry();
+    // Alt+A: the last entry of the menu bar, now "germ&an", switches back to
+    // the very same picture.
+    m_window->activate_main_window();
+    m_window->press_keys(QStringLiteral("alt+a"));
     EXPECT_TRUE(wait_until(
         [&] { return m_window->throw_button(m_window->window_shot()) == in_german; }, 15000));
     exit_and_check();

@@ -52,7 +52,12 @@ TEST(Odds, EveryFaceCombinationOnce) {
 
 TEST(Odds, JsonCarriesTheSameTable) {
     const std::string json = odds_json();
-    EXPECT_NE(json.find("[\"3/108\", \"8/108\", \"8/108\", \"8/108\", \"6/108\""),
+    // The fractions as numbers, as the text table shows them: row 1 begins
+    // 3/108, 8/108, 8/108, 8/108, 6/108.
+    EXPECT_NE(json.find("\"command\": \"odds\", \"cells\": [[{\"numerator\": 3, \"denominator\": "
+                        "108}, {\"numerator\": 8, \"denominator\": 108}, {\"numerator\": 8, "
+                        "\"denominator\": 108}, {\"numerator\": 8, \"denominator\": 108}, "
+                        "{\"numerator\": 6, \"denominator\": 108}"),
               std::string::npos);
     EXPECT_NE(json.find("\"doubles\": {\"throws\": 54, \"of\": 216}"), std::string::npos);
 }

@@ -15,10 +15,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -73,7 +76,7 @@ TEST(CaptionTable, HoldsTheSwitchTextsAtTheirSteps) {
         {1, CaptionTarget::mnu_Spiel, "&Spiel", "&game"},
         {3, CaptionTarget::mnu_exit, "&Beenden", "&exit"},
         {7, CaptionTarget::mnu_NerikWuerfel, "&Nerik'sche Würfel", "&Nerik'ian Dice"},
-        {8, CaptionTarget::mnu_Sprache, "&englisch", "&german"},
+        {8, CaptionTarget::mnu_Sprache, "&englisch", "germ&an"},
         {9, CaptionTarget::mnu_Geld, "&Geld", "&Money"},
         {10, CaptionTarget::frm_Statistik, "Statistik", "statistics"},
         {11, CaptionTarget::lbl_Spiele_1, "gewonnen", "won"},
@@ -146,8 +149,8 @@ TEST(CaptionTable, MenuCaptionsCarryOneAccessKeyInEveryColumn) {
             const QString text = caption_text(target, wording);
             SCOPED_TRACE(text.toStdString());
             EXPECT_EQ(text.count(QLatin1Char('&')), 1);
-            EXPECT_TRUE(text.startsWith(QLatin1Char('&')));
-            EXPECT_TRUE(text.size() > 1 && text.at(1).isLetter());
+            const qsizetype key = text.indexOf(QLatin1Char('&')) + 1;
+            EXPECT_TRUE(key > 0 && key < text.size() && text.at(key).isLetter());
         }
     }
 }
@@ -239,6 +242,40 @@ void expect_captions_of(MainWindow& f, Wording wording) {
 }
 
 using CaptionsOfTheWindows = MainWindowTest;
+
+// The access key of a caption, folded to lower case ("&Geld" -> 'g').
+QChar access_key(const QString& text) {
+    const qsizetype at = text.indexOf(QLatin1Char('&')) + 1;
+    return at > 0 && at < text.size() ? text.at(at).toLower() : QChar();
+}
+
+// Where two entries of one row share a key, Alt and the key go to the first
+// and a second press to the next: on the menu bar that reached the language
+// switch, which throws the game in progress away.
+TEST_F(CaptionsOfTheWindows, NoTwoEntriesOfOneMenuRowShareAnAccessKeyInEitherLanguage) {
+    const char* const languages[] = {"as designed", "English", "German"};
+    for (const char* language : languages) {
+        SCOPED_TRACE(language);
+        if (language != languages[0])
+            window->switch_language();
+        std::vector<QList<QAction*>> rows{window->menuBar()->actions()};
+        for (QAction* entry : window->menuBar()->actions())
+            if (entry->menu())
+                rows.push_back(entry->menu()->actions());
+        for (const QList<QAction*>& row : rows) {
+            std::map<QChar, QString> taken;
+            for (const QAction* entry : row) {
+                if (entry->isSeparator())
+                    continue;
+                const QChar key = access_key(entry->text());
+                SCOPED_TRACE(entry->text().toStdString());
+                ASSERT_FALSE(key.isNull());
+                const auto [first, fresh] = taken.emplace(key, entry->text());
+                EXPECT_TRUE(fresh) << "shares its key with " << first->second.toStdString();
+            }
+        }
+    }
+}
 
 TEST_F(CaptionsOfTheWindows, EveryWindowIsCreatedWithTheDesignColumn) {
     expect_captions_of(*window, Wording::Designed);

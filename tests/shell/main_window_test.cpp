@@ -61,7 +61,7 @@ TEST_F(MainWindowTest, OneSwitchTurnsEveryCaptionEnglishAndTwoTurnThemGermanAgai
     window->switch_language();
     EXPECT_EQ(menu_texts(*window),
               "&game|  &new|  &hint|  &demo|  &exit|&options|  &statistics|  &instructions|&rules|"
-              "&Nerik'ian Dice|&Money|&german");
+              "&Nerik'ian Dice|&Money|germ&an");
     EXPECT_EQ(window->cmd_Wuerfeln()->text(), "Throw Dice");
     EXPECT_EQ(window->lbl_Meldungen()->text(), "Play dice");
     EXPECT_EQ(window->windowTitle(), "Tamblor");

@@ -6,20 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace tamblor {
 namespace {
 
 QString source_folder() {
-    // This file lives in tests/shell of the source tree.
-    return QFileInfo(QStringLiteral(__FILE__))
-        .absoluteDir()
-        .absoluteFilePath(QStringLiteral("../.."));
+    return QStringLiteral(TAMBLOR_SOURCE_DIR);
 }
 
 struct Ring {
@@ -134,6 +131,31 @@ TEST(WindowIcon, RingsHaveAHoleAtTheDesignedSize) {
     for (const Ring& ring : rings_of(picture)) {
         const QPoint centre(static_cast<int>(ring.x), static_cast<int>(ring.y));
         EXPECT_TRUE(is_white(picture.pixel(centre))) << centre.x() << "," << centre.y();
+    }
+}
+
+// Around each ring's centre the hole is one pixel or a whole 3 x 3 block:
+// a hole of the centre and the four pixels beside it, as the 48-pixel icon
+// had, reads as a plus sign instead of a ring.
+TEST(WindowIcon, RingsKeepARoundHoleAtEverySharpSizeFromTheDesignedOneUp) {
+    for (int extent : Window_Icon_Sizes) {
+        if (extent < Window_Icon_Grid || extent > Window_Icon_Sharp_Up_To)
+            continue;
+        SCOPED_TRACE(extent);
+        const QImage picture = window_icon(extent);
+        const auto rings = rings_of(picture);
+        ASSERT_EQ(rings.size(), 49u);
+        for (const Ring& ring : rings) {
+            const QPoint centre(static_cast<int>(std::lround(ring.x)),
+                                static_cast<int>(std::lround(ring.y)));
+            SCOPED_TRACE(testing::Message() << centre.x() << "," << centre.y());
+            int paper = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    paper += is_white(picture.pixel(centre + QPoint(dx, dy)));
+            EXPECT_TRUE(is_white(picture.pixel(centre)));
+            EXPECT_TRUE(paper == 1 || paper == 9) << paper << " paper pixels";
+        }
     }
 }
 

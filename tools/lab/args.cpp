@@ -44,6 +44,8 @@ std::optional<Command> command_of(const std::string& word) {
         return Command::Fit;
     if (word == "help" || word == "--help" || word == "-h")
         return Command::Help;
+    if (word == "--version")
+        return Command::Version;
     return std::nullopt;
 }
 
@@ -205,6 +207,10 @@ std::string help_text() {
            "                        tABC a throw (die 1, 2, 3), rCR a red stone\n"
            "                        (column, row), last =W:RED:BLUE (W, L or D)\n"
            "  --json                machine-readable output\n"
+           "  --version             the version, and nothing else\n"
+           "\n"
+           "exit status: 0 done, 1 a replayed game does not check out or a player named an\n"
+           "illegal cell, 2 a bad argument or a file that cannot be read or written\n"
            "\n"
            "players: " +
            player_list() + "\n";

@@ -10,7 +10,7 @@
 
 namespace tamblor::lab {
 
-enum class Command { Help, Odds, Play, Duel, Replay, Fit };
+enum class Command { Help, Version, Odds, Play, Duel, Replay, Fit };
 
 struct Options {
     Command command = Command::Help;

@@ -6,10 +6,28 @@ namespace tamblor::lab {
 
 namespace {
 
-std::string fraction(int over_216) {
+// A count of the 216 throws as the tables show it: over 108 where it is
+// even.
+struct Fraction {
+    int numerator;
+    int denominator;
+};
+
+Fraction reduced(int over_216) {
     if (over_216 % 2 == 0)
-        return std::to_string(over_216 / 2) + "/108";
-    return std::to_string(over_216) + "/216";
+        return {over_216 / 2, 108};
+    return {over_216, 216};
+}
+
+std::string fraction(int over_216) {
+    const Fraction f = reduced(over_216);
+    return std::to_string(f.numerator) + "/" + std::to_string(f.denominator);
+}
+
+std::string fraction_json(int over_216) {
+    const Fraction f = reduced(over_216);
+    return "{\"numerator\": " + std::to_string(f.numerator) +
+           ", \"denominator\": " + std::to_string(f.denominator) + "}";
 }
 
 // The dice (1..3) that carry the number n.
@@ -71,13 +89,11 @@ std::string odds_text() {
 }
 
 std::string odds_json() {
-    std::string s = "{\"cells\": [";
-    const OddsTable t = odds_fractions();
-    for (int r = 0; r < 9; ++r) {
-        s += r ? ", [" : "[";
-        for (int k = 0; k < 9; ++k)
-            s += (k ? ", \"" : "\"") + t[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] +
-                 "\"";
+    std::string s = "{\"command\": \"odds\", \"cells\": [";
+    for (int r = 1; r <= 9; ++r) {
+        s += r > 1 ? ", [" : "[";
+        for (int k = 1; k <= 9; ++k)
+            s += (k > 1 ? ", " : "") + fraction_json(throw_odds().naming_of(Cell(k, r)));
         s += "]";
     }
     s += "], \"faces\": [";

@@ -1,7 +1,12 @@
 #pragma once
-// Runs job(i) for i in [0, n) on several threads. Each job writes only its
-// own slot of the caller's results, so the outcome does not depend on the
-// number of threads. Runs longer than a second report progress on stderr.
+// Runs job(i) for i in [0, n) on several threads. A job's result depends on
+// i alone, and the caller folds the results in a way their order does not
+// change, so the outcome does not depend on the number of threads. Runs
+// longer than a second report progress on stderr.
+
+#include "progress.h"
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -36,14 +41,12 @@ template <class Job> void run_parallel(long long n, int threads, const char* wha
     std::condition_variable finished;
     bool over = false;
     std::thread progress([&] {
+        Progress shown(stderr, isatty(fileno(stderr)) != 0, what, n);
+        const auto start = std::chrono::steady_clock::now();
         std::unique_lock lock(m);
-        bool shown = false;
-        while (!finished.wait_for(lock, std::chrono::seconds(1), [&] { return over; })) {
-            std::fprintf(stderr, "\r%s %lld/%lld", what, done.load(), n);
-            shown = true;
-        }
-        if (shown)
-            std::fprintf(stderr, "\r%s %lld/%lld\n", what, done.load(), n);
+        while (!finished.wait_for(lock, std::chrono::seconds(1), [&] { return over; }))
+            shown.tick(done.load(), std::chrono::steady_clock::now() - start);
+        shown.finish(done.load());
     });
     for (auto& w : workers)
         w.join();
