@@ -1,5 +1,7 @@
 #include "shell/focus_mark.h"
 
+#include "draw/colours.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QPen>
@@ -7,9 +9,11 @@
 namespace tamblor {
 
 namespace {
-// Pen width and distance from the control's edge, in logical pixels.
-constexpr int Mark_Width = 2;
-constexpr int Mark_Inset = 3;
+// The bright band's width, the dark edge on each side of it, and the band's
+// distance from the control's edge, in logical pixels: the board's frame.
+constexpr int Band_Width = 2;
+constexpr int Edge_Width = 1;
+constexpr int Mark_Inset = 4;
 } // namespace
 
 FocusMark::FocusMark(QWidget* target) : QWidget(target), m_target(target) {
@@ -44,14 +48,13 @@ bool FocusMark::eventFilter(QObject* watched, QEvent* event) {
 void FocusMark::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect frame = rect().adjusted(Mark_Inset, Mark_Inset, -Mark_Inset - 1, -Mark_Inset - 1);
-    QPen yellow(QColor(255, 255, 0), Mark_Width);
-    yellow.setJoinStyle(Qt::MiterJoin);
-    p.setPen(yellow);
+    QPen edge(colour::Cursor_Edge, Band_Width + 2 * Edge_Width);
+    edge.setJoinStyle(Qt::MiterJoin);
+    p.setPen(edge);
     p.drawRect(frame);
-    QPen black(QColor(0, 0, 0), Mark_Width);
-    black.setJoinStyle(Qt::MiterJoin);
-    black.setDashPattern({2, 2});
-    p.setPen(black);
+    QPen band(colour::Cursor_Frame, Band_Width);
+    band.setJoinStyle(Qt::MiterJoin);
+    p.setPen(band);
     p.drawRect(frame);
 }
 

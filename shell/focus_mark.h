@@ -1,7 +1,7 @@
 #pragma once
 // A clear mark on a control while it has the keyboard focus: the board's
-// frame colours (yellow and black dashes) drawn just inside the control's
-// edge, over whatever the style draws. Without the focus nothing shows, so
+// frame (a bright yellow band edged in black) drawn just inside the
+// control's edge, over whatever the style draws. Without the focus nothing shows, so
 // the control looks as designed.
 
 #include <QWidget>

@@ -308,12 +308,12 @@ TEST_F(BoardFocus, ThrowButtonShowsAMarkWhileItHasTheFocus) {
         for (int x = 0; x < with.width(); ++x)
             changed += with.pixel(x, y) != without.pixel(x, y);
     EXPECT_GT(changed, with.width()) << "pixels changed by the focus: " << changed;
-    // The mark: yellow dashes just inside the edge.
+    // The mark: a yellow band just inside the edge, all round.
     int yellow = 0;
     for (int y = 0; y < with.height(); ++y)
         for (int x = 0; x < with.width(); ++x)
             yellow += (with.pixel(x, y) & 0xffffff) == 0xffff00;
-    EXPECT_GT(yellow, with.width());
+    EXPECT_GT(yellow, 2 * (with.width() + with.height()));
     // Gone again with the focus: the designed button.
     QTest::keyClick(button, Qt::Key_Tab);
     ASSERT_FALSE(button->hasFocus());
