@@ -4,6 +4,7 @@
 #include "draw/side_panel.h"
 #include "draw/surface_widget.h"
 #include "shell/board_keys.h"
+#include "shell/focus_mark.h"
 #include "shell/main_window.h"
 
 #include <QAccessible>
@@ -301,6 +302,10 @@ QAccessibleInterface* board_factory(const QString&, QObject* object) {
     // a bare area: they are windows, named by their captions.
     if (object && object->isWidgetType() && object->inherits("tamblor::SecondaryWindow"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    // A control's focus mark is drawing, not a control: a border, which a
+    // reader passes over.
+    if (auto* mark = dynamic_cast<FocusMark*>(object))
+        return new QAccessibleWidget(mark, QAccessible::Border);
     BoardAccessibility* access = served().value(object);
     if (!access)
         return nullptr;

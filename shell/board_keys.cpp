@@ -3,6 +3,7 @@
 #include "draw/surface_widget.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace tamblor {
@@ -15,8 +16,26 @@ BoardKeys::BoardKeys(draw::SurfaceWidget* picture, Hooks hooks)
 }
 
 bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_Bild && event->type() == QEvent::MouseButtonPress)
+    if (watched != m_Bild)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
         repaint_if_changed(m_cursor.conceal());
+        break;
+    case QEvent::FocusOut:
+        m_shown_at_focus_out = m_cursor.is_shown();
+        repaint_if_changed(m_cursor.conceal());
+        break;
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool by_tab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        if (by_tab || m_shown_at_focus_out)
+            repaint_if_changed(m_cursor.reveal());
+        break;
+    }
+    default:
+        break;
+    }
     return QObject::eventFilter(watched, event);
 }
 

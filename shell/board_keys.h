@@ -2,7 +2,9 @@
 // Playing on the board with the keyboard: the arrow keys move the board's
 // cursor cell, Space or Return acts on it. When the dice are to throw the
 // key throws them; otherwise it presses the cursor's cell just as the mouse
-// would. Any mouse press on the board hides the cursor again.
+// would. Any mouse press on the board hides the cursor again. The frame
+// shows only while the board has the focus: it hides when the focus leaves
+// and comes back with it, and the Tab key that brings the focus shows it.
 
 #include "draw/board_cursor.h"
 
@@ -43,6 +45,8 @@ private:
     draw::SurfaceWidget* m_Bild;
     Hooks m_hooks;
     draw::BoardCursor m_cursor;
+    // The frame was shown when the board last lost the focus.
+    bool m_shown_at_focus_out = false;
 };
 
 } // namespace tamblor

@@ -16,6 +16,7 @@ namespace {
 const QString Program_Name = QStringLiteral("tamblor");
 const QString Folder_Option = QStringLiteral("--data-dir");
 const QString User_Data_Option = QStringLiteral("--user-data");
+const QString Reset_Settings_Option = QStringLiteral("--reset-settings");
 
 // Qt's own options, taken out of the arguments by the application object;
 // the first group takes a value.
@@ -83,6 +84,8 @@ LaunchRequest read_command_line(const QStringList& arguments, const LaunchEnviro
         }
         if (arg == User_Data_Option) {
             player_folder = true;
+        } else if (arg == Reset_Settings_Option) {
+            request.reset_settings = true;
         } else if (arg == Folder_Option || arg.startsWith(Folder_Option + QLatin1Char('='))) {
             QString value;
             if (arg == Folder_Option) {
@@ -128,6 +131,8 @@ QString help_text() {
                           "  --user-data      keep the record in the player's data folder,\n"
                           "                   $XDG_DATA_HOME/tamblor (by default\n"
                           "                   ~/.local/share/tamblor), made when missing\n"
+                          "  --reset-settings forget the language chosen in earlier runs and\n"
+                          "                   start as on the very first start\n"
                           "  -h, --help       show this help and exit\n"
                           "      --version    show the version and exit\n");
 }
@@ -200,7 +205,8 @@ QString games_log_folder(const QString& data_folder) {
     return games_log_folder(data_folder, process_environment());
 }
 
-std::optional<int> run_command_line(int argc, char** argv, QString& data_folder) {
+std::optional<int> run_command_line(int argc, char** argv, QString& data_folder,
+                                    bool* reset_settings) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -226,6 +232,8 @@ std::optional<int> run_command_line(int argc, char** argv, QString& data_folder)
         return EXIT_FAILURE;
     }
     data_folder = request.data_folder;
+    if (reset_settings)
+        *reset_settings = request.reset_settings;
     return std::nullopt;
 }
 

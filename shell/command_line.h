@@ -18,6 +18,8 @@ struct LaunchRequest {
     QString data_folder;
     // Play: the folder is the player's data folder, made when missing.
     bool player_folder = false;
+    // Play: the player's settings are forgotten, the start is the first one.
+    bool reset_settings = false;
     // Error: the reason, one line.
     QString error;
 
@@ -56,6 +58,8 @@ QString version_text();
 // error, and makes the player's data folder when it is asked for. Returns the
 // exit code when the program is to end here; otherwise the folder of the
 // record (empty for the working folder) is in data_folder.
-std::optional<int> run_command_line(int argc, char** argv, QString& data_folder);
+// reset_settings, when given, tells whether --reset-settings was asked for.
+std::optional<int> run_command_line(int argc, char** argv, QString& data_folder,
+                                    bool* reset_settings = nullptr);
 
 } // namespace tamblor

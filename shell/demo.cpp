@@ -26,6 +26,11 @@ void Demo::stop() {
 
 bool Demo::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // The key that stops the demo does nothing else, not even a shortcut:
+        // claimed here, it arrives as a key press below.
+        event->accept();
+        return true;
     case QEvent::MouseButtonPress:
     case QEvent::KeyPress:
         stop();

@@ -31,7 +31,10 @@ void MainWindow::switch_language() {
     frm_Geld().set_captions(wording);
     set_control_captions(wording);
     set_extra_menu_captions(wording);
+    if (HandbookWindow* handbook = m_handbook.existing())
+        handbook->set_language(m_rules.Tysk);
     m_playback->play(Neues_Spiel());
+    emit language_switched(m_rules.Tysk);
 }
 
 void MainWindow::set_menu_captions(Wording wording) {
@@ -58,6 +61,7 @@ void MainWindow::set_control_captions(Wording wording) {
 void MainWindow::set_extra_menu_captions(Wording wording) {
     m_mnu_hint->setText(caption_text(CaptionTarget::mnu_hint, wording));
     m_mnu_demo->setText(caption_text(CaptionTarget::mnu_demo, wording));
+    m_mnu_handbook->setText(caption_text(CaptionTarget::mnu_handbook, wording));
 }
 
 } // namespace tamblor

@@ -5,10 +5,12 @@
 #include "records/record_message_window.h"
 #include "shell/command_line.h"
 #include "shell/main_window.h"
+#include "shell/settings.h"
 #include "shell/signal_watch.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>
@@ -71,7 +73,8 @@ void save_on_exit() {
 
 int main(int argc, char** argv) {
     QString data_folder;
-    if (const auto end = tamblor::run_command_line(argc, argv, data_folder))
+    bool reset_settings = false;
+    if (const auto end = tamblor::run_command_line(argc, argv, data_folder, &reset_settings))
         return *end;
     if (!display_named())
         no_display();
@@ -95,8 +98,30 @@ int main(int argc, char** argv) {
     g_main_window = &window;
     std::atexit(save_on_exit);
 
+    // The player's settings: without any, the start is the designed one.
+    tamblor::Settings settings(tamblor::settings_file(qEnvironmentVariable("XDG_CONFIG_HOME"),
+                                                      qEnvironmentVariable("HOME")));
+    if (reset_settings && !settings.reset())
+        std::fprintf(stderr, "tamblor: cannot remove the settings %s\n",
+                     settings.file().toLocal8Bit().constData());
+    const tamblor::Settings::Loaded chosen = settings.load();
+    QObject::connect(&window, &tamblor::MainWindow::language_switched,
+                     [&settings](bool german) { settings.save_language(german); });
+
     window.on_load();
+    if (!chosen.german)
+        window.switch_language();
     window.show();
+    if (!chosen.notice.isEmpty()) {
+        std::fprintf(stderr, "tamblor: %s\n", chosen.notice.toLocal8Bit().constData());
+        // Told once the window is up, without holding the game.
+        QTimer::singleShot(0, &window, [&window, notice = chosen.notice] {
+            auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Tamblor"), notice,
+                                        QMessageBox::Ok, &window);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->show();
+        });
+    }
     // Every window shows the program's icon; it is drawn once the main
     // window is on its way to the screen, so that it does not delay it.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(tamblor::window_icon_set()); });

@@ -14,7 +14,9 @@
 #include "shell/board_accessible.h"
 #include "shell/board_keys.h"
 #include "shell/dice_info_window.h"
+#include "shell/focus_mark.h"
 #include "shell/rules_window.h"
+#include "shell/shortcuts.h"
 #include "shell/window_placement.h"
 #include "stakes/money_window.h"
 #include "stakes/stake_rules_window.h"
@@ -83,6 +85,9 @@ MainWindow::MainWindow(Setup setup)
       m_frm_Regeln([this] { return create_secondary_window(new RulesWindow(this), false); }),
       m_frm_KDX([this] {
           return create_secondary_window(new DiceInfoWindow(this, m_rules.Tysk), false);
+      }),
+      m_handbook([this] {
+          return create_secondary_window(new HandbookWindow(this, m_rules.Tysk), false);
       }) {
     if (!setup.random_source) {
         m_own_random = std::make_unique<ClockRandom>();
@@ -173,6 +178,7 @@ void MainWindow::create_controls() {
     m_cmd_Wuerfeln->setGeometry(draw::twips_rect(240, 4320, 1815, 735));
     m_cmd_Wuerfeln->setFont(draw::typeface(8.25));
     return_key_clicks(m_cmd_Wuerfeln);
+    new FocusMark(m_cmd_Wuerfeln);
     connect(m_cmd_Wuerfeln, &QPushButton::clicked, this, [this] { throw_dice_command(); });
 
     m_lbl_Meldungen = create_label("lbl_Meldungen", 240, 5160, 1815, 255);
@@ -214,6 +220,7 @@ void MainWindow::create_menus() {
     m_mnu_Optionen = bar->addMenu(QString());
     m_mnu_Optionen->setObjectName(QStringLiteral("mnu_Optionen"));
     m_mnu_Statistik = m_mnu_Optionen->addAction(QString(), this, [this] { statistics_command(); });
+    m_mnu_handbook = m_mnu_Optionen->addAction(QString(), this, [this] { handbook_command(); });
     m_mnu_Regeln = bar->addAction(QString(), this, [this] { rules_command(); });
     m_mnu_NerikWuerfel = bar->addAction(QString(), this, [this] { dice_info_command(); });
     m_mnu_Geld = bar->addAction(QString(), this, [this] { money_command(); });
@@ -227,8 +234,10 @@ void MainWindow::create_menus() {
     m_mnu_NerikWuerfel->setObjectName(QStringLiteral("mnu_NerikWuerfel"));
     m_mnu_Geld->setObjectName(QStringLiteral("mnu_Geld"));
     m_mnu_Sprache->setObjectName(QStringLiteral("mnu_Sprache"));
+    m_mnu_handbook->setObjectName(QStringLiteral("mnu_handbook"));
     set_menu_captions(Wording::Designed);
     set_extra_menu_captions(Wording::Designed);
+    set_shortcuts(this);
 }
 
 QAction* MainWindow::mnu_Spiel() const {
@@ -536,6 +545,15 @@ void MainWindow::rules_command() {
 
 void MainWindow::dice_info_command() {
     show_modal(&frm_KDX(), [this] { message_after_window(); });
+}
+
+void MainWindow::handbook_command() {
+    // The handbook is read beside the game, not instead of it: the game goes
+    // on while it is open.
+    HandbookWindow& w = m_handbook();
+    w.show();
+    w.raise();
+    w.activateWindow();
 }
 
 void MainWindow::money_command() {

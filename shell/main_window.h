@@ -17,6 +17,7 @@
 #include "records/statistics_window.h"
 #include "shell/demo.h"
 #include "shell/dice_info_window.h"
+#include "shell/handbook_window.h"
 #include "shell/playback.h"
 #include "shell/rules_window.h"
 #include "stakes/money_window.h"
@@ -97,6 +98,8 @@ public:
     QAction* mnu_NerikWuerfel() const { return m_mnu_NerikWuerfel; }
     QAction* mnu_Geld() const { return m_mnu_Geld; }
     QAction* mnu_Sprache() const { return m_mnu_Sprache; }
+    // Added to the options menu: the handbook.
+    QAction* mnu_handbook() const { return m_mnu_handbook; }
 
     // The secondary windows, created on their first reference.
     StatisticsWindow& frm_Statistik() { return m_frm_Statistik(); }
@@ -109,6 +112,7 @@ public:
     MoneyRulesWindow* frm_GeldRegeln_if_created() const { return m_frm_GeldRegeln.existing(); }
     RulesWindow* frm_Regeln_if_created() const { return m_frm_Regeln.existing(); }
     DiceInfoWindow* frm_KDX_if_created() const { return m_frm_KDX.existing(); }
+    HandbookWindow* handbook_if_created() const { return m_handbook.existing(); }
     const WindowList& windows() const { return m_window_list; }
 
     // The throw button and a press on the board at (x, y) in board units.
@@ -125,7 +129,13 @@ public:
     void dice_info_command();
     void money_command();
     void switch_language();
+    void handbook_command();
 
+signals:
+    // The language switch has captioned everything in the other language.
+    void language_switched(bool german);
+
+public:
     // A request to quit from outside (a signal, the end of the desktop
     // session): saves and leaves in order, without asking anything.
     void quit_on_request();
@@ -226,12 +236,14 @@ private:
     QAction* m_mnu_NerikWuerfel = nullptr;
     QAction* m_mnu_Geld = nullptr;
     QAction* m_mnu_Sprache = nullptr;
+    QAction* m_mnu_handbook = nullptr;
 
     OnDemand<StatisticsWindow> m_frm_Statistik;
     OnDemand<MoneyWindow> m_frm_Geld;
     OnDemand<MoneyRulesWindow> m_frm_GeldRegeln;
     OnDemand<RulesWindow> m_frm_Regeln;
     OnDemand<DiceInfoWindow> m_frm_KDX;
+    OnDemand<HandbookWindow> m_handbook;
 };
 
 } // namespace tamblor

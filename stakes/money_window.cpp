@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -193,6 +194,17 @@ bool MoneyWindow::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         decrease_stake();
         return true;
+    }
+    // From the keyboard, Shift with the button's own keys lowers it, as the
+    // right button does; the plain keys go on to the click that raises it.
+    if (watched == m_cmd_Einsatz && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool press_key = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                               key->key() == Qt::Key_Space;
+        if (press_key && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+            decrease_stake();
+            return true;
+        }
     }
     return SecondaryWindow::eventFilter(watched, event);
 }

@@ -44,6 +44,7 @@ enum class CaptionTarget {
     // Added entries: captioned after the others.
     mnu_hint,
     mnu_demo,
+    mnu_handbook,
 };
 
 // One row of the caption table; the texts are UTF-8.
@@ -57,7 +58,7 @@ struct CaptionRow {
 // The rows in the order the language switch sets them. The menu entries
 // added to the game come last; their access keys are used by no other entry
 // of the game menu in either language.
-inline constexpr std::array<CaptionRow, 27> Caption_Table{{
+inline constexpr std::array<CaptionRow, 28> Caption_Table{{
     {CaptionTarget::mnu_Spiel, "&Spiel", "&Spiel", "&game"},
     {CaptionTarget::mnu_neu, "&neu", "&neu", "&new"},
     {CaptionTarget::mnu_exit, "&beenden", "&Beenden", "&exit"},
@@ -89,6 +90,9 @@ inline constexpr std::array<CaptionRow, 27> Caption_Table{{
     {CaptionTarget::lbl_Meldungen, "Meldungen", "Würfeln Sie endlich", "Play Dice"},
     {CaptionTarget::mnu_hint, "&Tipp", "&Tipp", "&hint"},
     {CaptionTarget::mnu_demo, "&Vorführen", "&Vorführen", "&demo"},
+    // In the options menu, after the statistics. Its key is neither H nor D,
+    // so that those two letters do the same whether a menu is open or not.
+    {CaptionTarget::mnu_handbook, "&Anleitung", "&Anleitung", "&instructions"},
 }};
 
 // Every target has exactly one row.

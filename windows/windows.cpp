@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -25,6 +26,14 @@ bool SecondaryWindow::event(QEvent* event) {
         for (QPushButton* button : findChildren<QPushButton*>())
             return_key_clicks(button);
     return QWidget::event(event);
+}
+
+void SecondaryWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void return_key_clicks(QObject* button) {

@@ -27,6 +27,9 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Esc does what the close box does, so that every window closes from
+    // the keyboard.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Lets the Return key click a push button that has the focus, as it does in

@@ -351,6 +351,52 @@ TEST_F(RunningProgram, LanguageSwitchWritesTheThrowButtonInEnglishAndBack) {
     exit_and_check();
 }
 
+// ---- Settings and the desktop's keys ----
+
+// The language chosen in one run is the next run's, until --reset-settings;
+// the runs end with Ctrl+Q, in either language.
+TEST_F(RunningProgram, ChosenLanguageOutlastsTheRunUntilTheSettingsAreReset) {
+    m_window->launch();
+    const QImage in_german = m_window->throw_button(m_window->still_shot());
+    m_window->activate_main_window();
+    m_window->press_keys(QStringLiteral("alt+e"));
+    ASSERT_TRUE(wait_until(
+        [&] { return m_window->throw_button(m_window->window_shot()) != in_german; }, 15000));
+    const QImage in_english = m_window->throw_button(m_window->still_shot());
+    m_window->activate_main_window();
+    m_window->press_keys(QStringLiteral("ctrl+q"));
+    ASSERT_EQ(m_window->wait_for_end(), 0) << m_window->program_output().toStdString();
+
+    m_window->launch();
+    EXPECT_EQ(m_window->throw_button(m_window->still_shot()), in_english);
+    m_window->activate_main_window();
+    m_window->press_keys(QStringLiteral("ctrl+q"));
+    ASSERT_EQ(m_window->wait_for_end(), 0) << m_window->program_output().toStdString();
+
+    m_window->launch({QStringLiteral("--reset-settings")});
+    EXPECT_EQ(m_window->throw_button(m_window->still_shot()), in_german);
+    exit_and_check();
+}
+
+// F1 opens the handbook beside the game; Esc closes it again.
+TEST_F(RunningProgram, HandbookOpensWithF1AndClosesWithEscape) {
+    m_window->launch();
+    ASSERT_TRUE(m_window->other_windows().isEmpty());
+    m_window->activate_main_window();
+    m_window->press_keys(QStringLiteral("F1"));
+    QStringList opened;
+    ASSERT_TRUE(wait_until(
+        [&] {
+            opened = m_window->other_windows();
+            return opened.size() == 1;
+        },
+        15000));
+    m_window->activate(opened.front());
+    m_window->press_keys(QStringLiteral("Escape"));
+    EXPECT_TRUE(wait_until([&] { return m_window->other_windows().isEmpty(); }, 15000));
+    exit_and_check();
+}
+
 // ---- Keyboard play ----
 
 // A whole game with the arrow keys and Space alone: the board has the focus

@@ -89,6 +89,7 @@ void GameWindow::launch(const QStringList& arguments, const QProcessEnvironment&
 void GameWindow::start_process(const QStringList& arguments, const QProcessEnvironment& extra_env) {
     m_process.setWorkingDirectory(m_folder);
     QProcessEnvironment environment = m_x.display_environment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
     environment.insert(extra_env);
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::MergedChannels);

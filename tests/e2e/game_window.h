@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <array>
 #include <optional>
@@ -108,6 +109,8 @@ private:
 
     const XSession& m_x;
     QString m_folder;
+    // The game's settings of this window's runs, apart from the player's own.
+    QTemporaryDir m_config;
     mutable QProcess m_process;
     mutable QByteArray m_output;
     QString m_window;

@@ -61,6 +61,7 @@ TEST(CaptionTable, ListsEveryTargetOnceInTheOrderOfTheSwitch) {
     // The added entries come after the switch's 25 steps.
     EXPECT_EQ(Caption_Table[25].target, CaptionTarget::mnu_hint);
     EXPECT_EQ(Caption_Table[26].target, CaptionTarget::mnu_demo);
+    EXPECT_EQ(Caption_Table[27].target, CaptionTarget::mnu_handbook);
 }
 
 struct StepTexts {
@@ -90,6 +91,7 @@ TEST(CaptionTable, HoldsTheSwitchTextsAtTheirSteps) {
         {25, CaptionTarget::lbl_Meldungen, "Würfeln Sie endlich", "Play Dice"},
         {26, CaptionTarget::mnu_hint, "&Tipp", "&hint"},
         {27, CaptionTarget::mnu_demo, "&Vorführen", "&demo"},
+        {28, CaptionTarget::mnu_handbook, "&Anleitung", "&instructions"},
     };
     for (const auto& test_case : cases) {
         SCOPED_TRACE(test_case.step);
@@ -141,7 +143,7 @@ TEST(CaptionTable, MenuCaptionsCarryOneAccessKeyInEveryColumn) {
         CaptionTarget::mnu_Optionen,     CaptionTarget::mnu_Statistik, CaptionTarget::mnu_Regeln,
         CaptionTarget::mnu_NerikWuerfel, CaptionTarget::mnu_Sprache,   CaptionTarget::mnu_Geld,
         CaptionTarget::mnu_GeldRegeln,   CaptionTarget::cmd_loeschen,  CaptionTarget::mnu_hint,
-        CaptionTarget::mnu_demo};
+        CaptionTarget::mnu_demo,         CaptionTarget::mnu_handbook};
     for (CaptionTarget target : menu_entries) {
         for (Wording wording : {Wording::Designed, Wording::German, Wording::English}) {
             const QString text = caption_text(target, wording);
@@ -222,6 +224,8 @@ QString shown_captions(MainWindow& f, CaptionTarget target) {
         return f.mnu_hint()->text();
     case CaptionTarget::mnu_demo:
         return f.mnu_demo()->text();
+    case CaptionTarget::mnu_handbook:
+        return f.mnu_handbook()->text();
     }
     return {};
 }

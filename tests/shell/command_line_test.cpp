@@ -20,7 +20,8 @@ using namespace tamblor;
 namespace tamblor {
 void PrintTo(const LaunchRequest& a, std::ostream* os) {
     *os << "kind " << static_cast<int>(a.kind) << ", folder '" << a.data_folder.toStdString()
-        << "', player's folder " << a.player_folder << ", error '" << a.error.toStdString() << "'";
+        << "', player's folder " << a.player_folder << ", reset settings " << a.reset_settings
+        << ", error '" << a.error.toStdString() << "'";
 }
 } // namespace tamblor
 
@@ -32,6 +33,10 @@ LaunchRequest play(const QString& folder = {}, bool player_folder = false) {
     LaunchRequest a;
     a.data_folder = folder;
     a.player_folder = player_folder;
+    return a;
+}
+LaunchRequest forgetting_settings(LaunchRequest a) {
+    a.reset_settings = true;
     return a;
 }
 LaunchRequest only(LaunchRequest::Kind kind) {
@@ -59,6 +64,8 @@ TEST(CommandLine, ArgumentListsGiveTheirTask) {
         {{"--user-data", "--help"}, only(LaunchRequest::Kind::Help)},
         // Qt's own window-system options are left to Qt.
         {{"-platform", "xcb", "-reverse", "--user-data"}, play("/data/xdg/tamblor", true)},
+        {{"--reset-settings"}, forgetting_settings(play())},
+        {{"--reset-settings", "--data-dir", "/tmp/x"}, forgetting_settings(play("/tmp/x"))},
     };
     for (const Case& test_case : cases) {
         SCOPED_TRACE(test_case.arguments.join(QLatin1Char(' ')).toStdString());
@@ -173,7 +180,8 @@ TEST(CommandLine, UserDataWithoutHomeOrXdgDataHomeEndsWithStatus1) {
 }
 
 TEST(CommandLine, HelpNamesEveryOptionAndVersionFollowsTheConvention) {
-    for (const char* option : {"--data-dir", "--user-data", "--help", "--version"})
+    for (const char* option :
+         {"--data-dir", "--user-data", "--reset-settings", "--help", "--version"})
         EXPECT_TRUE(help_text().contains(QLatin1String(option))) << option;
     EXPECT_TRUE(help_text().startsWith(QLatin1String("Usage: tamblor")));
     EXPECT_TRUE(version_text().contains(QRegularExpression(QStringLiteral("^tamblor \\d+\\.\\d+"))))
