@@ -71,7 +71,9 @@ int main(int argc, char** argv) {
     QApplication::setFont(tamblor::draw::dialog_font());
 
     tamblor::MessageWindowReporter reporter;
-    tamblor::MainWindow window({nullptr, data_folder, quit_event_loop, &reporter});
+    // log_game is where each finished game's line goes; no games log is
+    // kept yet.
+    tamblor::MainWindow window({nullptr, data_folder, quit_event_loop, &reporter, {}});
     reporter.set_parent(&window);
     // SIGTERM, SIGINT and SIGHUP save and leave as the exit command does.
     tamblor::SignalWatch signal_watch([&window](int) { window.quit_on_request(); });

@@ -127,10 +127,10 @@ TEST_F(MainWindowTest, HintWhileTheDiceAreToThrowSaysSoAndMarksNothing) {
 }
 
 TEST_F(MainWindowTest, DemoGamesLeaveTheStatisticsTheStakeAndTheFileAlone) {
-    s().gewonnene_partien = 3;
-    s().verlorene_partien = 2;
-    s().Einsatz = 100;
-    s().Punkte = 17;
+    edit_record([](Record& r) { r.gewonnene_partien = 3; });
+    edit_record([](Record& r) { r.verlorene_partien = 2; });
+    edit_record([](Record& r) { r.Einsatz = 100; });
+    edit_record([](Record& r) { r.Punkte = 17; });
     const Record before = s();
     const QString path = folder.filePath(QStringLiteral("Tamblor_.dat"));
 
@@ -148,7 +148,7 @@ TEST_F(MainWindowTest, DemoGamesLeaveTheStatisticsTheStakeAndTheFileAlone) {
         ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << "no result window in a demo";
     }
     ASSERT_TRUE(played) << "the demo finished no game";
-    EXPECT_TRUE(window->demo_played());
+    EXPECT_TRUE(window->game().computer_played());
     EXPECT_EQ(s(), before);
     EXPECT_EQ(window->frm_Statistik_if_created(), nullptr);
     EXPECT_EQ(window->frm_Geld_if_created(), nullptr);
@@ -168,11 +168,11 @@ TEST_F(MainWindowTest, AGameThePlayerPlaysAfterTheDemoIsCountedAgain) {
     queue_many_throws(die);
     window->demo().set_pace(1);
     window->demo_command();
-    ASSERT_TRUE(wait_until([&] { return window->demo_played(); }));
+    ASSERT_TRUE(wait_until([&] { return window->game().computer_played(); }));
     QTest::mouseClick(window->drawing_surface(), Qt::LeftButton);
     EXPECT_FALSE(window->demo().running());
     ASSERT_TRUE(wait_for_move());
-    EXPECT_TRUE(window->demo_played()) << "the game the demo played in stays uncounted";
+    EXPECT_TRUE(window->game().computer_played()) << "the game the demo played in stays uncounted";
     window->new_game_command();
-    EXPECT_FALSE(window->demo_played());
+    EXPECT_FALSE(window->game().computer_played());
 }

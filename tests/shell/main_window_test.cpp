@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, StartsWithOpeningMessageEmptyLabelsAndDesignMenus) {
     EXPECT_EQ(menu_texts(*window),
               "&Spiel|  &neu|  &Tipp|  &Vorführen|  &beenden|&Optionen|  &Statistik|&Regeln|"
               "&Nerik'sche Würfel|&Geld|&englisch");
-    EXPECT_TRUE(window->game_rules().Tysk);
+    EXPECT_TRUE(window->game().german());
     EXPECT_EQ(s().Kredit, 5000);
 }
 
@@ -149,7 +149,7 @@ TEST_F(MainWindowTest, NewGameFromTheMenuKeepsTheRecordAndReopensTheMoneyMenu) {
     die.queue_throw(1, 3, 2);
     window->cmd_Wuerfeln()->click();
     EXPECT_FALSE(window->mnu_Geld()->isEnabled());
-    s().gewonnene_partien = 4;
+    edit_record([](Record& r) { r.gewonnene_partien = 4; });
     window->mnu_neu()->trigger();
     EXPECT_TRUE(window->mnu_Geld()->isEnabled());
     EXPECT_EQ(s().gewonnene_partien, 4);
@@ -182,7 +182,7 @@ TEST_F(MainWindowTest, InputDuringACaptureIsRefusedInsteadOfNested) {
     for (const Case& test_case : cases) {
         SCOPED_TRACE(test_case.name);
         window->new_game_command();
-        window->game_rules().set_position(trap_position());
+        window->game().set_position(trap_position());
         const auto before = s().gewonnene_partien + s().verlorene_partien + s().remis_partien;
         window->press_Bild(test::centre_of_cell(6), test::centre_of_cell(5));
         // The captured stone blinks on a timer: the press has returned, the
@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, InputDuringACaptureIsRefusedInsteadOfNested) {
         EXPECT_EQ(game_no().Gefangen(), 1);
         EXPECT_FALSE(game_no().Rot(Cell(6, 3)));
         EXPECT_EQ(game_no().turn(), Turn::SecondDraw);
-        EXPECT_TRUE(window->game_rules().Tysk);
+        EXPECT_TRUE(window->game().german());
         EXPECT_EQ(s().gewonnene_partien + s().verlorene_partien + s().remis_partien, before);
         EXPECT_EQ(window->lbl_Zug()->text(), "Zweiter Zug");
         EXPECT_EQ(window->lbl_Tamblor()->text(), "6");
@@ -201,8 +201,8 @@ TEST_F(MainWindowTest, InputDuringACaptureIsRefusedInsteadOfNested) {
 }
 
 TEST_F(MainWindowTest, LeavingDuringACaptureSavesOnceAndShowsNothingMore) {
-    window->game_rules().set_position(trap_position());
-    s().Punkte = 42;
+    window->game().set_position(trap_position());
+    edit_record([](Record& r) { r.Punkte = 42; });
     window->press_Bild(test::centre_of_cell(6), test::centre_of_cell(5));
     ASSERT_TRUE(window->playback_running());
     window->mnu_exit()->trigger();
@@ -225,11 +225,11 @@ QByteArray exit_and_read(const std::function<void(MainWindow&)>& gone) {
     test::ScriptedDice die;
     int finished = 0;
     {
-        MainWindow f({&die, folder.path(), [&](int) { ++finished; }});
+        MainWindow f({&die, folder.path(), [&](int) { ++finished; }, nullptr, {}});
         f.on_load();
         f.show();
-        f.player_record().Punkte = -7;
-        f.player_record().remis_partien = 3;
+        test::edit_record_of(f, [](Record& r) { r.Punkte = -7; });
+        test::edit_record_of(f, [](Record& r) { r.remis_partien = 3; });
         f.frm_Statistik(); // a secondary window exists and is closed too
         gone(f);
         EXPECT_FALSE(f.isVisible());

@@ -11,19 +11,4 @@ std::uint64_t game_seed(std::uint64_t seed, long long i) {
     return derive_seed(seed, static_cast<std::uint64_t>(i) + 1);
 }
 
-std::string throw_token(const Throw& t) {
-    return {'t', static_cast<char>('0' + t.a), static_cast<char>('0' + t.b),
-            static_cast<char>('0' + t.c)};
-}
-
-std::string stone_token(Cell c) {
-    return {'r', static_cast<char>('0' + c.column), static_cast<char>('0' + c.row)};
-}
-
-std::string outcome_token(Outcome o, const Counts& c) {
-    const char letter = o == Outcome::Won ? 'W' : o == Outcome::Lost ? 'L' : 'D';
-    return "=" + std::string(1, letter) + ":" + std::to_string(c.red_score) + ":" +
-           std::to_string(c.blue_stones);
-}
-
 } // namespace tamblor::lab

@@ -2,6 +2,7 @@
 // One seeded game of a computer player against the dice, with its record
 // line and the time each decision took.
 
+#include "game/game_record.h"
 #include "game/player.h"
 
 #include <cstdint>
@@ -32,10 +33,10 @@ GameResult play_game(const Player& player, std::uint64_t game_seed,
 // The seed of game i of a run started with `seed`.
 std::uint64_t game_seed(std::uint64_t seed, long long i);
 
-// The record tokens.
-std::string throw_token(const Throw& t);
-std::string stone_token(Cell c);
-std::string outcome_token(Outcome o, const Counts& c);
+// The record tokens, shared with the game's own record of a game.
+using tamblor::outcome_token;
+using tamblor::stone_token;
+using tamblor::throw_token;
 
 } // namespace tamblor::lab
 
