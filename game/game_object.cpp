@@ -28,7 +28,6 @@ Steps GameObject::handle(const Command& command) {
 
 void GameObject::on(const command::Start&) {
     add(step::Opening{});
-    on(command::NewGame{});
 }
 
 void GameObject::on(const command::NewGame&) {

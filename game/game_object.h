@@ -37,7 +37,8 @@ namespace tamblor {
 enum class Actor : std::uint8_t { Person, Computer };
 
 namespace command {
-// The start of a run: the opening message, then a new game.
+// The start of a run: the opening message, shown before the window is
+// placed; a new game follows once it is.
 struct Start {};
 struct NewGame {};
 // The throw command (button, key); the stake is checked first.
