@@ -47,7 +47,8 @@ void MainWindow::show_step(const Step& step) {
                                      s.colour == StoneColour::Red ? StoneKind::Rot
                                                                   : StoneKind::Blau);
             },
-            [this](const step::StoneCaptured& c) { Blinken(c.cell, {}); },
+            // The moments that take time are the playback's.
+            [this](const step::StoneCaptured& c) { m_playback->play({c}); },
             [this](const step::Counted& c) { show_counts(c.counts); },
             [this](const step::ToMove& t) { show_turn(t); },
             [this](const step::GameOver& g) {
@@ -58,8 +59,8 @@ void MainWindow::show_step(const Step& step) {
                 if (m_log_game)
                     m_log_game(r.log_line());
             },
-            [this](const step::StatisticsMoment& m) { statistics_modal(m.counted, {}); },
-            [this](const step::Settlement& s) { settle_modal(s.credit, {}); },
+            [this](const step::StatisticsMoment& m) { m_playback->play({m}); },
+            [this](const step::Settlement& s) { m_playback->play({s}); },
             [this](const step::RecordReset&) {
                 Record fresh = m_game.record();
                 m_data_file.Datei_Zuruecksetzen(fresh);
@@ -82,14 +83,9 @@ void MainWindow::show_step(const Step& step) {
             [](const step::MoneyClosed&) {},
             [](const step::StatisticsCleared&) {},
             [](const step::TotalCounted&) {},
-            [this](const step::Then& t) { play_now(follow(t.command)); },
+            [this](const step::Then& t) { m_playback->play({t}); },
         },
         step);
-}
-
-void MainWindow::play_now(const Steps& steps) {
-    for (const Step& s : steps)
-        show_step(s);
 }
 
 void MainWindow::show_message(Message message) {

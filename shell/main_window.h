@@ -153,8 +153,6 @@ private:
     void show_counts(const Counts& counts);
     void show_stake_check(bool too_high);
     void show_message(Message message);
-    // Steps handed back by a step shown outside the playback.
-    void play_now(const Steps& steps);
     // Every caption of the table in one language (the language switch).
     void set_all_captions(bool german);
     void set_caption(QLabel* label, const QString& text);

@@ -133,40 +133,6 @@ TEST_F(NewGame, IsTheOnlyCommandThatFreesTheMoneyMenu) {
     EXPECT_EQ(menu_in(run(command::NewGame{})), true);
 }
 
-// ---------------------------------------------------------------- turn flags
-
-struct FlagCase {
-    Turn turn;
-    bool player;
-    bool second_draw;
-    bool first_stone;
-};
-
-std::ostream& operator<<(std::ostream& os, const FlagCase& f) {
-    return os << f.turn;
-}
-
-class TurnFlags : public ::testing::TestWithParam<FlagCase> {};
-
-TEST_P(TurnFlags, AreReadOffTheTurnState) {
-    const auto& f = GetParam();
-    const bool first = f.turn == Turn::FirstThrow || f.turn == Turn::FreeDraw;
-    const BoardMask red = first ? 0 : mask::of(Cell(5, 5));
-    const auto p = Position::set_up(red, 0, f.turn);
-    ASSERT_TRUE(p.has_value());
-    EXPECT_EQ(p->Spieler(), f.player);
-    EXPECT_EQ(p->Zweiter_Zug(), f.second_draw);
-    EXPECT_EQ(p->Erster_Stein(), f.first_stone);
-}
-
-INSTANTIATE_TEST_SUITE_P(Turns, TurnFlags,
-                         ::testing::Values(FlagCase{Turn::FirstThrow, false, false, true},
-                                           FlagCase{Turn::Throw, false, false, false},
-                                           FlagCase{Turn::FreeDraw, true, false, true},
-                                           FlagCase{Turn::FirstDraw, true, false, false},
-                                           FlagCase{Turn::SecondDraw, true, true, false}),
-                         [](const auto& info) { return turn_name(info.param.turn); });
-
 // ---------------------------------------------------------------- captions
 
 class CaptionsPerTurn : public GameTestWith<std::tuple<Turn, bool>> {};

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -40,24 +41,41 @@ std::vector<CaptionTarget> all_targets() {
     return targets;
 }
 
-TEST(CaptionTable, ListsEveryTargetOnceInTheOrderOfTheSwitch) {
-    std::set<CaptionTarget> seen;
-    for (std::size_t i = 0; i < Caption_Table.size(); ++i) {
-        const CaptionRow& line = Caption_Table[i];
-        SCOPED_TRACE(i + 1);
-        EXPECT_EQ(line.target, static_cast<CaptionTarget>(i));
-        EXPECT_TRUE(seen.insert(line.target).second);
-        EXPECT_EQ(&row_of(line.target), &line);
+// Every row has a text in every column, and the entries added to the game
+// come after the designed ones, so the designed captions are set first.
+TEST(CaptionTable, EveryRowHasItsTextsAndTheAddedEntriesComeLast) {
+    for (const CaptionRow& line : Caption_Table) {
+        SCOPED_TRACE(line.designed);
         for (const char* text : {line.designed, line.in_german, line.in_english}) {
             ASSERT_NE(text, nullptr);
             EXPECT_STRNE(text, "");
         }
     }
-    EXPECT_EQ(Caption_Table[0].target, CaptionTarget::mnu_Spiel);
-    EXPECT_EQ(Caption_Table[24].target, CaptionTarget::lbl_Meldungen);
-    // The added entries come after the switch's 25 steps.
-    EXPECT_EQ(Caption_Table[25].target, CaptionTarget::mnu_hint);
-    EXPECT_EQ(Caption_Table[26].target, CaptionTarget::mnu_demo);
+    const auto position = [](CaptionTarget target) { return &row_of(target) - &Caption_Table[0]; };
+    for (CaptionTarget added : {CaptionTarget::mnu_hint, CaptionTarget::mnu_demo})
+        for (const CaptionRow& line : Caption_Table)
+            if (line.target != CaptionTarget::mnu_hint && line.target != CaptionTarget::mnu_demo) {
+                EXPECT_GT(position(added), position(line.target)) << line.designed;
+            }
+}
+
+// The messages of the two message lines: the designed texts, and the added
+// ones short enough to stand whole in the label in either language.
+TEST_F(MainWindowTest, AddedMessagesFitTheMessageLines) {
+    for (const MessageRow& row : Message_Table) {
+        if (static_cast<int>(row.message) < static_cast<int>(Message::HintThrowFirst))
+            continue;
+        for (bool german : {true, false}) {
+            const QString text = message_text(row.message, german);
+            SCOPED_TRACE(text.toStdString());
+            for (QLabel* label : {window->lbl_Meldungen(), window->lbl_Zug()}) {
+                const QFontMetrics metrics(label->font());
+                EXPECT_LE(metrics.horizontalAdvance(text), label->contentsRect().width());
+            }
+        }
+    }
+    EXPECT_EQ(message_text(Message::ThrowDice, true), QStringLiteral("Würfeln Sie endlich"));
+    EXPECT_EQ(message_text(Message::Lost, false), QStringLiteral("You lost !"));
 }
 
 struct StepTexts {

@@ -176,3 +176,58 @@ TEST_F(MainWindowTest, AGameThePlayerPlaysAfterTheDemoIsCountedAgain) {
     window->new_game_command();
     EXPECT_FALSE(window->game().computer_played());
 }
+
+// While the demo plays, the two message lines say so and how to stop it; a
+// stop before the demo acted gives the player's own turn back, and taking
+// over a game the demo acted in says once that it will not count.
+TEST_F(MainWindowTest, DemoSaysItPlaysAndTakingOverItsGameSaysOnceThatItWillNotCount) {
+    struct Texts {
+        const char* playing;
+        const char* how_to_stop;
+        const char* uncounted;
+        const char* throw_dice;
+    };
+    const Texts german{"Vorführung läuft", "Klick/Taste: Stopp", "Partie zählt nicht",
+                       "Würfeln Sie endlich"};
+    const Texts english{"Demo is playing", "click or key: stop", "Game will not count",
+                        "Play dice"};
+    queue_many_throws(die);
+    for (bool in_english : {false, true}) {
+        SCOPED_TRACE(in_english ? "English" : "German");
+        const Texts& t = in_english ? english : german;
+        if (in_english)
+            window->switch_language();
+        ASSERT_TRUE(wait_for_move());
+
+        // Attached, but no beat yet.
+        window->demo().set_pace(60000);
+        window->demo_command();
+        ASSERT_TRUE(wait_for_move());
+        EXPECT_EQ(window->lbl_Meldungen()->text(), t.playing);
+        EXPECT_EQ(window->lbl_Zug()->text(), t.how_to_stop);
+        QTest::keyClick(window->Bild(), Qt::Key_Right);
+        ASSERT_TRUE(wait_for_move());
+        EXPECT_FALSE(window->demo().running());
+        EXPECT_EQ(window->lbl_Meldungen()->text(), t.throw_dice) << "the game still counts";
+
+        // The demo throws; the player takes over.
+        window->demo().set_pace(1);
+        window->demo_command();
+        ASSERT_TRUE(wait_until([&] { return window->game().computer_played(); }));
+        QTest::keyClick(window->Bild(), Qt::Key_Right);
+        ASSERT_TRUE(wait_for_move());
+        ASSERT_FALSE(game_no().over());
+        EXPECT_EQ(window->lbl_Meldungen()->text(), t.uncounted);
+        // Once: the player's next action shows the game's own messages again.
+        if (game_no().Spieler()) {
+            const Cell c = mask::nth(game_no().legal_cells(), 0);
+            window->press_Bild(c.column * 500 - 250, c.row * 500 - 250);
+        } else {
+            window->cmd_Wuerfeln()->click();
+        }
+        ASSERT_TRUE(wait_for_move());
+        EXPECT_NE(window->lbl_Meldungen()->text(), t.uncounted);
+        window->new_game_command();
+        ASSERT_TRUE(wait_for_move());
+    }
+}
