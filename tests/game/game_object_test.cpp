@@ -302,3 +302,68 @@ TEST(GameObject, StakeAndStatisticsCommandsChangeTheRecordThroughTheGameObject) 
     EXPECT_EQ(run.game.record().Punkte, 0);
     EXPECT_EQ(run.game.record().Kredit, 10);
 }
+
+// One run as a player might have it: a hint before and after the throw, a
+// language switch in mid-game, the demo taking a game over and handing it
+// back, then a whole game of the player's own with a stake, played on the
+// hinted cells, booked, settled and saved once.
+TEST(GameObject, WholeRunWithHintLanguageDemoStakeAndBooking) {
+    GameRun run(11);
+    Record start = starting_record();
+    start.Einsatz = 100;
+    run.game.load_record(start);
+
+    EXPECT_EQ(count_of<step::HintNeedsThrow>(run.play(command::AskHint{})), 1);
+    run.play(command::ThrowDice{});
+    EXPECT_EQ(count_of<step::HintShown>(run.play(command::AskHint{})), 1);
+    EXPECT_FALSE(first_of<step::LanguageSwitched>(run.play(command::SwitchLanguage{}))->german);
+    EXPECT_EQ(run.game.game(), Position());
+    // The throw's points are the record's points as last shown.
+    const Record before_demo = run.game.record();
+    EXPECT_EQ(before_demo.Punkte, -6);
+
+    // The demo's game is handed back and finished by the player: uncounted.
+    run.play(command::AttachComputer{});
+    run.play(command::Beat{});
+    run.play(command::Beat{});
+    run.play(command::DetachComputer{});
+    EXPECT_TRUE(run.game.computer_played());
+    run.play_person_game();
+    EXPECT_EQ(run.game.record(), before_demo) << "a game the demo acted in leaves the record alone";
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_TRUE(run.lines.back().ends_with(" demo"));
+
+    // The player's own game, every stone on the hinted cell.
+    Outcome result = Outcome::None;
+    int saves = 0;
+    int settlements = 0;
+    for (int action = 0; action < 500 && result == Outcome::None; ++action) {
+        Steps s;
+        if (run.game.game().Spieler()) {
+            const Steps hint = run.play(command::AskHint{});
+            const auto* shown = first_of<step::HintShown>(hint);
+            ASSERT_NE(shown, nullptr);
+            s = run.play(command::PlaceStone{shown->cell});
+            ASSERT_EQ(count_of<step::StonePlaced>(s), 1) << "the hinted cell is taken";
+        } else {
+            s = run.play(command::ThrowDice{});
+        }
+        saves += count_of<step::SaveRecord>(s);
+        settlements += count_of<step::Settlement>(s);
+        if (const auto* over = first_of<step::GameOver>(s)) {
+            EXPECT_TRUE(over->counted);
+            result = over->outcome;
+        }
+    }
+    ASSERT_NE(result, Outcome::None);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(settlements, 1);
+    const Record& r = run.game.record();
+    EXPECT_EQ(games_in(r), 1);
+    const std::int32_t change = result == Outcome::Won ? 100 : result == Outcome::Lost ? -100 : 0;
+    EXPECT_EQ(r.Kredit, start.Kredit + change);
+    EXPECT_EQ(r.Einsatz, 100) << "the stake stays for the next game";
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_FALSE(run.lines.back().ends_with(" demo"));
+    EXPECT_FALSE(run.game.german());
+}
