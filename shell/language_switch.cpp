@@ -21,7 +21,7 @@
 namespace tamblor {
 
 void MainWindow::switch_language() {
-    command(command::SwitchLanguage{});
+    send(command::SwitchLanguage{});
 }
 
 void MainWindow::set_all_captions(bool german) {

@@ -328,26 +328,26 @@ void MainWindow::show_title_screen() {
 
 // ---- Commands ----
 
-void MainWindow::command(const Command& c) {
+void MainWindow::send(const Command& c) {
     if (m_playback->running())
         return;
     m_playback->play(m_game.handle(c));
 }
 
 void MainWindow::throw_dice_command() {
-    command(command::ThrowDice{});
+    send(command::ThrowDice{});
 }
 
 void MainWindow::press_Bild(double x, double y) {
-    command(command::PressBoard{x, y});
+    send(command::PressBoard{x, y});
 }
 
 void MainWindow::new_game_command() {
-    command(command::NewGame{});
+    send(command::NewGame{});
 }
 
 void MainWindow::hint_command() {
-    command(command::AskHint{});
+    send(command::AskHint{});
 }
 
 void MainWindow::demo_command() {

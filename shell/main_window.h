@@ -111,7 +111,7 @@ public:
 
     // Hands a command to the game object and plays its steps; refused while
     // a move is still being shown.
-    void command(const Command& c);
+    void send(const Command& c);
 
     // The throw button and a press on the board at (x, y) in board units.
     void throw_dice_command();
