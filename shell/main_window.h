@@ -49,7 +49,7 @@ public:
         // error only and a failed final save is not offered again.
         RecordReporter* reporter = nullptr;
         // Each finished game's line for the games log.
-        std::function<void(const std::string&)> log_game;
+        std::function<void(const std::string&)> log_game = {};
     };
 
     explicit MainWindow(Setup setup);
