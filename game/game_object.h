@@ -215,7 +215,9 @@ public:
     const Record& record() const { return m_record; }
     // The record as the data file read it at start-up.
     void load_record(const Record& r) { m_record = r; }
-    bool german() const { return m_german; }
+    // A reference: the text windows keep it and read the language whenever
+    // they print.
+    const bool& german() const { return m_german; }
     std::optional<Cell> hint() const { return m_hint; }
     bool computer_attached() const { return m_computer != nullptr; }
     // True from the first action of a computer player in a game to the next
