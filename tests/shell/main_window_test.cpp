@@ -275,3 +275,24 @@ TEST_F(MainWindowTest, OnlyAClickOnTheWindowsOwnAreaBringsUpTheTitleScreen) {
     QTest::mouseClick(window->drawing_surface(), Qt::LeftButton);
     EXPECT_EQ(surface.BackColor, colour::Palette_1);
 }
+
+// The stake-rules window prints in the language of the moment it paints,
+// which the game object keeps: after a switch, and after a switch back.
+TEST_F(MainWindowTest, StakeRulesWindowFollowsTheLanguageSwitch) {
+    MoneyRulesWindow& rules = window->frm_GeldRegeln();
+    const auto printed = [&rules] {
+        rules.show();
+        rules.drawing_surface()->Refresh();
+        const QImage picture = rules.drawing_surface()->surface().Bild();
+        rules.hide();
+        return picture;
+    };
+    const QImage in_german = printed();
+    window->switch_language();
+    ASSERT_TRUE(wait_for_move());
+    const QImage in_english = printed();
+    EXPECT_NE(in_english, in_german);
+    window->switch_language();
+    ASSERT_TRUE(wait_for_move());
+    EXPECT_EQ(printed(), in_german);
+}
