@@ -92,7 +92,7 @@ void BM_CaptureAnimation(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         f.main_window->new_game_command();
-        f.main_window->game_rules().set_position(trap);
+        f.main_window->game().set_position(trap);
         f.main_window->Bild()->Refresh();
         QApplication::processEvents();
         state.ResumeTiming();

@@ -5,11 +5,17 @@
 #include "draw/surface.h"
 #include "draw/surface_widget.h"
 #include "game/position.h"
-#include "game/screen.h"
 
 #include <QColor>
 
 #include <array>
+
+namespace tamblor {
+
+// What Stein_Zeichnen does with a cell.
+enum class StoneKind { Rot = 1, Blau = 2, Erase = 3 };
+
+} // namespace tamblor
 
 namespace tamblor::draw {
 

@@ -3,10 +3,22 @@
 // title screen, both drawn on the main window in its units (500 x 420).
 
 #include "draw/surface.h"
-#include "game/screen.h"
 
 #include <array>
 #include <functional>
+
+namespace tamblor {
+
+// Where an emblem stands, how large and in which colour.
+struct Emblem {
+    float x, y, r;
+    int red, green, blue;
+};
+// Beside the board, and on the title screen.
+inline constexpr Emblem Small_Emblem = {450, 370, 9, 255, 0, 0};
+inline constexpr Emblem Large_Emblem = {90, 209, 20, 255, 0, 0};
+
+} // namespace tamblor
 
 namespace tamblor::draw {
 

@@ -5,7 +5,6 @@
 #include "draw/palette.h"
 #include "draw/twips.h"
 #include "draw/whole_text.h"
-#include "records/record.h"
 #include "records/statistics_numbers.h"
 
 #include <QPalette>
@@ -54,9 +53,11 @@ float fraction_of(GameCount figure, GameCount total) {
 
 } // namespace
 
-StatisticsWindow::StatisticsWindow(QWidget* main_window, Record& s,
+StatisticsWindow::StatisticsWindow(QWidget* main_window, const Record& s,
+                                   std::function<Steps(const Command&)> act,
                                    std::function<void()> write_file)
-    : SecondaryWindow(main_window, 5265, 2325), m_s(s), m_write_file(std::move(write_file)) {
+    : SecondaryWindow(main_window, 5265, 2325), m_s(s), m_act(std::move(act)),
+      m_write_file(std::move(write_file)) {
     setObjectName(QStringLiteral("frm_Statistik"));
     setFont(draw::dialog_font());
     create_labels();
@@ -140,8 +141,7 @@ void StatisticsWindow::name_chart() {
 }
 
 void StatisticsWindow::compute_total() {
-    m_s.gesamte_partien =
-        sum_of_games(m_s.gewonnene_partien, m_s.verlorene_partien, m_s.remis_partien);
+    m_act(command::CountTotal{});
 }
 
 void StatisticsWindow::show_values() {
@@ -209,11 +209,7 @@ void StatisticsWindow::draw_scale() {
 }
 
 void StatisticsWindow::clear_values() {
-    m_s.gewonnene_partien = 0;
-    m_s.verlorene_partien = 0;
-    m_s.remis_partien = 0;
-    m_s.gesamte_partien = 0;
-    m_s.Punkte = 0;
+    m_act(command::ClearStatistics{});
     if (m_write_file)
         m_write_file();
     // The chart first: it is then drawn from the cleared counts, and the

@@ -5,7 +5,7 @@
 // command sets the statistics back to zero and saves at once.
 
 #include "draw/surface_widget.h"
-#include "records/record.h"
+#include "game/game_object.h"
 #include "windows/captions.h"
 #include "windows/windows.h"
 
@@ -22,9 +22,11 @@ namespace tamblor {
 class StatisticsWindow : public SecondaryWindow {
     Q_OBJECT
 public:
-    // write_file saves the game state (run by the clear command). The
-    // caller places the window.
-    StatisticsWindow(QWidget* main_window, Record& s, std::function<void()> write_file);
+    // The record as the game object keeps it; `act` hands a command to the
+    // game object; write_file saves the record (run by the clear command).
+    // The caller places the window.
+    StatisticsWindow(QWidget* main_window, const Record& s,
+                     std::function<Steps(const Command&)> act, std::function<void()> write_file);
 
     QLabel* lbl_Spiele(int i) { return m_lbl_Spiele.at(i - 1); } // 1..5
     QLabel* lbl_Anzahl(int i) { return m_lbl_Anzahl.at(i); }     // 0..4
@@ -56,7 +58,8 @@ private:
     void name_chart();
     void draw_scale();
 
-    Record& m_s;
+    const Record& m_s;
+    std::function<Steps(const Command&)> m_act;
     std::function<void()> m_write_file;
     std::array<QLabel*, 5> m_lbl_Spiele{};
     std::array<QLabel*, 5> m_lbl_Anzahl{};

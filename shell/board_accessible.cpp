@@ -546,8 +546,8 @@ BoardAccessibility* serve_board(MainWindow& window) {
     counts.menu_bar = window.menuBar();
     counts.menus = {window.mnu_Spiel()->menu(), window.mnu_Optionen()->menu()};
     BoardAccessibility::Hooks hooks;
-    hooks.position = [&window]() -> const Position& { return window.game_rules().game(); };
-    hooks.wording = [&window] { return language_wording(window.game_rules().Tysk); };
+    hooks.position = [&window]() -> const Position& { return window.game().game(); };
+    hooks.wording = [&window] { return language_wording(window.game().german()); };
     hooks.cursor = [&window]() -> const draw::BoardCursor& {
         return window.board_keys()->cursor();
     };

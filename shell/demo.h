@@ -1,7 +1,8 @@
 #pragma once
-// The demo: the computer plays at a pace a person can follow, one action a
-// beat, until the player clicks or presses a key anywhere in the game. That
-// click or key only stops the demo; it does nothing else.
+// The demo's pace: while a computer player is attached to the game object,
+// a beat asks it for one action at a pace a person can follow, until the
+// player clicks or presses a key anywhere in the game. That click or key only
+// stops the beat and hands the game back (on_stop); it does nothing else.
 
 #include <QObject>
 #include <QTimer>

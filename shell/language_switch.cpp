@@ -1,7 +1,8 @@
 // The main window's captions and the language switch: every caption of the
-// table in the new language, window by window in the table's order, then a
-// new game. Captioning a secondary window creates it when it does not exist
-// yet, so the order also decides which window is created first.
+// table in the new language, window by window in the table's order; the
+// game object starts a new game after it. Captioning a secondary window
+// creates it when it does not exist yet, so the order also decides which
+// window is created first.
 
 #include "shell/main_window.h"
 
@@ -20,10 +21,11 @@
 namespace tamblor {
 
 void MainWindow::switch_language() {
-    if (m_playback->running())
-        return;
-    m_rules.Tysk = !m_rules.Tysk;
-    const Wording wording = language_wording(m_rules.Tysk);
+    send(command::SwitchLanguage{});
+}
+
+void MainWindow::set_all_captions(bool german) {
+    const Wording wording = language_wording(german);
     set_menu_captions(wording);
     frm_Statistik().set_captions(wording);
     frm_Regeln().set_captions(wording);
@@ -32,9 +34,8 @@ void MainWindow::switch_language() {
     set_control_captions(wording);
     set_extra_menu_captions(wording);
     if (HandbookWindow* handbook = m_handbook.existing())
-        handbook->set_language(m_rules.Tysk);
-    m_playback->play(Neues_Spiel());
-    emit language_switched(m_rules.Tysk);
+        handbook->set_language(german);
+    emit language_switched(german);
 }
 
 void MainWindow::set_menu_captions(Wording wording) {

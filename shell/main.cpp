@@ -2,6 +2,7 @@
 
 #include "draw/fonts.h"
 #include "draw/window_icon.h"
+#include "records/games_log.h"
 #include "records/record_message_window.h"
 #include "shell/command_line.h"
 #include "shell/main_window.h"
@@ -88,7 +89,17 @@ int main(int argc, char** argv) {
     QApplication::setFont(tamblor::draw::dialog_font());
 
     tamblor::MessageWindowReporter reporter;
-    tamblor::MainWindow window({nullptr, data_folder, quit_event_loop, &reporter});
+    // Every finished game is kept in the games log; a line that cannot be
+    // written is told on standard error and the game goes on.
+    const tamblor::GamesLog games_log(
+        tamblor::games_log_folder(data_folder).toLocal8Bit().toStdString());
+    const auto log_game = [&games_log](const tamblor::step::GameRecorded& game) {
+        const std::string problem = games_log.append_game(game.line, game.computer_played);
+        if (!problem.empty())
+            std::fprintf(stderr, "tamblor: the games log %s was not written: %s\n",
+                         games_log.path().c_str(), problem.c_str());
+    };
+    tamblor::MainWindow window({nullptr, data_folder, quit_event_loop, &reporter, log_game});
     reporter.set_parent(&window);
     g_reporter = &reporter;
     // SIGTERM, SIGINT and SIGHUP save and leave as the exit command does.

@@ -40,17 +40,9 @@
 namespace tamblor {
 
 namespace {
-// How long the strongest player may think for a hint or a demo stone: the
-// mark is on the board within a tenth of a second.
-constexpr std::chrono::microseconds Hint_Think_Time{80000};
-
 constexpr Qt::WindowFlags Main_Window_Flags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-
-QString to_qstring(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 void set_colours(QWidget* w, const QColor& lettering, const QColor& background) {
     draw::set_colour(w, QPalette::WindowText, lettering);
@@ -64,36 +56,36 @@ constexpr int Wait_For_Window_Step_ms = 50;
 } // namespace
 
 MainWindow::MainWindow(Setup setup)
-    : QMainWindow(nullptr, Main_Window_Flags),
-      m_notices(setup.reporter, [this] { return m_rules.Tysk; }),
+    : QMainWindow(nullptr, Main_Window_Flags), m_game(GameObject::Setup{setup.random_source}),
+      m_log_game(std::move(setup.log_game)),
+      m_notices(setup.reporter, [this] { return m_game.german(); }),
       m_data_file(setup.data_folder,
                   [this](const RecordNotice& notice) { m_notices.receive(notice); }),
       m_frm_Statistik([this] {
           return create_secondary_window(
-              new StatisticsWindow(this, m_record,
-                                   [this] { m_data_file.Datei_Schreiben(m_record); }),
+              new StatisticsWindow(
+                  this, m_game.record(), [this](const Command& c) { return m_game.handle(c); },
+                  [this] { m_data_file.Datei_Schreiben(m_game.record()); }),
               true);
       }),
       m_frm_Geld([this] {
-          return create_secondary_window(
-              new MoneyWindow(this, m_record, [this] { to_money_rules(); }), true);
+          return create_secondary_window(new MoneyWindow(
+                                             this, m_game.record(),
+                                             [this](const Command& c) { return m_game.handle(c); },
+                                             [this] { to_money_rules(); }),
+                                         true);
       }),
       m_frm_GeldRegeln([this] {
           return create_secondary_window(
-              new MoneyRulesWindow(this, m_rules.Tysk, [this] { back_to_money(); }), true);
+              new MoneyRulesWindow(this, m_game.german(), [this] { back_to_money(); }), true);
       }),
       m_frm_Regeln([this] { return create_secondary_window(new RulesWindow(this), false); }),
       m_frm_KDX([this] {
-          return create_secondary_window(new DiceInfoWindow(this, m_rules.Tysk), false);
+          return create_secondary_window(new DiceInfoWindow(this, m_game.german()), false);
       }),
       m_handbook([this] {
-          return create_secondary_window(new HandbookWindow(this, m_rules.Tysk), false);
+          return create_secondary_window(new HandbookWindow(this, m_game.german()), false);
       }) {
-    if (!setup.random_source) {
-        m_own_random = std::make_unique<ClockRandom>();
-        setup.random_source = m_own_random.get();
-    }
-    m_random_source = setup.random_source;
     m_window_list.created(this);
     m_exit_routine = std::make_unique<ExitRoutine>(
         [this] {
@@ -102,7 +94,7 @@ MainWindow::MainWindow(Setup setup)
             m_playback->stop();
             m_blinker->cancel();
             m_notices.set_exiting();
-            return m_data_file.Datei_Schreiben(m_record);
+            return m_data_file.Datei_Schreiben(m_game.record());
         },
         [this] { m_window_list.close_all(); }, std::move(setup.end_process),
         [this] { return m_notices.retry_save(m_data_file.last_failure()); },
@@ -116,9 +108,10 @@ MainWindow::MainWindow(Setup setup)
     create_menus();
     m_board_access = serve_board(*this);
     m_blinker = std::make_unique<draw::Blinker>(m_Bild->surface());
-    m_playback = std::make_unique<Playback>(static_cast<Screen&>(*this),
-                                            static_cast<Playback::Stage&>(*this));
+    m_playback = std::make_unique<Playback>(static_cast<Playback::Stage&>(*this));
     m_demo = std::make_unique<Demo>([this] { demo_step(); });
+    // The player's click or key takes the game back from the computer.
+    m_demo->on_stop = [this] { m_playback->play(m_game.handle(command::DetachComputer{})); };
 }
 
 MainWindow::~MainWindow() = default;
@@ -161,16 +154,16 @@ void MainWindow::create_controls() {
     m_Bild->surface().BackColor = colour::Board_Ground;
     m_Bild->surface().ForeColor = colour::Text;
     m_Bild->on_paint = [this] {
-        const Position& p = m_rules.game();
+        const Position& p = m_game.game();
         draw::paint_board_picture(m_Bild->surface(), p.red(), p.blue(), m_board_scale);
-        if (m_hint)
-            draw::draw_hint(m_Bild->surface(), *m_hint);
+        if (const auto hint = m_game.hint())
+            draw::draw_hint(m_Bild->surface(), *hint);
     };
     m_Bild->on_mouse_press = [this](Qt::MouseButton, QPointF point) {
         press_Bild(point.x(), point.y());
     };
     m_board_keys = new BoardKeys(
-        m_Bild, {[this] { return !m_rules.game().Spieler(); }, [this] { m_cmd_Wuerfeln->click(); },
+        m_Bild, {[this] { return !m_game.game().Spieler(); }, [this] { m_cmd_Wuerfeln->click(); },
                  [this](QPointF point) { press_Bild(point.x(), point.y()); }});
 
     m_cmd_Wuerfeln = new QPushButton(m_surface);
@@ -248,11 +241,12 @@ QAction* MainWindow::mnu_Optionen() const {
 }
 
 void MainWindow::on_load() {
-    m_data_file.Datei_Laden(m_record);
-    m_rules.Tysk = true;
-    m_playback->play(m_rules.opening_message());
+    Record loaded;
+    m_data_file.Datei_Laden(loaded);
+    m_game.load_record(loaded);
+    m_playback->play(m_game.handle(command::Start{}));
     set_up_window();
-    m_playback->play(Neues_Spiel());
+    m_playback->play(m_game.handle(command::NewGame{}));
     // The board is first in the focus order, before the throw button.
     m_Bild->setFocus();
     QTimer::singleShot(0, this, [this] { notices_when_shown(Wait_For_Window_Steps); });
@@ -284,144 +278,45 @@ void MainWindow::set_up_window() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-// ---- What the rules ask of the screen ----
-
-void MainWindow::caption(Label label, const std::string& text) {
-    QLabel* target = nullptr;
-    switch (label) {
-    case Label::lbl_Meldungen:
-        target = m_lbl_Meldungen;
-        break;
-    case Label::lbl_Zug:
-        target = m_lbl_Zug;
-        break;
-    case Label::lbl_Punkte:
-        target = m_lbl_Punkte;
-        break;
-    case Label::lbl_Tamblor:
-        target = m_lbl_tamblor;
-        break;
-    case Label::lbl_Stein_Anz:
-        target = m_lbl_Stein_Anz;
-        break;
-    }
-    // The labels of numbers show them whole; the message labels keep their
-    // designed size.
-    if (label == Label::lbl_Meldungen || label == Label::lbl_Zug)
-        target->setText(to_qstring(text));
-    else
-        draw::show_whole(target, to_qstring(text));
-    if (m_board_access)
-        m_board_access->refresh();
-}
-
-void MainWindow::enable_money_menu(bool usable) {
-    m_mnu_Geld->setEnabled(usable);
-}
-
-void MainWindow::Stein_Zeichnen(int column, int row, StoneKind type) {
-    draw::Stein_Zeichnen(m_Bild->surface(), column, row, type);
-    if (m_board_access)
-        m_board_access->refresh();
-}
-
-void MainWindow::repaint_Bild() {
-    m_Bild->Refresh();
-}
-
-void MainWindow::Cls() {
-    m_surface->surface().Cls();
-}
-
-void MainWindow::Wurf_Anzeigen(Throw dice_throw) {
-    draw::Wurf_Anzeigen(m_surface->surface(), m_side_panel, dice_throw);
-    if (m_board_access)
-        m_board_access->refresh();
-}
-
-void MainWindow::reset_Wurf_Alt() {
-    m_side_panel.reset_Wurf_Alt();
-}
-
-void MainWindow::Logo_Zeichnen(float x, float y, float r, int red, int green, int blue) {
-    draw::Logo_Zeichnen(m_surface->surface(), x, y, r, red, green, blue);
-}
-
-void MainWindow::set_points(int points) {
-    if (!m_demo_played)
-        m_record.Punkte = points;
-}
-
-void MainWindow::book_result(Outcome result) {
-    m_last_result = result;
-    if (!m_demo_played)
-        tamblor::book_result(m_record, result);
-}
-
-void MainWindow::show_statistics() {
-    show_modal(&frm_Statistik());
-}
-
-void MainWindow::Einsatz_Abrechnen() {
-    settle_modal({});
-}
+// ---- The steps that take time ----
 
 void MainWindow::Blinken(Cell board_cell, std::function<void()> done) {
-    m_blinker->start(board_cell, std::move(done));
+    m_blinker->start(board_cell, [this, done = std::move(done)] {
+        if (m_board_access)
+            m_board_access->refresh();
+        if (done)
+            done();
+    });
 }
 
-void MainWindow::statistics_modal(std::function<void()> done) {
+void MainWindow::statistics_modal(bool counted, std::function<void()> done) {
     // A game the demo played in is not counted, so there is nothing new to
     // show; its result stays on the message line for a moment instead.
-    if (m_demo_played) {
-        QTimer::singleShot(Demo::Result_Pause_ms, this, std::move(done));
+    if (!counted) {
+        QTimer::singleShot(Demo::Result_Pause_ms, this, [done = std::move(done)] {
+            if (done)
+                done();
+        });
         return;
     }
     show_modal(&frm_Statistik(), std::move(done));
 }
 
-void MainWindow::settle_modal(std::function<void()> done) {
-    // The game is counted, shown and settled: then it is saved.
-    auto booked = [this, done = std::move(done)] {
-        game_booked();
-        if (done)
-            done();
-    };
-    // Without a stake there is nothing to settle, and the money window is
-    // not even referred to.
-    if (m_record.Einsatz <= 0 || m_demo_played) {
-        booked();
-        return;
-    }
-    stakes::Einsatz_Abrechnen(
-        m_record, m_last_result, frm_Geld(),
+void MainWindow::settle_modal(std::int32_t credit, std::function<void()> done) {
+    stakes::show_settlement(
+        credit, frm_Geld(),
         [](MoneyWindow& f, std::function<void()> afterwards) {
             show_modal(&f, std::move(afterwards));
         },
-        [this] { m_data_file.Datei_Zuruecksetzen(m_record); }, std::move(booked));
+        std::move(done));
 }
 
 bool MainWindow::halted() const {
     return QApplication::activeModalWidget() != nullptr;
 }
 
-Script MainWindow::Neues_Spiel() {
-    m_demo_played = false;
-    m_hint.reset();
-    return m_rules.Neues_Spiel();
-}
-
-bool MainWindow::Einsatz_Pruefen() {
-    return stakes::Einsatz_Pruefen(
-        m_record, [this] { enable_money_menu(false); },
-        [this]() -> MoneyWindow& { return frm_Geld(); }, [](MoneyWindow& f) { show_modeless(&f); });
-}
-
-void MainWindow::game_booked() {
-    // A finished game is on disk at once: whatever ends the run later, it
-    // stays counted. A game the demo played in leaves the file alone.
-    if (!m_demo_played)
-        m_data_file.Datei_Schreiben(m_record);
+Steps MainWindow::follow(const Command& c) {
+    return m_game.handle(c);
 }
 
 // ---- Events ----
@@ -450,69 +345,36 @@ void MainWindow::show_title_screen() {
 
 // ---- Commands ----
 
-void MainWindow::throw_dice_command() {
+void MainWindow::send(const Command& c) {
     if (m_playback->running())
         return;
-    clear_hint();
-    if (!Einsatz_Pruefen())
-        return;
-    // The dice are thrown only when it is their turn.
-    if (m_rules.game().Spieler())
-        return;
-    m_playback->play(m_rules.throw_dice(Wurf_Neu(*m_random_source)));
+    m_playback->play(m_game.handle(c));
+}
+
+void MainWindow::throw_dice_command() {
+    send(command::ThrowDice{});
 }
 
 void MainWindow::press_Bild(double x, double y) {
-    if (m_playback->running())
-        return;
-    clear_hint();
-    m_playback->play(m_rules.press_Bild(x, y));
+    send(command::PressBoard{x, y});
 }
 
 void MainWindow::new_game_command() {
-    if (m_playback->running())
-        return;
-    m_playback->play(Neues_Spiel());
+    send(command::NewGame{});
 }
 
 void MainWindow::hint_command() {
-    if (m_playback->running())
-        return;
-    const Position& p = m_rules.game();
-    if (!p.Spieler()) {
-        m_lbl_Meldungen->setText(
-            QString::fromUtf8(message_text(Message::HintThrowFirst, m_rules.Tysk).data()));
-        return;
-    }
-    m_hint = best_cell(p, Hint_Think_Time, ++m_decision_count);
-    m_Bild->Refresh();
-}
-
-void MainWindow::clear_hint() {
-    if (!m_hint)
-        return;
-    m_hint.reset();
-    m_Bild->Refresh();
+    send(command::AskHint{});
 }
 
 void MainWindow::demo_command() {
-    if (!m_demo->running())
-        m_demo->start();
+    m_playback->play(m_game.handle(command::AttachComputer{}));
 }
 
 void MainWindow::demo_step() {
     if (m_playback->running() || QApplication::activeModalWidget())
         return;
-    const Position& p = m_rules.game();
-    clear_hint();
-    // From its first action on, the game belongs to the demo.
-    m_demo_played = true;
-    if (!p.Spieler()) {
-        enable_money_menu(false);
-        m_playback->play(m_rules.throw_dice(Wurf_Neu(*m_random_source)));
-        return;
-    }
-    m_playback->play(m_rules.place_stone(best_cell(p, Hint_Think_Time, ++m_decision_count)));
+    m_playback->play(m_game.handle(command::Beat{}));
 }
 
 void MainWindow::Beenden() {
@@ -526,17 +388,17 @@ void MainWindow::quit_on_request() {
 std::optional<bool> MainWindow::save_unless_exited() {
     if (m_exit_routine->is_running())
         return std::nullopt;
-    return m_data_file.Datei_Schreiben(m_record);
+    return m_data_file.Datei_Schreiben(m_game.record());
 }
 
 void MainWindow::statistics_command() {
-    show_statistics();
+    show_modal(&frm_Statistik());
 }
 
 void MainWindow::message_after_window() {
     // A move still being shown ends with the captions of its own turn.
     if (!m_playback->running())
-        m_playback->play(m_rules.Meldung_Zeigen());
+        m_playback->play(m_game.handle(command::ShowTurn{}));
 }
 
 void MainWindow::rules_command() {

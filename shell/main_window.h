@@ -1,15 +1,14 @@
 #pragma once
-// frm_Tamblor: the main window. It owns the game state record, carries the
-// board picture, the throw button, the five labels and the menu bar, routes
-// every event to the rules and the drawing code, and owns the secondary
-// windows.
+// frm_Tamblor: the main window. It carries the board picture, the throw
+// button, the five labels and the menu bar, turns every event into a command
+// for the game object and plays the steps it answers with, and owns the
+// secondary windows.
 
 #include "draw/blinker.h"
 #include "draw/board_picture.h"
 #include "draw/side_panel.h"
 #include "draw/surface_widget.h"
-#include "game/rules.h"
-#include "game/screen.h"
+#include "game/game_object.h"
 #include "records/data_file.h"
 #include "records/exit.h"
 #include "records/notice_router.h"
@@ -41,7 +40,7 @@ namespace tamblor {
 class BoardAccessibility;
 class BoardKeys;
 
-class MainWindow final : public QMainWindow, private Screen, private Playback::Stage {
+class MainWindow final : public QMainWindow, private Playback::Stage {
     Q_OBJECT
 public:
     struct Setup {
@@ -51,6 +50,8 @@ public:
         // Shows the data file's notices; without it they go to standard
         // error only and a failed final save is not offered again.
         RecordReporter* reporter = nullptr;
+        // Each finished game's line for the games log.
+        std::function<void(const step::GameRecorded&)> log_game = {};
     };
 
     explicit MainWindow(Setup setup);
@@ -59,11 +60,11 @@ public:
     // The start-up: the load event of the window.
     void on_load();
 
-    // The player's lasting record, the game in progress with its texts, and
+    // The game object, with the game in progress and the lasting record, and
     // what the side panel and the board picture keep between paints.
-    Record& player_record() { return m_record; }
-    const Rules& game_rules() const { return m_rules; }
-    Rules& game_rules() { return m_rules; }
+    const GameObject& game() const { return m_game; }
+    GameObject& game() { return m_game; }
+    const Record& player_record() const { return m_game.record(); }
     const draw::SidePanel& SidePanel() const { return m_side_panel; }
     const draw::BoardScale& board_scale() const { return m_board_scale; }
     // True while a move is being shown (a capture blinking, a result window
@@ -88,11 +89,9 @@ public:
     QAction* mnu_hint() const { return m_mnu_hint; }
     QAction* mnu_demo() const { return m_mnu_demo; }
     // The cell the last hint marked, while it is shown.
-    std::optional<Cell> hint() const { return m_hint; }
+    std::optional<Cell> hint() const { return m_game.hint(); }
+    // The pace of the computer player the demo attaches.
     Demo& demo() { return *m_demo; }
-    // True from the first action of the demo in a game to the next game: such
-    // a game is counted nowhere and leaves the record alone.
-    bool demo_played() const { return m_demo_played; }
     QAction* mnu_Statistik() const { return m_mnu_Statistik; }
     QAction* mnu_Regeln() const { return m_mnu_Regeln; }
     QAction* mnu_NerikWuerfel() const { return m_mnu_NerikWuerfel; }
@@ -114,6 +113,10 @@ public:
     DiceInfoWindow* frm_KDX_if_created() const { return m_frm_KDX.existing(); }
     HandbookWindow* handbook_if_created() const { return m_handbook.existing(); }
     const WindowList& windows() const { return m_window_list; }
+
+    // Hands a command to the game object and plays its steps; refused while
+    // a move is still being shown.
+    void send(const Command& c);
 
     // The throw button and a press on the board at (x, y) in board units.
     void throw_dice_command();
@@ -148,35 +151,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Screen: the steps of a move that show at once.
-    void caption(Label label, const std::string& text) override;
-    void enable_money_menu(bool usable) override;
-    void Stein_Zeichnen(int column, int row, StoneKind type) override;
-    void repaint_Bild() override;
-    void Cls() override;
-    void Wurf_Anzeigen(Throw dice_throw) override;
-    void reset_Wurf_Alt() override;
-    void Logo_Zeichnen(float x, float y, float r, int red, int green, int blue) override;
-    void set_points(int points) override;
-    void book_result(Outcome result) override;
-    void show_statistics() override;
-    void Einsatz_Abrechnen() override;
-    // A finished game, counted, shown and settled, is saved at once.
-    void game_booked();
-
-    // Playback::Stage: the steps that take time.
+    // Playback::Stage: the steps as the window shows them.
+    void show_step(const Step& step) override;
     void Blinken(Cell board_cell, std::function<void()> done) override;
-    void statistics_modal(std::function<void()> done) override;
-    void settle_modal(std::function<void()> done) override;
+    void statistics_modal(bool counted, std::function<void()> done) override;
+    void settle_modal(std::int32_t credit, std::function<void()> done) override;
     bool halted() const override;
-    Script Neues_Spiel() override;
+    Steps follow(const Command& c) override;
 
-    // The stake check at the head of every throw command; false refuses it.
-    bool Einsatz_Pruefen();
+    // The steps that show at once (shell/game_view.cpp).
+    void show_new_board();
+    void show_turn(const step::ToMove& to_move);
+    void show_counts(const Counts& counts);
+    void show_stake_check(bool too_high);
+    void show_message(Message message);
+    // Every caption of the table in one language (the language switch).
+    void set_all_captions(bool german);
+    void set_caption(QLabel* label, const QString& text);
     // After a window opened from the menu: the captions of the game's turn.
     void message_after_window();
-    // Takes the hint's mark off the board.
-    void clear_hint();
     // One action of the demo, when one is due.
     void demo_step();
 
@@ -197,19 +190,13 @@ private:
     QLabel* create_label(const char* name, int l, int t, int w, int h);
     template <class F> F* create_secondary_window(F* window, bool beside_main_window);
 
-    Record m_record;
-    Rules m_rules;
-    Outcome m_last_result = Outcome::None;
+    GameObject m_game;
+    std::function<void(const step::GameRecorded&)> m_log_game;
     draw::SidePanel m_side_panel;
     draw::BoardScale m_board_scale;
-    std::unique_ptr<RandomSource> m_own_random;
-    RandomSource* m_random_source = nullptr;
     std::unique_ptr<draw::Blinker> m_blinker;
     std::unique_ptr<Playback> m_playback;
-    std::optional<Cell> m_hint;
     std::unique_ptr<Demo> m_demo;
-    bool m_demo_played = false;
-    std::uint64_t m_decision_count = 0;
     NoticeRouter m_notices;
     DataFile m_data_file;
     WindowList m_window_list;

@@ -4,13 +4,12 @@
 
 namespace tamblor {
 
-Playback::Playback(Screen& screen, Stage& stage, QObject* parent)
-    : QObject(parent), m_screen(screen), m_stage(stage) {}
+Playback::Playback(Stage& stage, QObject* parent) : QObject(parent), m_stage(stage) {}
 
-void Playback::play(const Script& script) {
+void Playback::play(const Steps& steps) {
     if (m_stopped)
         return;
-    m_steps.insert(m_steps.end(), script.begin(), script.end());
+    m_steps.insert(m_steps.end(), steps.begin(), steps.end());
     if (!m_waiting && !m_in_run)
         run();
 }
@@ -42,27 +41,17 @@ void Playback::run() {
         }
         const Step step = std::move(m_steps.front());
         m_steps.pop_front();
-        switch (step.kind) {
-        case Step::Kind::Stone:
-            if (step.type == StoneKind::Erase)
-                wait([&](auto go_on) { m_stage.Blinken(step.cell, go_on); });
-            else
-                show_step(step, m_screen);
-            break;
-        case Step::Kind::Statistics:
-            wait([&](auto go_on) { m_stage.statistics_modal(go_on); });
-            break;
-        case Step::Kind::Settle:
-            wait([&](auto go_on) { m_stage.settle_modal(go_on); });
-            break;
-        case Step::Kind::NewGame: {
-            const Script fresh = m_stage.Neues_Spiel();
-            m_steps.insert(m_steps.begin(), fresh.begin(), fresh.end());
-            break;
-        }
-        default:
-            show_step(step, m_screen);
-            break;
+        if (const auto* captured = std::get_if<step::StoneCaptured>(&step)) {
+            wait([&](auto go_on) { m_stage.Blinken(captured->cell, go_on); });
+        } else if (const auto* moment = std::get_if<step::StatisticsMoment>(&step)) {
+            wait([&](auto go_on) { m_stage.statistics_modal(moment->counted, go_on); });
+        } else if (const auto* settlement = std::get_if<step::Settlement>(&step)) {
+            wait([&](auto go_on) { m_stage.settle_modal(settlement->credit, go_on); });
+        } else if (const auto* then = std::get_if<step::Then>(&step)) {
+            const Steps next = m_stage.follow(then->command);
+            m_steps.insert(m_steps.begin(), next.begin(), next.end());
+        } else {
+            m_stage.show_step(step);
         }
     }
     m_in_run = false;

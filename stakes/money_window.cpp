@@ -5,7 +5,7 @@
 #include "draw/palette.h"
 #include "draw/twips.h"
 #include "draw/whole_text.h"
-#include "stakes/stake_account.h"
+#include "stakes/stakes.h"
 #include "windows/accessible_texts.h"
 
 #include <QAction>
@@ -90,8 +90,9 @@ QPushButton* flat_button(QWidget* parent, const char* name, const QString& text,
 }
 } // namespace
 
-MoneyWindow::MoneyWindow(QWidget* main_window, Record& s, std::function<void()> to_rules)
-    : SecondaryWindow(main_window, Client_Width, Client_Height), m_s(s),
+MoneyWindow::MoneyWindow(QWidget* main_window, const Record& s,
+                         std::function<Steps(const Command&)> act, std::function<void()> to_rules)
+    : SecondaryWindow(main_window, Client_Width, Client_Height), m_s(s), m_act(std::move(act)),
       m_to_rules(std::move(to_rules)) {
     setObjectName(QStringLiteral("frm_Geld"));
     setWindowTitle(QString::fromUtf8(designed::frm_Geld));
@@ -210,34 +211,32 @@ bool MoneyWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MoneyWindow::increase_stake() {
-    if (!raise_stake(m_s)) {
-        m_lbl_Meldg->setText(QString::fromUtf8(Stake_Too_High_Message));
-        return;
-    }
-    set_text_if_changed(m_txt_Einsatz, as_text(m_s.Einsatz));
+    show_steps(m_act(command::RaiseStake{}));
 }
 
 void MoneyWindow::decrease_stake() {
-    const StakeLowering result = lower_stake(m_s);
-    if (!result.lowered)
-        return;
-    set_text_if_changed(m_txt_Einsatz, as_text(m_s.Einsatz));
-    if (result.clear_message)
-        m_lbl_Meldg->clear();
+    show_steps(m_act(command::LowerStake{}));
 }
 
 void MoneyWindow::clear_values() {
-    clear_stake(m_s);
-    set_text_if_changed(m_txt_Einsatz, as_text(m_s.Einsatz));
-    m_lbl_Meldg->clear();
+    show_steps(m_act(command::ClearStake{}));
 }
 
 void MoneyWindow::close_if_allowed() {
-    if (!may_close(m_s)) {
-        m_lbl_Meldg->setText(QString::fromUtf8(Stake_Too_High_Message));
-        return;
+    show_steps(m_act(command::CloseMoney{}));
+}
+
+void MoneyWindow::show_steps(const Steps& steps) {
+    for (const Step& step : steps) {
+        if (const auto* changed = std::get_if<step::StakeChanged>(&step))
+            set_text_if_changed(m_txt_Einsatz, as_text(changed->stake));
+        else if (std::holds_alternative<step::StakeRefused>(step))
+            m_lbl_Meldg->setText(QString::fromUtf8(Stake_Too_High_Message));
+        else if (std::holds_alternative<step::StakeAccepted>(step))
+            m_lbl_Meldg->clear();
+        else if (std::holds_alternative<step::MoneyClosed>(step))
+            hide();
     }
-    hide();
 }
 
 void MoneyWindow::go_to_rules() {

@@ -3,7 +3,7 @@
 // stake with a left click on cmd_Einsatz and lowers it with a right one,
 // clears it, and refuses its OK while the stake is too high.
 
-#include "records/record.h"
+#include "game/game_object.h"
 #include "windows/captions.h"
 #include "windows/windows.h"
 
@@ -20,9 +20,11 @@ namespace tamblor {
 class MoneyWindow : public SecondaryWindow {
     Q_OBJECT
 public:
-    // to_rules runs after the window has hidden itself through its menu
-    // entry; it shows the stake-rules window without modality.
-    MoneyWindow(QWidget* main_window, Record& s, std::function<void()> to_rules = {});
+    // The record as the game object keeps it; `act` hands a command to the
+    // game object. to_rules runs after the window has hidden itself through
+    // its menu entry; it shows the stake-rules window without modality.
+    MoneyWindow(QWidget* main_window, const Record& s, std::function<Steps(const Command&)> act,
+                std::function<void()> to_rules = {});
 
     QLabel* lbl_Meldg() const { return m_lbl_Meldg; }
     QLabel* lbl_Einsatz() const { return m_lbl_Einsatz; }
@@ -53,8 +55,11 @@ private:
     void clear_values();
     void close_if_allowed();
     void go_to_rules();
+    // What the stake account's steps show in this window.
+    void show_steps(const Steps& steps);
 
-    Record& m_s;
+    const Record& m_s;
+    std::function<Steps(const Command&)> m_act;
     std::function<void()> m_to_rules;
     QMenuBar* m_menu_bar = nullptr;
     QWidget* m_content = nullptr;

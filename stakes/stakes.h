@@ -1,18 +1,22 @@
 #pragma once
-// The two steps of the stake account that the game calls: the stake check at
-// the head of every throw command and the settlement at the end of a game.
+// The two moments of the stake account that the main window shows: the stake
+// check at the head of every throw command and the settlement at the end of
+// a game. The game object does the arithmetic.
 // The money window and the ways of showing it are handed in, so that the
 // caller decides when the window is created and how it is shown. They live
 // in their own namespace because the main window has members of the same
 // names that call them.
 
-#include "records/record.h"
+#include <cstdint>
 
 #include <functional>
 
 namespace tamblor {
 
 class MoneyWindow;
+
+// The one message of the stake account, the same in both languages (UTF-8).
+inline constexpr const char* Stake_Too_High_Message = "Einsatz zu hoch!!!";
 
 namespace stakes {
 
@@ -23,23 +27,19 @@ using ShowMoneyWindow = std::function<void(MoneyWindow&)>;
 // Shows the money window modally; `afterwards` runs once it is hidden or closed.
 using ShowMoneyWindowModally = std::function<void(MoneyWindow&, std::function<void()> afterwards)>;
 
-// The stake check: disables the money menu in any case; a stake that is too
-// high sets the message, opens the money window without modality and
-// refuses the throw (false); otherwise the message is cleared and the throw
-// passes (true). Either way the money window is referred to, so the first
-// check creates it.
-bool Einsatz_Pruefen(Record& s, const std::function<void()>& disable_money_menu,
-                     const MoneyWindowAccess& money_window,
-                     const ShowMoneyWindow& show_without_modality);
+// The stake check of a throw command, as the game object decided it: a
+// stake that is too high sets the message and opens the money window without
+// modality; otherwise the message is cleared. Either way the money window is
+// referred to, so the first check creates it.
+void show_stake_check(bool too_high, const MoneyWindowAccess& money_window,
+                      const ShowMoneyWindow& show_without_modality);
 
-// The settlement: without a stake only `done` runs; otherwise it books the
-// outcome on the credit, shows it and shows the money window modally; once
-// that window is hidden or closed, a credit above the limit resets the record
-// and its file, and then `done` runs. The window may be destroyed by its
-// close box while it is shown; it is not touched after the modal showing.
-void Einsatz_Abrechnen(Record& s, Outcome result, MoneyWindow& money_window,
-                       const ShowMoneyWindowModally& show_modally, std::function<void()> reset_file,
-                       std::function<void()> done);
+// The settlement: shows the credit as it now stands and the money window
+// modally; `done` runs once that window is hidden or closed. The window may
+// be destroyed by its close box while it is shown; it is not touched after
+// the modal showing.
+void show_settlement(std::int32_t credit, MoneyWindow& money_window,
+                     const ShowMoneyWindowModally& show_modally, std::function<void()> done);
 
 } // namespace stakes
 } // namespace tamblor

@@ -15,4 +15,9 @@ QString caption_text(CaptionTarget target, Wording wording) {
     return {};
 }
 
+QString message_text(Message message, bool german) {
+    const MessageRow& row = Message_Table[static_cast<std::size_t>(message)];
+    return QString::fromUtf8(german ? row.in_german : row.in_english);
+}
+
 } // namespace tamblor

@@ -139,4 +139,55 @@ inline constexpr char cmd_OK[] = "&OK";
 inline constexpr char lbl_Zug[] = "Zug";
 } // namespace designed
 
+// What the main window's message line (lbl_Meldungen) and turn line
+// (lbl_Zug) read for the game's steps.
+enum class Message {
+    ThrowDice,  // the dice are to be thrown
+    MoveStones, // the player is to place stones
+    FirstDraw,  // the first stone of the turn
+    SecondDraw, // the second stone of the turn
+    Won,
+    Lost,
+    Drawn,
+    // Added to the game's own messages: a hint asked for while the dice
+    // are to throw; the demo playing, and how to stop it; a game the demo
+    // played in, taken over by the player.
+    HintThrowFirst,
+    DemoPlaying,
+    DemoHowToStop,
+    DemoGameUncounted,
+};
+
+struct MessageRow {
+    Message message;
+    const char* in_german;
+    const char* in_english;
+};
+
+// The rows in the order of Message; the texts are UTF-8.
+inline constexpr std::array<MessageRow, 11> Message_Table{{
+    {Message::ThrowDice, "Würfeln Sie endlich", "Play dice"},
+    {Message::MoveStones, "Sie müssen ziehen", "Move your stones"},
+    {Message::FirstDraw, "Erster Zug", "first draw"},
+    {Message::SecondDraw, "Zweiter Zug", "second draw"},
+    {Message::Won, "Sie haben gewonnen", "You win"},
+    {Message::Lost, "Sie haben verloren!", "You lost !"},
+    {Message::Drawn, "unendschieden!", "remis!"},
+    {Message::HintThrowFirst, "Tipp: erst würfeln", "Hint: throw first"},
+    {Message::DemoPlaying, "Vorführung läuft", "Demo is playing"},
+    {Message::DemoHowToStop, "Klick/Taste: Stopp", "click or key: stop"},
+    {Message::DemoGameUncounted, "Partie zählt nicht", "Game will not count"},
+}};
+
+constexpr bool messages_in_order() {
+    for (std::size_t i = 0; i < Message_Table.size(); ++i)
+        if (Message_Table[i].message != static_cast<Message>(i))
+            return false;
+    return true;
+}
+static_assert(messages_in_order());
+
+// A message in German when german is true, else in English.
+QString message_text(Message message, bool german);
+
 } // namespace tamblor

@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -277,6 +279,25 @@ TEST_F(RunningProgram, WholeGameEndsWithTheStatisticsAndIsCountedInTheRecord) {
     for (int g : captured)
         possible.insert(end.count_of(Stone::Rot) + g - end.count_of(Stone::Blau));
     EXPECT_TRUE(possible.count(points)) << points << " points on\n" << end.text();
+
+    // The games log keeps the game as one line: a UTC time stamp and the
+    // record line whose outcome the statistics counted, and the lab replays it.
+    QFile log(m_window->games_log());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << m_window->games_log().toStdString();
+    const QByteArray lines = log.readAll();
+    ASSERT_EQ(lines.count('\n'), 1) << lines.toStdString();
+    const QString line = QString::fromUtf8(lines).trimmed();
+    const QRegularExpression shape(QStringLiteral(
+        "^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ t\\d{3} .* =([WLD]):-?\\d+:\\d+$"));
+    const QRegularExpressionMatch m = shape.match(line);
+    ASSERT_TRUE(m.hasMatch()) << line.toStdString();
+    EXPECT_EQ(m.captured(1), won    ? QStringLiteral("W")
+                             : lost ? QStringLiteral("L")
+                                    : QStringLiteral("D"));
+    QProcess lab;
+    lab.start(QStringLiteral(TAMBLOR_LAB_PATH), {QStringLiteral("replay"), m_window->games_log()});
+    ASSERT_TRUE(lab.waitForFinished(30000));
+    EXPECT_EQ(lab.exitCode(), 0) << lab.readAll().toStdString();
 }
 
 // ---- The title screen and the language switch ----

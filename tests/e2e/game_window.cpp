@@ -90,6 +90,8 @@ void GameWindow::start_process(const QStringList& arguments, const QProcessEnvir
     m_process.setWorkingDirectory(m_folder);
     QProcessEnvironment environment = m_x.display_environment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+    // The games log too stays with the run, out of the real home folder.
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data_home());
     environment.insert(extra_env);
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::MergedChannels);

@@ -98,6 +98,11 @@ public:
     qint64 process_id() const { return m_process.processId(); }
     QString program_output() const; // what the program printed, for failure messages
     QByteArray data_file() const;   // Tamblor_.dat in the working directory
+    // The games log the runs of this window keep, in their own data folder.
+    QString games_log() const {
+        return m_config.filePath(QStringLiteral("data/tamblor/games.log"));
+    }
+    QString data_home() const { return m_config.filePath(QStringLiteral("data")); }
 
     // What a picture shows, for failure messages.
     std::string describe_picture(const QImage& shot) const;

@@ -352,7 +352,6 @@ TEST_F(Captures, PressThatClosesTheRingCapturesAndCountsForRed) {
     EXPECT_EQ(screen.call_log, (std::vector<std::string>{
                                    "stone 5,6 red",
                                    "stone 5,5 blink away",
-                                   "points 6",
                                    "lbl_Punkte=6",
                                    "lbl_Tamblor=6",
                                    "lbl_Stein_Anz=0",

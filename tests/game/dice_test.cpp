@@ -1,5 +1,5 @@
-// The three dice: the face table, the face lookup, how random numbers become
-// a throw, and the real random source.
+// The three dice: the face table, the throws it allows, how random numbers
+// become a throw, and the real random source.
 
 #include "game_fixture.h"
 
@@ -14,31 +14,28 @@ using namespace tamblor::test;
 
 namespace {
 
-struct FaceCase {
-    int die;
-    int surface;
-    int figure;
-};
-
-std::ostream& operator<<(std::ostream& os, const FaceCase& f) {
-    return os << "die " << f.die << ", face " << f.surface << ": " << f.figure;
+// The 216 ways the three dice can land are exactly the 216 throws the game
+// takes: every landing is a valid throw, and no two landings give the same.
+TEST(Dice, EveryLandingIsAValidThrowAndEveryValidThrowHasOneLanding) {
+    std::vector<Throw> landed;
+    for (int f1 = 1; f1 <= 6; ++f1)
+        for (int f2 = 1; f2 <= 6; ++f2)
+            for (int f3 = 1; f3 <= 6; ++f3) {
+                const Throw w = Throw::from_faces(f1, f2, f3);
+                EXPECT_TRUE(w.is_ok()) << w;
+                landed.push_back(w);
+            }
+    int valid = 0;
+    for (int a = 1; a <= 9; ++a)
+        for (int b = 1; b <= 9; ++b)
+            for (int c = 1; c <= 9; ++c) {
+                const Throw w = throw_of(a, b, c);
+                const auto n = std::count(landed.begin(), landed.end(), w);
+                EXPECT_EQ(n, w.is_ok() ? 1 : 0) << w;
+                valid += w.is_ok();
+            }
+    EXPECT_EQ(valid, 216);
 }
-
-class FaceNumber : public ::testing::TestWithParam<FaceCase> {};
-
-TEST_P(FaceNumber, IsReadFromTheFaceTable) {
-    const auto& f = GetParam();
-    EXPECT_EQ(Augenzahl(f.die, f.surface), f.figure);
-}
-
-INSTANTIATE_TEST_SUITE_P(Dice, FaceNumber,
-                         ::testing::Values(FaceCase{1, 3, 5}, FaceCase{2, 3, 4}, FaceCase{3, 1, 2},
-                                           FaceCase{3, 6, 8}, FaceCase{1, 1, 1}, FaceCase{1, 6, 9},
-                                           FaceCase{2, 5, 8}, FaceCase{3, 4, 6}),
-                         [](const auto& info) {
-                             return "Die" + std::to_string(info.param.die) + "Face" +
-                                    std::to_string(info.param.surface);
-                         });
 
 TEST(Dice, EachDieAddsUpToThirtyAndEachNumberStandsOnExactlyTwoDice) {
     for (int w = 1; w <= 3; ++w) {

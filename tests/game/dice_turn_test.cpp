@@ -100,13 +100,13 @@ TEST(BluePlacement, EveryThrowPlacesTheCellsItNamesAndDoublesCollapseToThree) {
                 EXPECT_EQ(diagonal, w.is_double() ? 1 : 0);
                 EXPECT_EQ(blue.front(), Cell(w.a, w.b)) << "the first stone is AB";
 
-                // The script draws the same stones in the same order.
-                Rules rules;
-                Script s = rules.throw_dice(w);
+                // The game object places the same stones in the same order.
+                GameHarness run;
                 std::vector<Cell> ink_at;
-                for (const Step& step : s)
-                    if (step.kind == Step::Kind::Stone && step.type == StoneKind::Blau)
-                        ink_at.push_back(step.cell);
+                for (const Step& step : run.play_throw(w))
+                    if (const auto* stone = std::get_if<step::StonePlaced>(&step))
+                        if (stone->colour == StoneColour::Blue)
+                            ink_at.push_back(stone->cell);
                 EXPECT_EQ(ink_at, blue);
             }
 }
@@ -124,7 +124,7 @@ TEST_F(DiceTurn, FirstThrowCountsAndAsksForTheFirstDraw) {
     EXPECT_EQ(screen.text(Label::lbl_Tamblor), "0");
     EXPECT_EQ(screen.text(Label::lbl_Stein_Anz), "6");
     EXPECT_EQ(screen.text(Label::lbl_Punkte), "-6");
-    EXPECT_EQ(screen.Punkte, -6);
+    EXPECT_EQ(record().Punkte, -6);
     EXPECT_EQ(shown_captions(), (Captions{"Sie müssen ziehen", "Erster Zug"}));
     EXPECT_EQ(game().turn(), Turn::FreeDraw);
 }
@@ -138,6 +138,7 @@ TEST_F(DiceTurn, FirstThrowRunsNoCapturePassAndNoEndCheck) {
     play_throw(1, 3, 2);
     EXPECT_EQ(screen.statistics, 0);
     EXPECT_EQ(screen.call_log, (CallLog{
+                                   "mnu_Geld disabled",
                                    "throw shown 1,3,2",
                                    "stone 1,3 blue",
                                    "stone 1,2 blue",
@@ -145,20 +146,30 @@ TEST_F(DiceTurn, FirstThrowRunsNoCapturePassAndNoEndCheck) {
                                    "stone 3,2 blue",
                                    "stone 2,1 blue",
                                    "stone 2,3 blue",
-                                   "points -6",
+                                   "lbl_Punkte=-6",
                                    "lbl_Tamblor=0",
                                    "lbl_Stein_Anz=6",
-                                   "lbl_Punkte=-6",
                                    "lbl_Meldungen=Sie müssen ziehen",
                                    "lbl_Zug=Erster Zug",
                                }));
 }
 
 TEST_F(DiceTurn, ThrowIsShownBeforeAnyStoneIsPlacedAndKeptAsTheLastThrow) {
-    const Script s = play_throw(9, 5, 4);
-    ASSERT_FALSE(s.empty());
-    EXPECT_EQ(s.front().kind, Step::Kind::ShowThrow);
-    EXPECT_EQ(s.front().dice_throw, throw_of(9, 5, 4));
+    const Steps s = play_throw(9, 5, 4);
+    // The stake check and the money menu come first; then the throw, before
+    // any stone.
+    std::size_t first_stone = s.size();
+    std::size_t shown_at = s.size();
+    for (std::size_t i = s.size(); i-- > 0;) {
+        if (std::holds_alternative<step::StonePlaced>(s[i]))
+            first_stone = i;
+        if (const auto* t = std::get_if<step::DiceThrown>(&s[i])) {
+            shown_at = i;
+            EXPECT_EQ(t->dice_throw, throw_of(9, 5, 4));
+        }
+    }
+    ASSERT_LT(shown_at, s.size());
+    EXPECT_LT(shown_at, first_stone);
     EXPECT_EQ(screen.throws, (std::vector<Throw>{throw_of(9, 5, 4)}));
     EXPECT_EQ(game().last_throw(), throw_of(9, 5, 4));
 }
@@ -245,16 +256,15 @@ TEST_F(DiceTurn, ThrowCountsThenCapturesThenChecksTheEnd) {
     screen.forget();
     play_throw(5, 5, 2);
     EXPECT_EQ(screen.call_log, (CallLog{
+                                   "mnu_Geld disabled",
                                    "throw shown 5,5,2",
                                    "stone 5,5 blue",
                                    "stone 5,2 blue",
                                    "stone 2,5 blue",
-                                   "points 3",
+                                   "lbl_Punkte=3",
                                    "lbl_Tamblor=6",
                                    "lbl_Stein_Anz=3",
-                                   "lbl_Punkte=3",
                                    "stone 5,5 blink away",
-                                   "points 5",
                                    "lbl_Punkte=5",
                                    "lbl_Tamblor=7",
                                    "lbl_Stein_Anz=2",
@@ -263,7 +273,7 @@ TEST_F(DiceTurn, ThrowCountsThenCapturesThenChecksTheEnd) {
                                }));
     EXPECT_EQ(game(), p);
     EXPECT_EQ(game().Gefangen(), 3);
-    EXPECT_EQ(screen.Punkte, 5);
+    EXPECT_EQ(record().Punkte, 5);
     EXPECT_EQ(game().turn(), Turn::FirstDraw);
 }
 
@@ -282,19 +292,17 @@ TEST_F(DiceTurn, SecondThrowOfAGameAsksForAnOrdinaryFirstDraw) {
     EXPECT_TRUE(game().Rot(Cell(8, 8)));
 }
 
-// An invalid throw is refused whatever the turn, and changes nothing.
-TEST_F(DiceTurn, InvalidThrowIsRefusedAndShowsNothing) {
+// An invalid throw (no die shows a number twice with a third) is refused
+// whatever the turn, and changes nothing.
+TEST_F(DiceTurn, InvalidThrowIsRefusedAndChangesNothing) {
     play_throw(1, 3, 2);
     press(5, 5);
     press(5, 6);
     ASSERT_EQ(game().turn(), Turn::Throw);
     const Position before = game();
-    screen.forget();
-    EXPECT_TRUE(play_script(rules.throw_dice(throw_of(3, 3, 3))).empty());
-    EXPECT_TRUE(screen.call_log.empty());
-    EXPECT_EQ(game(), before);
     Position p = before;
     EXPECT_EQ(p.throw_dice(throw_of(3, 3, 3)).refusal, Refusal::InvalidThrow);
+    EXPECT_EQ(p, before);
 }
 
 } // namespace

@@ -42,8 +42,8 @@ TEST_F(GameEnd, CountAddsCapturesToRedAndShowsPointsRedAndBlueInThatOrder) {
     EXPECT_EQ(game().counts(), (Counts{15, 9, 6}));
     EXPECT_FALSE(game().over());
     EXPECT_EQ(screen.call_log,
-              (Texts{"stone 4,3 red", "points 6", "lbl_Punkte=6", "lbl_Tamblor=15",
-                     "lbl_Stein_Anz=9", "lbl_Meldungen=Sie müssen ziehen", "lbl_Zug=Zweiter Zug"}));
+              (Texts{"stone 4,3 red", "lbl_Punkte=6", "lbl_Tamblor=15", "lbl_Stein_Anz=9",
+                     "lbl_Meldungen=Sie müssen ziehen", "lbl_Zug=Zweiter Zug"}));
 }
 
 TEST_F(GameEnd, MoreBlueThanRedGivesNegativePointsWithAPlainMinusSign) {
@@ -62,7 +62,7 @@ TEST_F(GameEnd, MoreBlueThanRedGivesNegativePointsWithAPlainMinusSign) {
     // clang-format on
     press(2, 1);
     EXPECT_EQ(game().counts(), (Counts{2, 5, -3}));
-    EXPECT_EQ(screen.Punkte, -3);
+    EXPECT_EQ(record().Punkte, -3);
     EXPECT_EQ(screen.text(Label::lbl_Punkte), "-3");
     EXPECT_EQ(screen.text(Label::lbl_Tamblor), "2");
     EXPECT_EQ(screen.text(Label::lbl_Stein_Anz), "5");
@@ -101,7 +101,7 @@ TEST_P(EndCheck, EndsExactlyWhenNoRedStoneHasAFreeNeighbour) {
 
     press(*b.player_move);
     EXPECT_EQ(screen.statistics, f.end ? 1 : 0);
-    EXPECT_EQ(screen.gewonnene_partien + screen.verlorene_partien + screen.remis_partien,
+    EXPECT_EQ(record().gewonnene_partien + record().verlorene_partien + record().remis_partien,
               f.end ? 1 : 0);
     EXPECT_EQ(game(), f.end ? Position() : p) << "a new game follows the end";
 }
@@ -245,7 +245,7 @@ struct ResultCase {
     const char* name;
     int captured; // red: 2 stones + this; blue: 3 stones
     Outcome result;
-    int RecordingScreen::*counter;
+    GameCount Record::*counter;
     const char* in_german;
     const char* in_english;
 };
@@ -274,52 +274,55 @@ TEST_P(Result, IsBookedOnceAndAnnouncedInTheCurrentLanguage) {
     }, Turn::SecondDraw, f.captured);
     // clang-format on
     ASSERT_TRUE(board_cell.has_value());
-    screen.gewonnene_partien = 10;
-    screen.verlorene_partien = 20;
-    screen.remis_partien = 30;
+    edit_record([](Record& r) {
+        r.gewonnene_partien = 10;
+        r.verlorene_partien = 20;
+        r.remis_partien = 30;
+    });
     const std::string message = german ? f.in_german : f.in_english;
-    const int booked = screen.*f.counter + 1;
+    const int booked = record().*f.counter + 1;
     int seen = 0;
     screen.on_statistics = [&] {
         ++seen;
         EXPECT_EQ(screen.text(Label::lbl_Meldungen), message) << "the result stays on screen";
         EXPECT_EQ(screen.text(Label::lbl_Zug), "");
-        EXPECT_EQ(rules.Zug_Text(), message);
-        EXPECT_EQ(screen.*f.counter, booked) << "booked before the statistics window shows";
+        EXPECT_EQ(record().*f.counter, booked) << "booked before the statistics window shows";
         EXPECT_EQ(game().outcome(), f.result) << "the final board is still there";
     };
     screen.forget();
 
-    const Script s = press(*board_cell);
+    const Steps s = press(*board_cell);
 
     EXPECT_EQ(seen, 1);
-    EXPECT_EQ(screen.gewonnene_partien + screen.verlorene_partien + screen.remis_partien, 61);
-    EXPECT_EQ(screen.*f.counter, booked);
+    EXPECT_EQ(record().gewonnene_partien + record().verlorene_partien + record().remis_partien, 61);
+    EXPECT_EQ(record().*f.counter, booked);
     const int red = 2 + f.captured;
+    const char letter = f.result == Outcome::Won ? 'W' : f.result == Outcome::Lost ? 'L' : 'D';
     const Texts until_new_game(screen.call_log.begin(),
                                screen.call_log.begin() +
                                    std::min<std::size_t>(10, screen.call_log.size()));
-    EXPECT_EQ(until_new_game, (Texts{
-                                  "stone 1,2 red",
-                                  "points " + std::to_string(red - 3),
-                                  "lbl_Punkte=" + std::to_string(red - 3),
-                                  "lbl_Tamblor=" + std::to_string(red),
-                                  "lbl_Stein_Anz=3",
-                                  std::string("booked ") + describe_outcome(f.result),
-                                  "lbl_Meldungen=" + message,
-                                  "lbl_Zug=",
-                                  "statistics",
-                                  "cls",
-                              }))
-        << "no stake, so no settlement before the new game";
-    EXPECT_EQ(s.back().kind, Step::Kind::NewGame);
+    EXPECT_EQ(until_new_game,
+              (Texts{
+                  "stone 1,2 red",
+                  "lbl_Punkte=" + std::to_string(red - 3),
+                  "lbl_Tamblor=" + std::to_string(red),
+                  "lbl_Stein_Anz=3",
+                  "lbl_Meldungen=" + message,
+                  "lbl_Zug=",
+                  "recorded r12 =" + std::string(1, letter) + ":" + std::to_string(red) + ":3",
+                  "statistics",
+                  "saved",
+                  "cls",
+              }))
+        << "no stake, so no settlement before the saving and the new game";
+    EXPECT_TRUE(contains<step::NewBoard>(s));
+    EXPECT_EQ(game(), Position()) << "a new game follows";
 }
 
 const ResultCase Result_Cases[] = {
-    {"Won", 2, Outcome::Won, &RecordingScreen::gewonnene_partien, "Sie haben gewonnen", "You win"},
-    {"Lost", 0, Outcome::Lost, &RecordingScreen::verlorene_partien, "Sie haben verloren!",
-     "You lost !"},
-    {"Drawn", 1, Outcome::Drawn, &RecordingScreen::remis_partien, "unendschieden!", "remis!"},
+    {"Won", 2, Outcome::Won, &Record::gewonnene_partien, "Sie haben gewonnen", "You win"},
+    {"Lost", 0, Outcome::Lost, &Record::verlorene_partien, "Sie haben verloren!", "You lost !"},
+    {"Drawn", 1, Outcome::Drawn, &Record::remis_partien, "unendschieden!", "remis!"},
 };
 
 INSTANTIATE_TEST_SUITE_P(GameEnd, Result,
@@ -333,9 +336,8 @@ INSTANTIATE_TEST_SUITE_P(GameEnd, Result,
 
 class Settlement : public GameTestWith<int> {};
 
-// Every game-ending script asks for the settlement after the statistics
-// window; the screen settles only when a stake is set, while the outcome is
-// still known.
+// A game's end settles the stake after the statistics window, only when a
+// stake is set, while the outcome is still known.
 TEST_P(Settlement, FollowsTheStatisticsWindowOnlyWhenAStakeIsSet) {
     const int stake = GetParam();
     // clang-format off
@@ -352,21 +354,25 @@ TEST_P(Settlement, FollowsTheStatisticsWindowOnlyWhenAStakeIsSet) {
     }, Turn::SecondDraw, 2);
     // clang-format on
     ASSERT_TRUE(board_cell.has_value());
-    screen.stake = stake;
+    set_stake(stake);
     screen.on_settlement = [&] {
         EXPECT_EQ(screen.statistics, 1);
         EXPECT_EQ(game().outcome(), Outcome::Won) << "the outcome is still known";
-        EXPECT_EQ(screen.gewonnene_partien, 1);
+        EXPECT_EQ(record().gewonnene_partien, 1);
         EXPECT_EQ(screen.cls, 0) << "the new game comes after the settlement";
     };
     screen.forget();
-    const Script s = press(*board_cell);
+    const Steps s = press(*board_cell);
 
-    const auto kinds = step_kinds(s);
-    const auto statistics = std::find(kinds.begin(), kinds.end(), Step::Kind::Statistics);
-    ASSERT_NE(statistics, kinds.end());
-    ASSERT_NE(statistics + 1, kinds.end());
-    EXPECT_EQ(*(statistics + 1), Step::Kind::Settle);
+    const auto statistics = std::find_if(s.begin(), s.end(), [](const Step& step) {
+        return std::holds_alternative<step::StatisticsMoment>(step);
+    });
+    ASSERT_NE(statistics, s.end());
+    ASSERT_NE(statistics + 1, s.end());
+    if (stake > 0)
+        EXPECT_TRUE(std::holds_alternative<step::Settlement>(*(statistics + 1)));
+    else
+        EXPECT_TRUE(std::holds_alternative<step::SaveRecord>(*(statistics + 1)));
     EXPECT_EQ(screen.statistics, 1);
     EXPECT_EQ(screen.settlements, stake > 0 ? 1 : 0);
 }
@@ -394,7 +400,7 @@ const BoardDiagram Corner_Half_Closed = {
 
 TEST_F(GameEnd, GameEndingThrowBooksTheResultThenStartsANewGame) {
     set_position(Corner_Half_Closed, Turn::Throw);
-    screen.stake = 20;
+    set_stake(20);
     screen.on_statistics = [&] {
         EXPECT_EQ(mask::count(game().blue()), 6) << "the final board is still there";
         EXPECT_EQ(screen.cls, 0);
@@ -407,7 +413,7 @@ TEST_F(GameEnd, GameEndingThrowBooksTheResultThenStartsANewGame) {
 
     screen.forget();
     play_throw(1, 9, 2);
-    EXPECT_EQ(screen.verlorene_partien, 1);
+    EXPECT_EQ(record().verlorene_partien, 1);
     EXPECT_EQ(screen.statistics, 1);
     EXPECT_EQ(screen.settlements, 1);
     EXPECT_EQ(screen.texts(Label::lbl_Meldungen),
@@ -423,7 +429,7 @@ TEST_F(GameEnd, GameEndingThrowBooksTheResultThenStartsANewGame) {
     EXPECT_NE(cls, screen.call_log.end());
     // A fresh game with the dice to throw; the points keep their last value.
     EXPECT_EQ(game(), Position());
-    EXPECT_EQ(screen.Punkte, 1 - 6);
+    EXPECT_EQ(record().Punkte, 1 - 6);
     EXPECT_EQ(screen.text(Label::lbl_Punkte), "");
     EXPECT_TRUE(screen.mnu_Geld_enabled);
 }
@@ -433,9 +439,9 @@ TEST_F(GameEnd, GameEndingThrowInEnglishWithEarlierCapturesIsAWin) {
     set_position(Corner_Half_Closed, Turn::Throw, 10);
     screen.forget();
     play_throw(1, 9, 2);
-    EXPECT_EQ(screen.gewonnene_partien, 1);
+    EXPECT_EQ(record().gewonnene_partien, 1);
     EXPECT_EQ(screen.texts(Label::lbl_Meldungen), (Texts{"You win", "", "Play dice"}));
-    EXPECT_EQ(screen.Punkte, 11 - 6);
+    EXPECT_EQ(record().Punkte, 11 - 6);
 }
 
 // The first draw of a game can end it at once.
@@ -444,13 +450,13 @@ TEST_F(GameEnd, GameCanEndOnTheFirstDrawOfAGame) {
     screen.forget();
     press(1, 1);
     EXPECT_EQ(screen.stone_calls, (StoneCalls{red_stone_at(1, 1)}));
-    EXPECT_EQ(screen.verlorene_partien, 1);
+    EXPECT_EQ(record().verlorene_partien, 1);
     EXPECT_EQ(screen.statistics, 1);
     EXPECT_EQ(screen.settlements, 0);
     EXPECT_EQ(screen.texts(Label::lbl_Meldungen),
               (Texts{"Sie haben verloren!", "", "Würfeln Sie endlich"}));
     EXPECT_EQ(game(), Position());
-    EXPECT_EQ(screen.Punkte, 1 - 6);
+    EXPECT_EQ(record().Punkte, 1 - 6);
 }
 
 // The second draw can end it too; here the count is even.
@@ -471,17 +477,17 @@ TEST_F(GameEnd, GameCanEndOnTheSecondDrawAsADraw) {
     // clang-format on
     screen.forget();
     press(1, 2);
-    EXPECT_EQ(screen.remis_partien, 1);
-    EXPECT_EQ(screen.gewonnene_partien + screen.verlorene_partien, 0);
+    EXPECT_EQ(record().remis_partien, 1);
+    EXPECT_EQ(record().gewonnene_partien + record().verlorene_partien, 0);
     EXPECT_EQ(screen.texts(Label::lbl_Meldungen), (Texts{"remis!", "", "Play dice"}));
-    EXPECT_EQ(screen.Punkte, 0);
+    EXPECT_EQ(record().Punkte, 0);
     EXPECT_EQ(game().turn(), Turn::FirstThrow);
 }
 
 TEST_F(GameEnd, FirstDrawThatLeavesAFreeNeighbourDoesNotEndTheGame) {
     play_throw(2, 1, 3);
-    const Script s = press(4, 4);
-    EXPECT_FALSE(contains_kind(s, Step::Kind::Book));
+    const Steps s = press(4, 4);
+    EXPECT_FALSE(contains<step::GameRecorded>(s));
     EXPECT_EQ(screen.statistics, 0);
     EXPECT_EQ(game().turn(), Turn::SecondDraw);
 }
@@ -490,11 +496,11 @@ TEST_F(GameEnd, ResultIsBookedOnceAcrossSeveralGames) {
     for (int game_no = 1; game_no <= 3; ++game_no) {
         play_throw(2, 1, 3);
         press(1, 1);
-        EXPECT_EQ(screen.verlorene_partien, game_no);
+        EXPECT_EQ(record().verlorene_partien, game_no);
         EXPECT_EQ(screen.statistics, game_no);
     }
-    EXPECT_EQ(screen.gewonnene_partien, 0);
-    EXPECT_EQ(screen.remis_partien, 0);
+    EXPECT_EQ(record().gewonnene_partien, 0);
+    EXPECT_EQ(record().remis_partien, 0);
 }
 
 } // namespace

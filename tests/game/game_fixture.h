@@ -1,10 +1,11 @@
 #pragma once
-// Shared set-up for the rules tests: a started run on a recording screen,
-// boards written as nine-line pictures, presses by cell, the five turn
-// states with the captions each one shows, and readable printing of the
-// game's values in failure messages and test names.
+// Shared set-up for the game object's tests: a started run whose steps are
+// shown on a recording screen, boards written as nine-line pictures, presses
+// by cell, throws by their numbers, the five turn states with the captions
+// each one shows, and readable printing of the game's values in failure
+// messages and test names.
 
-#include "game/rules.h"
+#include "game/game_object.h"
 #include "support/board_units.h"
 #include "support/fake_screen.h"
 #include "support/scripted_dice.h"
@@ -82,42 +83,6 @@ inline std::ostream& operator<<(std::ostream& os, Throw w) {
 inline std::ostream& operator<<(std::ostream& os, const Counts& c) {
     return os << "{red " << c.red_score << ", blue " << c.blue_stones << ", points " << c.points
               << "}";
-}
-
-inline const char* describe_step_kind(Step::Kind k) {
-    switch (k) {
-    case Step::Kind::Caption:
-        return "caption";
-    case Step::Kind::MoneyMenu:
-        return "money menu";
-    case Step::Kind::Stone:
-        return "stone";
-    case Step::Kind::RepaintBoard:
-        return "repaint board";
-    case Step::Kind::Cls:
-        return "cls";
-    case Step::Kind::ShowThrow:
-        return "show throw";
-    case Step::Kind::ResetFaces:
-        return "reset faces";
-    case Step::Kind::Logo:
-        return "logo";
-    case Step::Kind::Points:
-        return "points";
-    case Step::Kind::Book:
-        return "book";
-    case Step::Kind::Statistics:
-        return "statistics";
-    case Step::Kind::Settle:
-        return "settle";
-    case Step::Kind::NewGame:
-        return "new game";
-    }
-    return "?";
-}
-
-inline std::ostream& operator<<(std::ostream& os, Step::Kind k) {
-    return os << describe_step_kind(k);
 }
 
 // A position as its board picture and its state.
@@ -257,46 +222,116 @@ inline Captions expected_captions(Turn t, bool german) {
     return {"?", "?"};
 }
 
-// The step kinds of a script, for tests of what a move shows.
-inline std::vector<Step::Kind> step_kinds(const Script& s) {
-    std::vector<Step::Kind> kinds;
-    for (const Step& step : s)
-        kinds.push_back(step.kind);
-    return kinds;
-}
-
-inline bool contains_kind(const Script& s, Step::Kind kind) {
-    for (const Step& step : s)
-        if (step.kind == kind)
+// Whether steps hold one of a kind, for tests of what a move shows.
+template <class Kind> bool contains(const Steps& steps) {
+    for (const Step& step : steps)
+        if (std::holds_alternative<Kind>(step))
             return true;
     return false;
 }
 
+inline const char* result_text(Outcome o, bool german) {
+    switch (o) {
+    case Outcome::Won:
+        return german ? "Sie haben gewonnen" : "You win";
+    case Outcome::Lost:
+        return german ? "Sie haben verloren!" : "You lost !";
+    default:
+        return german ? "unendschieden!" : "remis!";
+    }
+}
+
+// Shows one step on the recording screen as the main window shows it.
+inline void show_on(RecordingScreen& screen, const Step& step, bool german) {
+    if (std::holds_alternative<step::Opening>(step)) {
+        screen.caption(Label::lbl_Meldungen, expected_captions(Turn::FirstThrow, german).messages);
+    } else if (std::holds_alternative<step::NewBoard>(step)) {
+        screen.Cls();
+        screen.repaint_Bild();
+        for (Label l : {Label::lbl_Meldungen, Label::lbl_Zug, Label::lbl_Punkte, Label::lbl_Tamblor,
+                        Label::lbl_Stein_Anz})
+            screen.caption(l, "");
+        screen.reset_Wurf_Alt();
+        screen.Logo_Zeichnen();
+    } else if (const auto* menu = std::get_if<step::MoneyMenu>(&step)) {
+        screen.enable_money_menu(menu->usable);
+    } else if (const auto* t = std::get_if<step::DiceThrown>(&step)) {
+        screen.Wurf_Anzeigen(t->dice_throw);
+    } else if (const auto* s = std::get_if<step::StonePlaced>(&step)) {
+        screen.Stein_Zeichnen(s->cell.column, s->cell.row,
+                              s->colour == StoneColour::Red ? StoneKind::Rot : StoneKind::Blau);
+    } else if (const auto* c = std::get_if<step::StoneCaptured>(&step)) {
+        screen.Stein_Zeichnen(c->cell.column, c->cell.row, StoneKind::Erase);
+    } else if (const auto* counted = std::get_if<step::Counted>(&step)) {
+        screen.caption(Label::lbl_Punkte, std::to_string(counted->counts.points));
+        screen.caption(Label::lbl_Tamblor, std::to_string(counted->counts.red_score));
+        screen.caption(Label::lbl_Stein_Anz, std::to_string(counted->counts.blue_stones));
+    } else if (const auto* to_move = std::get_if<step::ToMove>(&step)) {
+        const Captions z = expected_captions(to_move->turn, german);
+        screen.caption(Label::lbl_Meldungen, z.messages);
+        screen.caption(Label::lbl_Zug, z.player_move);
+    } else if (const auto* over = std::get_if<step::GameOver>(&step)) {
+        screen.caption(Label::lbl_Meldungen, result_text(over->outcome, german));
+        screen.caption(Label::lbl_Zug, "");
+    } else if (std::holds_alternative<step::StatisticsMoment>(step)) {
+        screen.show_statistics();
+    } else if (std::holds_alternative<step::Settlement>(step)) {
+        screen.Einsatz_Abrechnen();
+    } else if (const auto* recorded = std::get_if<step::GameRecorded>(&step)) {
+        screen.note("recorded " + recorded->log_line());
+    } else if (std::holds_alternative<step::SaveRecord>(step)) {
+        screen.note("saved");
+    } else if (std::holds_alternative<step::RecordReset>(step)) {
+        screen.note("reset");
+    }
+}
+
 // A run started as the main window starts it (the opening message, then a
-// new game) on a recording screen. Every move is played onto the screen at
-// once, and the position is checked after it.
+// new game) with scripted dice, its steps shown on a recording screen.
+// Every command is followed to its end at once, each command a step hands
+// back sent when it is reached, and the position is checked after it.
 struct GameHarness {
     GameHarness() {
-        play_script(rules.opening_message());
-        play_script(rules.Neues_Spiel());
+        run(command::Start{});
+        run(command::NewGame{});
     }
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
-    const Position& game() const { return rules.game(); }
+    const Position& game() const { return object.game(); }
+    const Record& record() const { return object.record(); }
 
-    Script play_script(const Script& script) {
-        play_at_once(script, screen, rules);
+    // The steps shown, without the commands handed back.
+    Steps run(const Command& c) {
+        Steps shown;
+        Steps pending = object.handle(c);
+        while (!pending.empty()) {
+            const Step step = pending.front();
+            pending.erase(pending.begin());
+            if (const auto* then = std::get_if<step::Then>(&step)) {
+                const Steps next = object.handle(then->command);
+                pending.insert(pending.begin(), next.begin(), next.end());
+                continue;
+            }
+            show_on(screen, step, object.german());
+            shown.push_back(step);
+        }
         EXPECT_EQ(game().why_not_ok(), "");
-        return script;
+        return shown;
     }
-    Script press(int column, int row) {
-        return play_script(rules.press_Bild(centre_of_cell(column), centre_of_cell(row)));
+    Steps press(int column, int row) {
+        return run(command::PressBoard{centre_of_cell(column), centre_of_cell(row)});
     }
-    Script press(Cell c) { return press(c.column, c.row); }
-    Script play_throw(int a, int b, int c) {
-        return play_script(rules.throw_dice(throw_of(a, b, c)));
+    Steps press(Cell c) { return press(c.column, c.row); }
+    // The throw command with dice that show a, b, c; dice the command does
+    // not throw are not kept for later.
+    Steps play_throw(int a, int b, int c) {
+        dice.queue_throw(a, b, c);
+        Steps shown = run(command::ThrowDice{});
+        dice.clear();
+        return shown;
     }
+    Steps play_throw(Throw w) { return play_throw(w.a, w.b, w.c); }
 
     // A board and a turn state set directly, for tests of one step; returns
     // the cell marked 'r', if any. A picture no game can reach fails the
@@ -309,19 +344,33 @@ struct GameHarness {
                           << "\" with " << captured << " captures";
             return b.player_move;
         }
-        rules.set_position(*p);
+        object.set_position(*p);
         return b.player_move;
     }
-    // Switches the language the way the menu does: flag, then a new game.
+    // Switches the language the way the menu does: language, then a new game.
     void set_language(bool german) {
-        rules.Tysk = german;
-        play_script(rules.Neues_Spiel());
+        if (object.german() != german)
+            run(command::SwitchLanguage{});
+    }
+    // Changes the record as the data file might have held it.
+    template <class Change> void edit_record(Change change) {
+        Record r = record();
+        change(r);
+        object.load_record(r);
+    }
+    // The stake the player has set, on a credit that covers it.
+    void set_stake(std::int32_t stake) {
+        Record r = record();
+        r.Einsatz = stake;
+        r.Kredit = std::max<std::int32_t>(r.Kredit, stake);
+        object.load_record(r);
     }
     Captions shown_captions() const {
         return {screen.text(Label::lbl_Meldungen), screen.text(Label::lbl_Zug)};
     }
 
-    Rules rules;
+    ScriptedDice dice;
+    GameObject object{GameObject::Setup{&dice}};
     RecordingScreen screen;
 };
 

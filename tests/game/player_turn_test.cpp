@@ -63,7 +63,6 @@ TEST_F(PlayerTurn, AcceptedDrawsShowTheStoneThenTheCountThenTheNextStep) {
     press(2, 8);
     EXPECT_EQ(screen.call_log, (CallLog{
                                    "stone 2,8 red",
-                                   "points -5",
                                    "lbl_Punkte=-5",
                                    "lbl_Tamblor=1",
                                    "lbl_Stein_Anz=6",
@@ -74,7 +73,6 @@ TEST_F(PlayerTurn, AcceptedDrawsShowTheStoneThenTheCountThenTheNextStep) {
     press(2, 7);
     EXPECT_EQ(screen.call_log, (CallLog{
                                    "stone 2,7 red",
-                                   "points -4",
                                    "lbl_Punkte=-4",
                                    "lbl_Tamblor=2",
                                    "lbl_Stein_Anz=6",
@@ -82,7 +80,7 @@ TEST_F(PlayerTurn, AcceptedDrawsShowTheStoneThenTheCountThenTheNextStep) {
                                    "lbl_Zug=",
                                }));
     EXPECT_EQ(game().counts(), (Counts{2, 6, -4}));
-    EXPECT_EQ(screen.Punkte, -4);
+    EXPECT_EQ(record().Punkte, -4);
 }
 
 TEST_F(PlayerTurn, PlaceReportsTheCellAndTheCount) {
@@ -104,7 +102,7 @@ TEST_F(PlayerTurn, FirstStoneFreedomEndsWithTheFirstStoneAndReturnsWithANewGame)
     EXPECT_TRUE(press(8, 2).empty()) << "far from red: refused now";
     EXPECT_FALSE(game().Rot(Cell(8, 2)));
     EXPECT_FALSE(game().Erster_Stein());
-    play_script(rules.Neues_Spiel());
+    run(command::NewGame{});
     play_throw(9, 5, 4);
     press(8, 2);
     EXPECT_TRUE(game().Rot(Cell(8, 2)));
@@ -145,7 +143,7 @@ TEST_P(Adjacency, LaterStonesMustTouchRedOrthogonally) {
     EXPECT_EQ(trial.place(f.board_cell).refusal, f.ground);
     EXPECT_EQ(mask::has(before.legal_cells(), f.board_cell), f.ground == Refusal::None);
     screen.forget();
-    const Script s = press(f.board_cell);
+    const Steps s = press(f.board_cell);
     if (f.ground == Refusal::None) {
         EXPECT_TRUE(game().Rot(f.board_cell));
         EXPECT_EQ(mask::count(game().red()), 2);
@@ -323,7 +321,7 @@ TEST_P(HitTest, FindsTheCellUnderThePointer) {
     const auto& f = GetParam();
     EXPECT_EQ(cell_at(f.x, f.y), std::optional<Cell>(f.board_cell));
     set_position(Empty_Board, Turn::FreeDraw);
-    play_script(rules.press_Bild(f.x, f.y));
+    run(command::PressBoard{f.x, f.y});
     EXPECT_EQ(screen.stones_of(StoneKind::Rot),
               (StoneCalls{red_stone_at(f.board_cell.column, f.board_cell.row)}));
     EXPECT_EQ(cells_in(game().red()), (std::vector<Cell>{f.board_cell}));
@@ -377,7 +375,7 @@ TEST_P(OffBoard, PressIsRefusedWithoutTouchingTheBoard) {
     set_position(turn == Turn::FreeDraw ? Empty_Board : edge, turn);
     const Position before = game();
     screen.forget();
-    const Script s = play_script(rules.press_Bild(pos.first, pos.second));
+    const Steps s = run(command::PressBoard{pos.first, pos.second});
     EXPECT_TRUE(s.empty());
     EXPECT_TRUE(screen.call_log.empty());
     EXPECT_EQ(game(), before);

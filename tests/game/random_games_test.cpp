@@ -1,8 +1,8 @@
 // Many seeded random games, random legal stones and random throws, each
 // move tried on copies first. After every move the position is consistent,
 // the copy it was made from is untouched, refused moves change nothing, the
-// legal cells are exactly the cells a stone may go on, and the move's script
-// leaves the screen showing what the position holds.
+// legal cells are exactly the cells a stone may go on, and the game object's
+// steps leave the screen showing what the position holds.
 
 #include "game_fixture.h"
 #include "screen_board.h"
@@ -63,13 +63,14 @@ void check_wrong_inputs(const Position& p, std::mt19937& random_source) {
 }
 
 // What the screen shows after a move that did not end the game.
-void check_screen(const RecordingScreen& screen, const ScreenBoard& board, const Position& p,
+void check_screen(const GameHarness& run, const ScreenBoard& board, const Position& p,
                   bool german) {
+    const RecordingScreen& screen = run.screen;
     const Counts c = p.counts();
     EXPECT_EQ(screen.text(Label::lbl_Tamblor), std::to_string(c.red_score));
     EXPECT_EQ(screen.text(Label::lbl_Stein_Anz), std::to_string(c.blue_stones));
     EXPECT_EQ(screen.text(Label::lbl_Punkte), std::to_string(c.points));
-    EXPECT_EQ(screen.Punkte, c.points);
+    EXPECT_EQ(run.record().Punkte, c.points);
     EXPECT_EQ(screen.text(Label::lbl_Meldungen), expected_captions(p.turn(), german).messages);
     EXPECT_EQ(screen.text(Label::lbl_Zug), expected_captions(p.turn(), german).player_move);
     EXPECT_EQ(board.text(), board_text(p));
@@ -90,26 +91,27 @@ class RandomGames : public ::testing::TestWithParam<SeedRun> {};
 TEST_P(RandomGames, KeepEveryPositionConsistentAndEveryScreenTrue) {
     const SeedRun run = GetParam();
     std::mt19937 random_source(run.seed);
-    Rules rules;
-    rules.Tysk = run.seed % 2 == 0;
-    RecordingScreen screen;
+    GameHarness h;
+    h.set_language(run.seed % 2 == 0);
+    GameObject& object = h.object;
+    RecordingScreen& screen = h.screen;
     ScreenBoard board;
     board.follow(screen);
     // At the statistics window the final board and count are still shown.
     screen.on_statistics = [&] {
-        const Position& end = rules.game();
+        const Position& end = object.game();
         EXPECT_TRUE(end.over());
         EXPECT_EQ(board.text(), board_text(end));
         EXPECT_EQ(screen.text(Label::lbl_Tamblor), std::to_string(end.counts().red_score));
         EXPECT_EQ(screen.text(Label::lbl_Stein_Anz), std::to_string(end.counts().blue_stones));
     };
-    play_at_once(rules.Neues_Spiel(), screen, rules);
+    h.run(command::NewGame{});
     std::array<int, 4> results{};
     int moves = 0;
 
     for (int game_no = 0; game_no < run.games; ++game_no) {
         Position p;
-        ASSERT_EQ(rules.game(), p);
+        ASSERT_EQ(object.game(), p);
         int moves_this_game = 0;
         while (!p.over()) {
             ASSERT_LT(++moves_this_game, 500) << "the game does not end";
@@ -125,7 +127,7 @@ TEST_P(RandomGames, KeepEveryPositionConsistentAndEveryScreenTrue) {
             // The move, on a copy of the position before it.
             const Position before = p;
             Position afterwards = p;
-            Script script;
+            Command move;
             int captured = 0;
             if (p.Spieler()) {
                 const BoardMask usable = p.legal_cells();
@@ -137,7 +139,7 @@ TEST_P(RandomGames, KeepEveryPositionConsistentAndEveryScreenTrue) {
                 EXPECT_TRUE(afterwards.Rot(c));
                 EXPECT_EQ(r.counts, afterwards.counts());
                 captured = r.captures().size;
-                script = rules.place_stone(c);
+                move = command::PlaceStone{c};
             } else {
                 std::uniform_int_distribution<int> surface(1, 6);
                 const int f1 = surface(random_source), f2 = surface(random_source),
@@ -148,22 +150,25 @@ TEST_P(RandomGames, KeepEveryPositionConsistentAndEveryScreenTrue) {
                 EXPECT_EQ(afterwards.last_throw(), w);
                 EXPECT_EQ(r.counts, afterwards.counts());
                 captured = r.captures().size;
-                script = rules.throw_dice(w);
+                h.dice.queue_faces(f1, f2, f3);
+                move = command::ThrowDice{};
             }
             EXPECT_EQ(p, before) << "the copy the move was made from changed";
             EXPECT_EQ(afterwards.why_not_ok(), "");
             EXPECT_EQ(afterwards.Gefangen(), before.Gefangen() + captured);
             EXPECT_EQ(mask::count(afterwards.red() & before.red()), mask::count(before.red()))
                 << "a red stone disappeared";
-            EXPECT_EQ(rules.game(), afterwards) << "the rules played a different move";
-
-            // The script played onto the screen.
-            play_at_once(script, screen, rules);
+            // The game object plays it and the screen shows it.
+            const bool ends = afterwards.over();
+            h.run(move);
+            if (!ends) {
+                EXPECT_EQ(object.game(), afterwards) << "the game object played a different move";
+            }
             ++moves;
             p = afterwards;
             if (!p.over()) {
-                ASSERT_EQ(rules.game(), p);
-                check_screen(screen, board, p, rules.Tysk);
+                ASSERT_EQ(object.game(), p);
+                check_screen(h, board, p, object.german());
             }
         }
         ++results[static_cast<std::size_t>(p.outcome())];
@@ -171,15 +176,16 @@ TEST_P(RandomGames, KeepEveryPositionConsistentAndEveryScreenTrue) {
         check_wrong_inputs(p, random_source);
 
         // The game-ending script booked it and started the next game.
-        EXPECT_EQ(screen.gewonnene_partien, results[static_cast<std::size_t>(Outcome::Won)]);
-        EXPECT_EQ(screen.verlorene_partien, results[static_cast<std::size_t>(Outcome::Lost)]);
-        EXPECT_EQ(screen.remis_partien, results[static_cast<std::size_t>(Outcome::Drawn)]);
+        const Record& record = object.record();
+        EXPECT_EQ(record.gewonnene_partien, results[static_cast<std::size_t>(Outcome::Won)]);
+        EXPECT_EQ(record.verlorene_partien, results[static_cast<std::size_t>(Outcome::Lost)]);
+        EXPECT_EQ(record.remis_partien, results[static_cast<std::size_t>(Outcome::Drawn)]);
         EXPECT_EQ(screen.statistics, game_no + 1);
-        EXPECT_EQ(screen.Punkte, p.counts().points);
-        EXPECT_EQ(rules.game(), Position());
+        EXPECT_EQ(record.Punkte, p.counts().points);
+        EXPECT_EQ(object.game(), Position());
         EXPECT_EQ(board.count_of('.'), 81);
         EXPECT_EQ(screen.text(Label::lbl_Meldungen),
-                  expected_captions(Turn::FirstThrow, rules.Tysk).messages);
+                  expected_captions(Turn::FirstThrow, object.german()).messages);
     }
     EXPECT_EQ(results[static_cast<std::size_t>(Outcome::None)], 0);
     RecordProperty("moves", moves);

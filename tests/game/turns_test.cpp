@@ -4,6 +4,7 @@
 
 #include "game_fixture.h"
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,26 +19,24 @@ using CallLog = std::vector<std::string>;
 // ---------------------------------------------------------------- start-up
 
 TEST(StartUp, OpensWithTheGermanDiceMessageAndNothingElse) {
-    Rules rules;
-    RecordingScreen screen;
-    play_at_once(rules.opening_message(), screen, rules);
-    EXPECT_EQ(screen.call_log, (CallLog{"lbl_Meldungen=Würfeln Sie endlich"}))
-        << "the opening message is shown before the window is placed, and no new game "
-           "has started yet";
-    EXPECT_EQ(rules.Zug_Text(), "Würfeln Sie endlich");
-    EXPECT_EQ(rules.game(), Position());
+    GameObject object;
+    const Steps s = object.handle(command::Start{});
+    ASSERT_EQ(s.size(), 1u) << "the opening message is shown before the window is placed, and "
+                               "no new game has started yet";
+    EXPECT_TRUE(std::holds_alternative<step::Opening>(s.front()));
+    EXPECT_TRUE(object.german());
+    EXPECT_EQ(object.game(), Position());
 }
 
 class NewGame : public GameTest {};
 
 TEST_F(NewGame, AfterStartUpTheBoardIsEmptyTheDiceAreDueAndTheMenuIsFree) {
-    EXPECT_TRUE(rules.Tysk);
+    EXPECT_TRUE(object.german());
     EXPECT_EQ(game(), Position());
     EXPECT_EQ(game().turn(), Turn::FirstThrow);
     EXPECT_EQ(game().last_throw(), Throw{});
 
     EXPECT_EQ(screen.text(Label::lbl_Meldungen), "Würfeln Sie endlich");
-    EXPECT_EQ(rules.Zug_Text(), "Würfeln Sie endlich");
     for (Label l : {Label::lbl_Zug, Label::lbl_Punkte, Label::lbl_Tamblor, Label::lbl_Stein_Anz}) {
         EXPECT_FALSE(screen.texts(l).empty()) << label_name(l) << " was emptied";
         EXPECT_EQ(screen.text(l), "") << label_name(l);
@@ -56,7 +55,7 @@ TEST_F(NewGame, RunsItsStepsInOrder) {
     screen.on_repaint = [&] {
         EXPECT_EQ(game(), Position()) << "the board repaints from an empty board";
     };
-    play_script(rules.Neues_Spiel());
+    run(command::NewGame{});
     EXPECT_EQ(screen.call_log, (CallLog{
                                    "cls",
                                    "board repainted",
@@ -65,10 +64,10 @@ TEST_F(NewGame, RunsItsStepsInOrder) {
                                    "lbl_Punkte=",
                                    "lbl_Tamblor=",
                                    "lbl_Stein_Anz=",
+                                   "faces reset",
+                                   "emblem",
                                    "lbl_Meldungen=Würfeln Sie endlich",
                                    "lbl_Zug=",
-                                   "faces reset",
-                                   "emblem at 450,370 radius 9 RGB(255, 0, 0)",
                                    "mnu_Geld enabled",
                                }));
 }
@@ -79,13 +78,15 @@ TEST_F(NewGame, MidGameEmptiesTheBoardAndKeepsWhatOutlivesAGame) {
     press(5, 6);
     play_throw(9, 9, 8);
     ASSERT_EQ(game().turn(), Turn::FirstDraw);
-    screen.gewonnene_partien = 11;
-    screen.verlorene_partien = 12;
-    screen.remis_partien = 13;
-    const int points = screen.Punkte;
+    edit_record([](Record& r) {
+        r.gewonnene_partien = 11;
+        r.verlorene_partien = 12;
+        r.remis_partien = 13;
+    });
+    const int points = record().Punkte;
     screen.forget();
 
-    const Script s = play_script(rules.Neues_Spiel());
+    const Steps s = run(command::NewGame{});
 
     EXPECT_EQ(game(), Position());
     EXPECT_EQ(game().Gefangen(), 0);
@@ -96,72 +97,41 @@ TEST_F(NewGame, MidGameEmptiesTheBoardAndKeepsWhatOutlivesAGame) {
     EXPECT_EQ(screen.text(Label::lbl_Meldungen), "Würfeln Sie endlich");
 
     // Nothing of the lasting record is touched.
-    for (Step::Kind k : {Step::Kind::Points, Step::Kind::Book, Step::Kind::Statistics,
-                         Step::Kind::Settle, Step::Kind::NewGame})
-        EXPECT_FALSE(contains_kind(s, k)) << k;
-    EXPECT_EQ(screen.gewonnene_partien, 11);
-    EXPECT_EQ(screen.verlorene_partien, 12);
-    EXPECT_EQ(screen.remis_partien, 13);
-    EXPECT_EQ(screen.Punkte, points)
+    EXPECT_FALSE(contains<step::Counted>(s));
+    EXPECT_FALSE(contains<step::GameRecorded>(s));
+    EXPECT_FALSE(contains<step::StatisticsMoment>(s));
+    EXPECT_FALSE(contains<step::Settlement>(s));
+    EXPECT_FALSE(contains<step::SaveRecord>(s));
+    EXPECT_EQ(record().gewonnene_partien, 11);
+    EXPECT_EQ(record().verlorene_partien, 12);
+    EXPECT_EQ(record().remis_partien, 13);
+    EXPECT_EQ(record().Punkte, points)
         << "points keep their last value although the label is emptied";
 }
 
 TEST_F(NewGame, InEnglishAsksToPlayDice) {
     set_language(false);
     EXPECT_EQ(shown_captions(), (Captions{"Play dice", ""}));
-    EXPECT_EQ(rules.Zug_Text(), "Play dice");
     set_language(true);
     EXPECT_EQ(shown_captions(), (Captions{"Würfeln Sie endlich", ""}));
 }
 
-// The money menu is the new game's alone to free; no move touches it, so it
-// stays as the stake check leaves it until the next game.
-TEST_F(NewGame, IsTheOnlyScriptThatTouchesTheMoneyMenu) {
-    std::vector<Script> moves;
-    moves.push_back(play_throw(1, 3, 2));
-    moves.push_back(press(5, 5));
-    moves.push_back(press(5, 6));
-    moves.push_back(play_throw(9, 9, 8));
-    for (const Script& s : moves) {
-        ASSERT_FALSE(s.empty());
-        EXPECT_FALSE(contains_kind(s, Step::Kind::MoneyMenu));
-    }
-    EXPECT_TRUE(contains_kind(rules.Neues_Spiel(), Step::Kind::MoneyMenu));
+// The money menu is the new game's alone to free; every throw command locks
+// it and no press touches it, so it stays locked until the next game.
+TEST_F(NewGame, IsTheOnlyCommandThatFreesTheMoneyMenu) {
+    const auto menu_in = [](const Steps& s) -> std::optional<bool> {
+        for (const Step& step : s)
+            if (const auto* menu = std::get_if<step::MoneyMenu>(&step))
+                return menu->usable;
+        return std::nullopt;
+    };
+    EXPECT_EQ(menu_in(play_throw(1, 3, 2)), false);
+    EXPECT_EQ(menu_in(press(5, 5)), std::nullopt);
+    EXPECT_EQ(menu_in(press(5, 6)), std::nullopt);
+    EXPECT_EQ(menu_in(play_throw(9, 9, 8)), false);
+    EXPECT_EQ(menu_in(play_throw(9, 9, 8)), false) << "a refused throw locks it too";
+    EXPECT_EQ(menu_in(run(command::NewGame{})), true);
 }
-
-// ---------------------------------------------------------------- turn flags
-
-struct FlagCase {
-    Turn turn;
-    bool player;
-    bool second_draw;
-    bool first_stone;
-};
-
-std::ostream& operator<<(std::ostream& os, const FlagCase& f) {
-    return os << f.turn;
-}
-
-class TurnFlags : public ::testing::TestWithParam<FlagCase> {};
-
-TEST_P(TurnFlags, AreReadOffTheTurnState) {
-    const auto& f = GetParam();
-    const bool first = f.turn == Turn::FirstThrow || f.turn == Turn::FreeDraw;
-    const BoardMask red = first ? 0 : mask::of(Cell(5, 5));
-    const auto p = Position::set_up(red, 0, f.turn);
-    ASSERT_TRUE(p.has_value());
-    EXPECT_EQ(p->Spieler(), f.player);
-    EXPECT_EQ(p->Zweiter_Zug(), f.second_draw);
-    EXPECT_EQ(p->Erster_Stein(), f.first_stone);
-}
-
-INSTANTIATE_TEST_SUITE_P(Turns, TurnFlags,
-                         ::testing::Values(FlagCase{Turn::FirstThrow, false, false, true},
-                                           FlagCase{Turn::Throw, false, false, false},
-                                           FlagCase{Turn::FreeDraw, true, false, true},
-                                           FlagCase{Turn::FirstDraw, true, false, false},
-                                           FlagCase{Turn::SecondDraw, true, true, false}),
-                         [](const auto& info) { return turn_name(info.param.turn); });
 
 // ---------------------------------------------------------------- captions
 
@@ -169,18 +139,15 @@ class CaptionsPerTurn : public GameTestWith<std::tuple<Turn, bool>> {};
 
 TEST_P(CaptionsPerTurn, MessageLineAndDrawLabelFollowTheTurn) {
     const auto [turn, german] = GetParam();
-    rules.Tysk = german;
+    set_language(german);
     const bool first = turn == Turn::FirstThrow || turn == Turn::FreeDraw;
     const auto p = Position::set_up(first ? 0 : mask::of(Cell(5, 5)), 0, turn);
     ASSERT_TRUE(p.has_value());
-    rules.set_position(*p);
+    object.set_position(*p);
     screen.forget();
-    play_script(rules.Meldung_Zeigen());
+    run(command::ShowTurn{});
     const Captions expected = expected_captions(turn, german);
     EXPECT_EQ(shown_captions(), expected);
-    // The text kept is the draw label's while the player moves, else the
-    // message line's.
-    EXPECT_EQ(rules.Zug_Text(), p->Spieler() ? expected.player_move : expected.messages);
     EXPECT_EQ(screen.call_log,
               (CallLog{"lbl_Meldungen=" + expected.messages, "lbl_Zug=" + expected.player_move}));
     EXPECT_EQ(game(), *p) << "showing the captions changes nothing";
@@ -240,7 +207,7 @@ protected:
         play_throw(9, 9, 8);
     }
 
-    Script fire(InputEvent e) {
+    Steps fire(InputEvent e) {
         switch (e) {
         case InputEvent::Throw:
             return play_throw(6, 9, 6); // (6,9) (6,6) (9,6): empty in every state here
@@ -287,27 +254,25 @@ TEST_P(TurnTransition, MovesTheTurnAndCaptionsAsTheTurnOrderSays) {
     ASSERT_EQ(shown_captions(), expected_captions(u.start_at, german)) << "set-up";
 
     const Position before = game();
-    const std::string text_before = rules.Zug_Text();
     const auto captions_before = screen.captions;
     screen.forget();
 
     EXPECT_EQ(refusal_for(before, u.input_event), u.refused);
-    const Script s = fire(u.input_event);
+    const Steps s = fire(u.input_event);
 
     EXPECT_EQ(game().turn(), u.turn_after);
     EXPECT_EQ(shown_captions(), expected_captions(u.turn_after, german));
     if (u.refused != Refusal::None) {
-        // Ignored input shows nothing and changes nothing.
-        EXPECT_TRUE(s.empty());
-        EXPECT_TRUE(screen.call_log.empty());
+        // Ignored input shows nothing of the game and changes nothing; a
+        // throw command still locks the money menu after its stake check.
+        for (const Step& step : s)
+            EXPECT_TRUE(std::holds_alternative<step::MoneyMenu>(step) ||
+                        std::holds_alternative<step::StakeChecked>(step))
+                << "step " << step.index();
         EXPECT_EQ(game(), before);
-        EXPECT_EQ(rules.Zug_Text(), text_before);
         EXPECT_EQ(screen.captions, captions_before);
         return;
     }
-    EXPECT_EQ(rules.Zug_Text(), game().Spieler()
-                                    ? expected_captions(u.turn_after, german).player_move
-                                    : expected_captions(u.turn_after, german).messages);
     if (u.input_event == InputEvent::Throw) {
         EXPECT_EQ(screen.throws, (std::vector<Throw>{throw_of(6, 9, 6)}));
         EXPECT_EQ(screen.stones_of(StoneKind::Blau).size(), 3u);

@@ -93,7 +93,7 @@ TEST_P(WholeGamePlan, RunsFromStartUpToABookedResult) {
     const GamePlan& plan = GetParam();
     if (!plan.german)
         set_language(false);
-    screen.stake = plan.stake;
+    set_stake(plan.stake);
     const bool german = plan.german;
     std::size_t next_throw = static_cast<std::size_t>(plan.first_throw);
     int throws = 0;
@@ -103,7 +103,7 @@ TEST_P(WholeGamePlan, RunsFromStartUpToABookedResult) {
         // The dice.
         ASSERT_EQ(shown_captions(), expected_captions(Turn::Throw, german));
         const Throw w = Throws[next_throw++ % std::size(Throws)];
-        play_script(rules.throw_dice(w));
+        play_throw(w);
         ++throws;
         if (is_over())
             break;
@@ -114,7 +114,7 @@ TEST_P(WholeGamePlan, RunsFromStartUpToABookedResult) {
         for (int player_move = 1; player_move <= 2 && !is_over(); ++player_move) {
             const auto [k, r] = next_move(board);
             const int reds_before = board.count_of('R');
-            play_script(rules.press_Bild(centre_of_cell(k) + 200, centre_of_cell(r) - 200));
+            run(command::PressBoard{centre_of_cell(k) + 200, centre_of_cell(r) - 200});
             ++moves;
             if (is_over())
                 break;
@@ -128,10 +128,10 @@ TEST_P(WholeGamePlan, RunsFromStartUpToABookedResult) {
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(screen.statistics, 1);
     EXPECT_EQ(screen.settlements, plan.stake > 0 ? 1 : 0);
-    EXPECT_EQ(screen.gewonnene_partien, *result == "won" ? 1 : 0);
-    EXPECT_EQ(screen.verlorene_partien, *result == "lost" ? 1 : 0);
-    EXPECT_EQ(screen.remis_partien, *result == "drawn" ? 1 : 0);
-    EXPECT_EQ(screen.Punkte, points);
+    EXPECT_EQ(record().gewonnene_partien, *result == "won" ? 1 : 0);
+    EXPECT_EQ(record().verlorene_partien, *result == "lost" ? 1 : 0);
+    EXPECT_EQ(record().remis_partien, *result == "drawn" ? 1 : 0);
+    EXPECT_EQ(record().Punkte, points);
     EXPECT_GT(moves, 2) << "a whole game, not one move";
     // A new game is ready, the dice to throw.
     EXPECT_EQ(game(), Position());

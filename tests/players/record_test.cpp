@@ -1,3 +1,4 @@
+#include "game/game_object.h"
 #include "game_run.h"
 #include "replay.h"
 
@@ -37,6 +38,51 @@ TEST(Record, PlayedGamesReplayExactly) {
             const auto list = tokens(g.record);
             EXPECT_EQ(list.front().substr(0, 1), "t");
             EXPECT_EQ(list.back(), outcome_token(g.outcome, g.counts));
+        }
+    }
+}
+
+// The game object's line of a finished game is a record line the lab replays
+// to the same outcome, whether the person or the demo's computer player
+// played it; the demo's game is marked after the line.
+TEST(Record, GameObjectLinesReplayExactly) {
+    for (bool demo : {false, true}) {
+        for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+            SCOPED_TRACE((demo ? "demo, seed " : "person, seed ") + std::to_string(seed));
+            ClockRandom dice(seed);
+            GameObject::Setup setup;
+            setup.dice = &dice;
+            setup.computer = "greedy";
+            GameObject game(setup);
+            game.handle(command::Start{});
+            game.handle(command::NewGame{});
+            if (demo)
+                game.handle(command::AttachComputer{});
+            std::optional<step::GameRecorded> recorded;
+            Outcome outcome = Outcome::None;
+            for (int action = 0; action < 500 && !recorded; ++action) {
+                Steps steps;
+                if (demo)
+                    steps = game.handle(command::Beat{});
+                else if (game.game().Spieler())
+                    steps =
+                        game.handle(command::PlaceStone{mask::nth(game.game().legal_cells(), 0)});
+                else
+                    steps = game.handle(command::ThrowDice{});
+                for (const Step& s : steps) {
+                    if (const auto* over = std::get_if<step::GameOver>(&s)) {
+                        outcome = over->outcome;
+                        for (const Step& b : game.handle(command::BookGame{}))
+                            if (const auto* r = std::get_if<step::GameRecorded>(&b))
+                                recorded = *r;
+                    }
+                }
+            }
+            ASSERT_TRUE(recorded.has_value()) << "no game ended";
+            EXPECT_EQ(check_line(recorded->line), std::nullopt) << recorded->line;
+            EXPECT_TRUE(recorded->line.ends_with(outcome_token(outcome, game.game().counts())));
+            EXPECT_EQ(recorded->computer_played, demo);
+            EXPECT_EQ(recorded->log_line(), demo ? recorded->line + " demo" : recorded->line);
         }
     }
 }

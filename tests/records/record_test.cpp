@@ -2,7 +2,7 @@
 // within what the data file's reader accepts, so a record the game writes
 // is always one its next start reads back.
 
-#include "records/record.h"
+#include "game/record.h"
 #include "records/record_format.h"
 
 #include <gtest/gtest.h>

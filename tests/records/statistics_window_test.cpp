@@ -4,6 +4,7 @@
 #include "records/statistics_numbers.h"
 #include "records/statistics_window.h"
 #include "support/layout_checks.h"
+#include "support/record_commands.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -46,7 +47,8 @@ protected:
     StatisticsWindowTest() {
         s.Einsatz = 30;
         s.Kredit = 4200;
-        window = std::make_unique<StatisticsWindow>(nullptr, s, [this] { ++saved; });
+        window = std::make_unique<StatisticsWindow>(nullptr, s, test::commands_on(s),
+                                                    [this] { ++saved; });
     }
 
     void reveal(const Tally& b) {
@@ -225,7 +227,8 @@ TEST_F(StatisticsWindowTest, ClearCommandZeroesSavesAndShowsAtOnce) {
     QTemporaryDir dir;
     DataFile file(dir.path(), [](const RecordNotice&) {});
     s.Punkte = -5;
-    window = std::make_unique<StatisticsWindow>(nullptr, s, [&] { file.Datei_Schreiben(s); });
+    window = std::make_unique<StatisticsWindow>(nullptr, s, test::commands_on(s),
+                                                [&] { file.Datei_Schreiben(s); });
     reveal({4, 1, 2});
     ASSERT_FALSE(only_background());
 
@@ -339,7 +342,7 @@ TEST_F(StatisticsWindowTest, FocusStartsOnOkAndTabsToClearThenTheChart) {
 TEST_F(StatisticsWindowTest, PlacedLeftOfTheMainWindowAtItsTop) {
     QWidget main_window;
     main_window.move(400, 120);
-    auto* secondary = new StatisticsWindow(&main_window, s, {});
+    auto* secondary = new StatisticsWindow(&main_window, s, test::commands_on(s), {});
     place_left_of_main_window(secondary, &main_window);
     EXPECT_EQ(secondary->pos(), QPoint(400 - draw::to_px(2700), 120));
 }

@@ -122,7 +122,7 @@ TEST_F(Accessibility, CellsNameTheirContentInTheGamesLanguage) {
         SCOPED_TRACE(german ? "German" : "English");
         if (!german)
             window->switch_language(); // a new game in English
-        ASSERT_EQ(window->game_rules().Tysk, german);
+        ASSERT_EQ(window->game().german(), german);
         EXPECT_EQ(board()->text(QAccessible::Name), german ? "Spielbrett" : "board");
         die.queue_throw(1, 3, 2);
         window->throw_dice_command();
@@ -194,8 +194,7 @@ TEST_F(Accessibility, ThrowAndCaptureAreAnnouncedOnTheDicePanel) {
     BoardMask red = 0;
     for (Cell c : {Cell(5, 4), Cell(5, 6), Cell(4, 5), Cell(6, 4)})
         red |= mask::of(c);
-    window->game_rules().set_position(
-        *Position::set_up(red, mask::of(Cell(5, 5)), Turn::FirstDraw));
+    window->game().set_position(*Position::set_up(red, mask::of(Cell(5, 5)), Turn::FirstDraw));
     BoardAccessibility::serving(window->Bild())->refresh();
     heard().clear();
     press(6, 5);
@@ -233,9 +232,11 @@ TEST_F(Accessibility, CountsSayWhatTheyCount) {
 }
 
 TEST_F(Accessibility, StatisticsChartReadsAsItsCounts) {
-    s().gewonnene_partien = 3;
-    s().verlorene_partien = 1;
-    s().remis_partien = 2;
+    Record counts = s();
+    counts.gewonnene_partien = 3;
+    counts.verlorene_partien = 1;
+    counts.remis_partien = 2;
+    window->game().load_record(counts);
     StatisticsWindow& statistics = window->frm_Statistik();
     statistics.show();
     QApplication::processEvents();

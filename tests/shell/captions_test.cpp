@@ -14,13 +14,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -43,25 +46,47 @@ std::vector<CaptionTarget> all_targets() {
     return targets;
 }
 
-TEST(CaptionTable, ListsEveryTargetOnceInTheOrderOfTheSwitch) {
-    std::set<CaptionTarget> seen;
-    for (std::size_t i = 0; i < Caption_Table.size(); ++i) {
-        const CaptionRow& line = Caption_Table[i];
-        SCOPED_TRACE(i + 1);
-        EXPECT_EQ(line.target, static_cast<CaptionTarget>(i));
-        EXPECT_TRUE(seen.insert(line.target).second);
-        EXPECT_EQ(&row_of(line.target), &line);
+// Every row has a text in every column, and the entries added to the game
+// come after the designed ones, so the designed captions are set first.
+TEST(CaptionTable, EveryRowHasItsTextsAndTheAddedEntriesComeLast) {
+    for (const CaptionRow& line : Caption_Table) {
+        SCOPED_TRACE(line.designed);
         for (const char* text : {line.designed, line.in_german, line.in_english}) {
             ASSERT_NE(text, nullptr);
             EXPECT_STRNE(text, "");
         }
     }
-    EXPECT_EQ(Caption_Table[0].target, CaptionTarget::mnu_Spiel);
-    EXPECT_EQ(Caption_Table[24].target, CaptionTarget::lbl_Meldungen);
-    // The added entries come after the switch's 25 steps.
-    EXPECT_EQ(Caption_Table[25].target, CaptionTarget::mnu_hint);
-    EXPECT_EQ(Caption_Table[26].target, CaptionTarget::mnu_demo);
-    EXPECT_EQ(Caption_Table[27].target, CaptionTarget::mnu_handbook);
+    const auto position = [](CaptionTarget target) { return &row_of(target) - &Caption_Table[0]; };
+    const CaptionTarget added_entries[] = {CaptionTarget::mnu_hint, CaptionTarget::mnu_demo,
+                                           CaptionTarget::mnu_handbook};
+    const auto is_added = [&](CaptionTarget t) {
+        return std::find(std::begin(added_entries), std::end(added_entries), t) !=
+               std::end(added_entries);
+    };
+    for (CaptionTarget added : added_entries)
+        for (const CaptionRow& line : Caption_Table)
+            if (!is_added(line.target)) {
+                EXPECT_GT(position(added), position(line.target)) << line.designed;
+            }
+}
+
+// The messages of the two message lines: the designed texts, and the added
+// ones short enough to stand whole in the label in either language.
+TEST_F(MainWindowTest, AddedMessagesFitTheMessageLines) {
+    for (const MessageRow& row : Message_Table) {
+        if (static_cast<int>(row.message) < static_cast<int>(Message::HintThrowFirst))
+            continue;
+        for (bool german : {true, false}) {
+            const QString text = message_text(row.message, german);
+            SCOPED_TRACE(text.toStdString());
+            for (QLabel* label : {window->lbl_Meldungen(), window->lbl_Zug()}) {
+                const QFontMetrics metrics(label->font());
+                EXPECT_LE(metrics.horizontalAdvance(text), label->contentsRect().width());
+            }
+        }
+    }
+    EXPECT_EQ(message_text(Message::ThrowDice, true), QStringLiteral("Würfeln Sie endlich"));
+    EXPECT_EQ(message_text(Message::Lost, false), QStringLiteral("You lost !"));
 }
 
 struct StepTexts {

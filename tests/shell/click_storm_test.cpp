@@ -43,7 +43,7 @@ std::uint64_t storm_seed() {
 
 // What must hold between any two inputs; empty when it does.
 std::string violation(MainWindow& f) {
-    const Position& p = f.game_rules().game();
+    const Position& p = f.game().game();
     if (auto error = p.why_not_ok(); !error.empty())
         return error;
     // Between moves the score labels show the board as it stands.
@@ -174,7 +174,7 @@ private:
     // A cell the rules would take now, if any: a random empty cell next to
     // a red stone (any empty cell for the first stone of a game).
     std::optional<QPointF> allowed_cell_point() {
-        const BoardMask allowed = m_f.game_rules().game().legal_cells();
+        const BoardMask allowed = m_f.game().game().legal_cells();
         const int amount = mask::count(allowed);
         if (amount == 0)
             return std::nullopt;
@@ -231,10 +231,14 @@ TEST(ClickStorm, RandomInputKeepsTheRecordSoundAndTheLabelsTrue) {
     ClockRandom die(seed);
     int finished = 0;
     int code = -1;
-    auto window = std::make_unique<MainWindow>(MainWindow::Setup{&die, folder.path(), [&](int c) {
+    auto window = std::make_unique<MainWindow>(MainWindow::Setup{&die,
+                                                                 folder.path(),
+                                                                 [&](int c) {
                                                                      ++finished;
                                                                      code = c;
-                                                                 }});
+                                                                 },
+                                                                 nullptr,
+                                                                 {}});
     window->on_load();
     window->show();
     QApplication::processEvents();

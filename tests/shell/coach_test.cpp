@@ -127,10 +127,10 @@ TEST_F(MainWindowTest, HintWhileTheDiceAreToThrowSaysSoAndMarksNothing) {
 }
 
 TEST_F(MainWindowTest, DemoGamesLeaveTheStatisticsTheStakeAndTheFileAlone) {
-    s().gewonnene_partien = 3;
-    s().verlorene_partien = 2;
-    s().Einsatz = 100;
-    s().Punkte = 17;
+    edit_record([](Record& r) { r.gewonnene_partien = 3; });
+    edit_record([](Record& r) { r.verlorene_partien = 2; });
+    edit_record([](Record& r) { r.Einsatz = 100; });
+    edit_record([](Record& r) { r.Punkte = 17; });
     const Record before = s();
     const QString path = folder.filePath(QStringLiteral("Tamblor_.dat"));
 
@@ -148,7 +148,7 @@ TEST_F(MainWindowTest, DemoGamesLeaveTheStatisticsTheStakeAndTheFileAlone) {
         ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << "no result window in a demo";
     }
     ASSERT_TRUE(played) << "the demo finished no game";
-    EXPECT_TRUE(window->demo_played());
+    EXPECT_TRUE(window->game().computer_played());
     EXPECT_EQ(s(), before);
     EXPECT_EQ(window->frm_Statistik_if_created(), nullptr);
     EXPECT_EQ(window->frm_Geld_if_created(), nullptr);
@@ -168,11 +168,66 @@ TEST_F(MainWindowTest, AGameThePlayerPlaysAfterTheDemoIsCountedAgain) {
     queue_many_throws(die);
     window->demo().set_pace(1);
     window->demo_command();
-    ASSERT_TRUE(wait_until([&] { return window->demo_played(); }));
+    ASSERT_TRUE(wait_until([&] { return window->game().computer_played(); }));
     QTest::mouseClick(window->drawing_surface(), Qt::LeftButton);
     EXPECT_FALSE(window->demo().running());
     ASSERT_TRUE(wait_for_move());
-    EXPECT_TRUE(window->demo_played()) << "the game the demo played in stays uncounted";
+    EXPECT_TRUE(window->game().computer_played()) << "the game the demo played in stays uncounted";
     window->new_game_command();
-    EXPECT_FALSE(window->demo_played());
+    EXPECT_FALSE(window->game().computer_played());
+}
+
+// While the demo plays, the two message lines say so and how to stop it; a
+// stop before the demo acted gives the player's own turn back, and taking
+// over a game the demo acted in says once that it will not count.
+TEST_F(MainWindowTest, DemoSaysItPlaysAndTakingOverItsGameSaysOnceThatItWillNotCount) {
+    struct Texts {
+        const char* playing;
+        const char* how_to_stop;
+        const char* uncounted;
+        const char* throw_dice;
+    };
+    const Texts german{"Vorführung läuft", "Klick/Taste: Stopp", "Partie zählt nicht",
+                       "Würfeln Sie endlich"};
+    const Texts english{"Demo is playing", "click or key: stop", "Game will not count",
+                        "Play dice"};
+    queue_many_throws(die);
+    for (bool in_english : {false, true}) {
+        SCOPED_TRACE(in_english ? "English" : "German");
+        const Texts& t = in_english ? english : german;
+        if (in_english)
+            window->switch_language();
+        ASSERT_TRUE(wait_for_move());
+
+        // Attached, but no beat yet.
+        window->demo().set_pace(60000);
+        window->demo_command();
+        ASSERT_TRUE(wait_for_move());
+        EXPECT_EQ(window->lbl_Meldungen()->text(), t.playing);
+        EXPECT_EQ(window->lbl_Zug()->text(), t.how_to_stop);
+        QTest::keyClick(window->Bild(), Qt::Key_Right);
+        ASSERT_TRUE(wait_for_move());
+        EXPECT_FALSE(window->demo().running());
+        EXPECT_EQ(window->lbl_Meldungen()->text(), t.throw_dice) << "the game still counts";
+
+        // The demo throws; the player takes over.
+        window->demo().set_pace(1);
+        window->demo_command();
+        ASSERT_TRUE(wait_until([&] { return window->game().computer_played(); }));
+        QTest::keyClick(window->Bild(), Qt::Key_Right);
+        ASSERT_TRUE(wait_for_move());
+        ASSERT_FALSE(game_no().over());
+        EXPECT_EQ(window->lbl_Meldungen()->text(), t.uncounted);
+        // Once: the player's next action shows the game's own messages again.
+        if (game_no().Spieler()) {
+            const Cell c = mask::nth(game_no().legal_cells(), 0);
+            window->press_Bild(c.column * 500 - 250, c.row * 500 - 250);
+        } else {
+            window->cmd_Wuerfeln()->click();
+        }
+        ASSERT_TRUE(wait_for_move());
+        EXPECT_NE(window->lbl_Meldungen()->text(), t.uncounted);
+        window->new_game_command();
+        ASSERT_TRUE(wait_for_move());
+    }
 }

@@ -58,7 +58,7 @@ protected:
         QTest::keyClick(window.get(), key, modifiers);
     }
     void to_language(bool english) {
-        if (english != !window->game_rules().Tysk)
+        if (english != !window->game().german())
             window->switch_language();
         ASSERT_TRUE(wait_for_move());
     }
@@ -155,7 +155,8 @@ TEST_F(Shortcuts, KeysDoWhatTheirEntriesDoInBothLanguages) {
         // D: the demo, which the next key stops.
         press(Qt::Key_D);
         EXPECT_TRUE(window->demo().running());
-        window->demo().stop();
+        press(Qt::Key_Space);
+        EXPECT_FALSE(window->demo().running());
     }
     // Ctrl+Q: the exit.
     press(Qt::Key_Q, Qt::ControlModifier);
@@ -231,16 +232,21 @@ TEST_F(StakeKeys, ShiftWithTheButtonsKeysLowersThePlainKeysRaise) {
     money.show();
     money.activateWindow();
     QApplication::processEvents();
+    const auto set_stake = [this](std::int32_t stake) {
+        Record r = s();
+        r.Einsatz = stake;
+        window->game().load_record(r);
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        s().Einsatz = 50;
+        set_stake(50);
         money.cmd_Einsatz()->setFocus();
         QTest::keyClick(money.cmd_Einsatz(), c.key, c.modifiers);
         QApplication::processEvents();
         EXPECT_EQ(s().Einsatz, 50 + c.change);
     }
     // Lowered from the keyboard it stops at nothing, as with the mouse.
-    s().Einsatz = 10;
+    set_stake(10);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(money.cmd_Einsatz(), Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(s().Einsatz, 0);

@@ -18,15 +18,24 @@
 
 namespace tamblor::test {
 
+template <class Change> void edit_record_of(MainWindow& w, Change change) {
+    Record r = w.player_record();
+    change(r);
+    w.game().load_record(r);
+}
+
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        window =
-            std::make_unique<MainWindow>(MainWindow::Setup{&die, folder.path(), [this](int code) {
-                                                               finished = true;
-                                                               exit_code = code;
-                                                           }});
+        window = std::make_unique<MainWindow>(MainWindow::Setup{&die,
+                                                                folder.path(),
+                                                                [this](int code) {
+                                                                    finished = true;
+                                                                    exit_code = code;
+                                                                },
+                                                                nullptr,
+                                                                {}});
         window->on_load();
         window->show();
         QApplication::processEvents();
@@ -39,8 +48,10 @@ protected:
         QApplication::processEvents();
     }
 
-    Record& s() { return window->player_record(); }
-    const Position& game_no() const { return window->game_rules().game(); }
+    const Record& s() { return window->player_record(); }
+    // Changes the record as the data file might have held it.
+    template <class Change> void edit_record(Change change) { edit_record_of(*window, change); }
+    const Position& game_no() const { return window->game().game(); }
 
     // Waits until the move being shown is over.
     bool wait_for_move() {

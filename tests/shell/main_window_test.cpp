@@ -44,7 +44,7 @@ TEST_F(MainWindowTest, StartsWithOpeningMessageEmptyLabelsAndDesignMenus) {
         menu_texts(*window),
         "&Spiel|  &neu|  &Tipp|  &Vorführen|  &beenden|&Optionen|  &Statistik|  &Anleitung|&Regeln|"
         "&Nerik'sche Würfel|&Geld|&englisch");
-    EXPECT_TRUE(window->game_rules().Tysk);
+    EXPECT_TRUE(window->game().german());
     EXPECT_EQ(s().Kredit, 5000);
 }
 
@@ -151,7 +151,7 @@ TEST_F(MainWindowTest, NewGameFromTheMenuKeepsTheRecordAndReopensTheMoneyMenu) {
     die.queue_throw(1, 3, 2);
     window->cmd_Wuerfeln()->click();
     EXPECT_FALSE(window->mnu_Geld()->isEnabled());
-    s().gewonnene_partien = 4;
+    edit_record([](Record& r) { r.gewonnene_partien = 4; });
     window->mnu_neu()->trigger();
     EXPECT_TRUE(window->mnu_Geld()->isEnabled());
     EXPECT_EQ(s().gewonnene_partien, 4);
@@ -184,7 +184,7 @@ TEST_F(MainWindowTest, InputDuringACaptureIsRefusedInsteadOfNested) {
     for (const Case& test_case : cases) {
         SCOPED_TRACE(test_case.name);
         window->new_game_command();
-        window->game_rules().set_position(trap_position());
+        window->game().set_position(trap_position());
         const auto before = s().gewonnene_partien + s().verlorene_partien + s().remis_partien;
         window->press_Bild(test::centre_of_cell(6), test::centre_of_cell(5));
         // The captured stone blinks on a timer: the press has returned, the
@@ -195,7 +195,7 @@ TEST_F(MainWindowTest, InputDuringACaptureIsRefusedInsteadOfNested) {
         EXPECT_EQ(game_no().Gefangen(), 1);
         EXPECT_FALSE(game_no().Rot(Cell(6, 3)));
         EXPECT_EQ(game_no().turn(), Turn::SecondDraw);
-        EXPECT_TRUE(window->game_rules().Tysk);
+        EXPECT_TRUE(window->game().german());
         EXPECT_EQ(s().gewonnene_partien + s().verlorene_partien + s().remis_partien, before);
         EXPECT_EQ(window->lbl_Zug()->text(), "Zweiter Zug");
         EXPECT_EQ(window->lbl_Tamblor()->text(), "6");
@@ -203,8 +203,8 @@ TEST_F(MainWindowTest, InputDuringACaptureIsRefusedInsteadOfNested) {
 }
 
 TEST_F(MainWindowTest, LeavingDuringACaptureSavesOnceAndShowsNothingMore) {
-    window->game_rules().set_position(trap_position());
-    s().Punkte = 42;
+    window->game().set_position(trap_position());
+    edit_record([](Record& r) { r.Punkte = 42; });
     window->press_Bild(test::centre_of_cell(6), test::centre_of_cell(5));
     ASSERT_TRUE(window->playback_running());
     window->mnu_exit()->trigger();
@@ -227,11 +227,11 @@ QByteArray exit_and_read(const std::function<void(MainWindow&)>& gone) {
     test::ScriptedDice die;
     int finished = 0;
     {
-        MainWindow f({&die, folder.path(), [&](int) { ++finished; }});
+        MainWindow f({&die, folder.path(), [&](int) { ++finished; }, nullptr, {}});
         f.on_load();
         f.show();
-        f.player_record().Punkte = -7;
-        f.player_record().remis_partien = 3;
+        test::edit_record_of(f, [](Record& r) { r.Punkte = -7; });
+        test::edit_record_of(f, [](Record& r) { r.remis_partien = 3; });
         f.frm_Statistik(); // a secondary window exists and is closed too
         gone(f);
         EXPECT_FALSE(f.isVisible());
@@ -276,4 +276,25 @@ TEST_F(MainWindowTest, OnlyAClickOnTheWindowsOwnAreaBringsUpTheTitleScreen) {
     }
     QTest::mouseClick(window->drawing_surface(), Qt::LeftButton);
     EXPECT_EQ(surface.BackColor, colour::Palette_1);
+}
+
+// The stake-rules window prints in the language of the moment it paints,
+// which the game object keeps: after a switch, and after a switch back.
+TEST_F(MainWindowTest, StakeRulesWindowFollowsTheLanguageSwitch) {
+    MoneyRulesWindow& rules = window->frm_GeldRegeln();
+    const auto printed = [&rules] {
+        rules.show();
+        rules.drawing_surface()->Refresh();
+        const QImage picture = rules.drawing_surface()->surface().Bild();
+        rules.hide();
+        return picture;
+    };
+    const QImage in_german = printed();
+    window->switch_language();
+    ASSERT_TRUE(wait_for_move());
+    const QImage in_english = printed();
+    EXPECT_NE(in_english, in_german);
+    window->switch_language();
+    ASSERT_TRUE(wait_for_move());
+    EXPECT_EQ(printed(), in_german);
 }

@@ -60,8 +60,8 @@ public:
 class RecordSaving : public testing::Test {
 protected:
     void start_run() {
-        window = std::make_unique<MainWindow>(
-            MainWindow::Setup{&die, dir.path(), [this](int code) { exit_code = code; }, &reporter});
+        window = std::make_unique<MainWindow>(MainWindow::Setup{
+            &die, dir.path(), [this](int code) { exit_code = code; }, &reporter, {}});
         window->on_load();
         window->show();
     }
@@ -88,7 +88,7 @@ protected:
         BoardMask blue = 0;
         for (Cell c : {Cell(2, 1), Cell(2, 2), Cell(1, 3)})
             blue |= mask::of(c);
-        window->game_rules().set_position(
+        window->game().set_position(
             *Position::set_up(mask::of(Cell(1, 1)), blue, Turn::SecondDraw, 2));
         QTimer closer;
         closer.setInterval(10);
@@ -235,7 +235,7 @@ bool fits(const QLineEdit* t) {
 TEST_F(RecordSaving, EveryNumberTheWindowsShowFitsItsControlAndSmallOnesKeepTheirFont) {
     constexpr auto i32_min = std::numeric_limits<std::int32_t>::min();
     start_run();
-    Record& s = window->player_record();
+    Record s = window->player_record();
     const QFont lbl_Punkte_font = window->lbl_Punkte()->font();
     auto& statistics = window->frm_Statistik();
     const QFont lbl_Anzahl_font = statistics.lbl_Anzahl(0)->font();
@@ -244,6 +244,7 @@ TEST_F(RecordSaving, EveryNumberTheWindowsShowFitsItsControlAndSmallOnesKeepThei
     s.verlorene_partien = -Largest_Game_Count;
     s.remis_partien = Largest_Game_Count;
     s.Punkte = i32_min;
+    window->game().load_record(s);
     statistics.show_values();
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(fits(statistics.lbl_Anzahl(i)))
@@ -253,6 +254,7 @@ TEST_F(RecordSaving, EveryNumberTheWindowsShowFitsItsControlAndSmallOnesKeepThei
     auto& stake_window = window->frm_Geld();
     s.Kredit = i32_min;
     s.Einsatz = i32_min;
+    window->game().load_record(s);
     stake_window.show();
     QApplication::processEvents();
     EXPECT_EQ(stake_window.txt_Kredit()->text(), QStringLiteral("-2147483648"));
@@ -264,6 +266,7 @@ TEST_F(RecordSaving, EveryNumberTheWindowsShowFitsItsControlAndSmallOnesKeepThei
 
     // Back to small values: the designed fonts again.
     s.gewonnene_partien = 7;
+    window->game().load_record(s);
     statistics.show_values();
     EXPECT_EQ(statistics.lbl_Anzahl(0)->font(), lbl_Anzahl_font);
     draw::show_whole(window->lbl_Punkte(), QStringLiteral("-17"));

@@ -5,6 +5,7 @@
 #include "draw/twips.h"
 #include "stakes/money_window.h"
 #include "support/layout_checks.h"
+#include "support/record_commands.h"
 
 #include <QAction>
 #include <QLabel>
@@ -30,7 +31,7 @@ protected:
 
     MoneyWindow& money_window() {
         if (!window)
-            window = new MoneyWindow(&main_window, s, [this] {
+            window = new MoneyWindow(&main_window, s, test::commands_on(s), [this] {
                 rules_visible_at_call = window->isVisible();
                 ++to_rules;
             });

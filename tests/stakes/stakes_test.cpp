@@ -6,6 +6,7 @@
 #include "stakes/stake_rules_window.h"
 #include "stakes/stakes.h"
 #include "support/modal_window.h"
+#include "support/record_commands.h"
 #include "support/test_names.h"
 
 #include "windows/windows.h"
@@ -42,40 +43,69 @@ protected:
             w->hide();
     }
 
+    // The throw command's stake check: the game object decides, the window
+    // shows it.
     bool check_stake() {
-        return stakes::Einsatz_Pruefen(
-            s, [this] { mnu_Geld_left_enabled = false; },
-            [this]() -> MoneyWindow& { return stake_window(); },
+        bool too_high = false;
+        for (const Step& step : test::commands_on(s)(command::ThrowDice{})) {
+            if (const auto* menu = std::get_if<step::MoneyMenu>(&step))
+                mnu_Geld_left_enabled = menu->usable;
+            if (const auto* check = std::get_if<step::StakeChecked>(&step))
+                too_high = check->too_high;
+        }
+        stakes::show_stake_check(
+            too_high, [this]() -> MoneyWindow& { return stake_window(); },
             [this](MoneyWindow& f) {
                 event_log.push_back("modeless");
                 show_modeless(&f);
             });
+        return !too_high;
     }
 
-    // Settles and waits until the settlement is over, as the main window's
-    // playback does.
+    // The end of a game with `result`, settled as the game object settles it
+    // and shown as the main window's playback shows it; waits until the
+    // settlement is over.
     void settle_stake() {
+        GameObject game;
+        game.load_record(s);
+        game.set_finished(result);
+        // The money window shows the record the game object keeps.
+        Steps steps = game.handle(command::BookGame{});
+        s = game.record();
         bool done = false;
-        stakes::Einsatz_Abrechnen(
-            s, result, stake_window(),
-            [this](MoneyWindow& f, std::function<void()> afterwards) {
-                event_log.push_back("modal");
-                show_modal(&f, [this, afterwards] {
-                    event_log.push_back("modal over");
-                    afterwards();
-                });
-            },
-            [this] {
+        while (!steps.empty()) {
+            const Step step = steps.front();
+            steps.erase(steps.begin());
+            Steps next;
+            if (const auto* settlement = std::get_if<step::Settlement>(&step)) {
+                bool shown = false;
+                stakes::show_settlement(
+                    settlement->credit, stake_window(),
+                    [this](MoneyWindow& f, std::function<void()> afterwards) {
+                        event_log.push_back("modal");
+                        show_modal(&f, [this, afterwards] {
+                            event_log.push_back("modal over");
+                            afterwards();
+                        });
+                    },
+                    [&shown] { shown = true; });
+                EXPECT_TRUE(test::wait_until([&shown] { return shown; }, 6000))
+                    << "a modal showing never ended";
+                // The window's own commands went to the test's record.
+                game.load_record(s);
+            } else if (std::holds_alternative<step::RecordReset>(step)) {
                 event_log.push_back("reset");
-                s.gewonnene_partien = s.verlorene_partien = s.remis_partien = 0;
-                s.gesamte_partien = 0;
-                s.Einsatz = 0;
-                s.Kredit = 5000;
-                s.Punkte = 0;
-            },
-            [&done] { done = true; });
-        EXPECT_TRUE(test::wait_until([&done] { return done; }, 6000))
-            << "a modal showing never ended";
+            } else if (const auto* then = std::get_if<step::Then>(&step)) {
+                if (std::holds_alternative<command::NewGame>(then->command))
+                    done = true;
+                else
+                    next = game.handle(then->command);
+                s = game.record();
+            }
+            steps.insert(steps.begin(), next.begin(), next.end());
+        }
+        EXPECT_TRUE(done) << "the settlement never reached the next game";
+        s = game.record();
     }
 
     // As the main window's money menu does.
@@ -104,7 +134,7 @@ protected:
                                     [this] { show_modeless(&stake_window()); });
     }};
     OnDemand<MoneyWindow> stake_window{[this] {
-        return new MoneyWindow(&main_window, s, [this] {
+        return new MoneyWindow(&main_window, s, test::commands_on(s), [this] {
             stake_window().hide();
             show_modeless(&rules());
         });

@@ -1,9 +1,10 @@
 #pragma once
-// A screen that records what a script asks of it: every call in order, the
-// current captions, the stones drawn, and the lasting record a real screen
-// keeps (games won, lost and drawn, the points, the settlements).
+// A screen that records what the game object's steps ask of it, as the main
+// window would show them: every call in order, the current captions, the
+// stones drawn, the statistics and settlement moments. The texts are the
+// designed ones, written out here rather than taken from the program's table.
 
-#include "game/screen.h"
+#include "game/game_object.h"
 
 #include <functional>
 #include <map>
@@ -14,6 +15,12 @@
 #include <vector>
 
 namespace tamblor::test {
+
+// The five labels of the main window that the steps write.
+enum class Label { lbl_Meldungen, lbl_Zug, lbl_Punkte, lbl_Tamblor, lbl_Stein_Anz };
+
+// What a stone call does with a cell.
+enum class StoneKind { Rot = 1, Blau = 2, Erase = 3 };
 
 struct StoneCall {
     int column;
@@ -69,12 +76,8 @@ inline const char* describe_outcome(Outcome o) {
     return "?";
 }
 
-class RecordingScreen final : public Screen {
+class RecordingScreen final {
 public:
-    // The stake the player has set; like the real screen, the fake settles
-    // only when it is above zero.
-    int stake = 0;
-
     // What happens inside the result windows, the repaint and the stone
     // drawing; tests replace these to look at the record at that moment.
     std::function<void()> on_statistics = [] {};
@@ -82,73 +85,51 @@ public:
     std::function<void(const StoneCall&)> on_stone = [](const StoneCall&) {};
     std::function<void()> on_repaint = [] {};
 
-    void caption(Label l, const std::string& text) override {
+    void caption(Label l, const std::string& text) {
         captions[l] = text;
         caption_sequence.emplace_back(l, text);
         call_log.push_back(std::string(label_name(l)) + "=" + text);
     }
-    void enable_money_menu(bool usable) override {
+    void enable_money_menu(bool usable) {
         mnu_Geld_enabled = usable;
         call_log.push_back(usable ? "mnu_Geld enabled" : "mnu_Geld disabled");
     }
-    void Stein_Zeichnen(int column, int row, StoneKind type) override {
+    void Stein_Zeichnen(int column, int row, StoneKind type) {
         stone_calls.push_back({column, row, type});
         call_log.push_back("stone " + std::to_string(column) + "," + std::to_string(row) + " " +
                            describe_stone_kind(type));
         on_stone(stone_calls.back());
     }
-    void repaint_Bild() override {
+    void repaint_Bild() {
         ++Bild_repaints;
         call_log.push_back("board repainted");
         on_repaint();
     }
-    void Cls() override {
+    void Cls() {
         ++cls;
         call_log.push_back("cls");
     }
-    void Wurf_Anzeigen(Throw dice_throw) override {
+    void Wurf_Anzeigen(Throw dice_throw) {
         throws.push_back(dice_throw);
         call_log.push_back("throw shown " + std::to_string(dice_throw.a) + "," +
                            std::to_string(dice_throw.b) + "," + std::to_string(dice_throw.c));
     }
-    void reset_Wurf_Alt() override {
+    void reset_Wurf_Alt() {
         ++Wurf_Alt_resets;
         call_log.push_back("faces reset");
     }
-    void Logo_Zeichnen(float x, float y, float r, int red, int green, int blue) override {
+    void Logo_Zeichnen() {
         ++logo;
-        call_log.push_back("emblem at " + float_text(x) + "," + float_text(y) + " radius " +
-                           float_text(r) + " RGB(" + std::to_string(red) + ", " +
-                           std::to_string(green) + ", " + std::to_string(blue) + ")");
+        call_log.push_back("emblem");
     }
-    void set_points(int points) override {
-        Punkte = points;
-        call_log.push_back("points " + std::to_string(points));
-    }
-    void book_result(Outcome result) override {
-        switch (result) {
-        case Outcome::Won:
-            ++gewonnene_partien;
-            break;
-        case Outcome::Lost:
-            ++verlorene_partien;
-            break;
-        case Outcome::Drawn:
-            ++remis_partien;
-            break;
-        case Outcome::None:
-            break;
-        }
-        call_log.push_back(std::string("booked ") + describe_outcome(result));
-    }
-    void show_statistics() override {
+    // A step with no picture of its own, by name.
+    void note(const std::string& what) { call_log.push_back(what); }
+    void show_statistics() {
         ++statistics;
         call_log.push_back("statistics");
         on_statistics();
     }
-    void Einsatz_Abrechnen() override {
-        if (stake <= 0)
-            return;
+    void Einsatz_Abrechnen() {
         ++settlements;
         call_log.push_back("settlement");
         on_settlement();
@@ -177,8 +158,8 @@ public:
         return sequence;
     }
 
-    // Forgets the calls recorded so far; the hooks, the current captions,
-    // the menu state and the lasting record stay.
+    // Forgets the calls recorded so far; the hooks, the current captions
+    // and the menu state stay.
     void forget() {
         caption_sequence.clear();
         stone_calls.clear();
@@ -200,19 +181,6 @@ public:
     int logo = 0;
     int statistics = 0;
     int settlements = 0;
-
-    // The lasting record, as booked by the scripts.
-    int gewonnene_partien = 0;
-    int verlorene_partien = 0;
-    int remis_partien = 0;
-    int Punkte = 0;
-
-private:
-    static std::string float_text(float f) {
-        std::ostringstream os;
-        os << f;
-        return os.str();
-    }
 };
 
 } // namespace tamblor::test

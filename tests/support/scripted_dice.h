@@ -30,6 +30,8 @@ public:
         return r;
     }
     bool empty() const { return m_values.empty(); }
+    // Forgets what was queued and not drawn.
+    void clear() { m_values.clear(); }
     // How many queued numbers have not been drawn yet.
     std::size_t rest() const { return m_values.size(); }
 

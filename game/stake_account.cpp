@@ -1,4 +1,4 @@
-#include "stakes/stake_account.h"
+#include "game/stake_account.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,7 +2,7 @@
 // the settlement arithmetic, including values at the edge of the 32-bit
 // range that a data file may hold.
 
-#include "stakes/stake_account.h"
+#include "game/stake_account.h"
 #include "support/test_names.h"
 
 #include <gtest/gtest.h>

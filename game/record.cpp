@@ -1,4 +1,4 @@
-#include "records/record.h"
+#include "game/record.h"
 
 namespace tamblor {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The stake account on the game state record: raising, lowering and clearing
 // the stake, the checks that refuse a throw or the money window's OK, and the
-// settlement of a finished game. No toolkit here; the money window and the
-// two steps in stakes.h put these rules on screen.
+// settlement of a finished game. No toolkit here; the game object applies
+// them, the money window in stakes/ puts them on screen.
 
-#include "records/record.h"
+#include "game/record.h"
 
 #include <cstdint>
 
@@ -14,8 +14,6 @@ namespace tamblor {
 inline constexpr std::int32_t Stake_Step = 10;
 // Above this credit the whole record starts again from its reset values.
 inline constexpr std::int32_t Credit_Limit = 5000000;
-// The one message of the stake account, the same in both languages (UTF-8).
-inline constexpr const char* Stake_Too_High_Message = "Einsatz zu hoch!!!";
 
 // True when a throw, or the money window's OK, must be refused: a stake
 // above 0 is set and it is greater than the credit. Without a stake nothing
