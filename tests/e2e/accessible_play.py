@@ -129,7 +129,12 @@ os.chmod(runtime, 0o700)
 game = subprocess.Popen(
     [PROGRAM, "--data-dir", runtime],
     env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-             XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8"))
+             XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8",
+             # The language chosen here, and the games played, stay with this
+             # run: the player's own settings and games log are not touched,
+             # and a choice left by an earlier run does not change this start.
+             XDG_CONFIG_HOME=os.path.join(runtime, "config"),
+             XDG_DATA_HOME=os.path.join(runtime, "data")))
 processes.insert(0, game)
 
 
