@@ -115,13 +115,16 @@ CellList cells_of(BoardMask m) {
 
 // Calls visit(first, end) for each distinct end of the turn that begins or
 // goes on in p, trying the stones to place now in the order given. Two
-// stones placed in either order leave the same position, visited once: the
-// red stones tell the ends apart, as a first stone that ends the game
-// leaves one red stone fewer. Stops early when visit returns false.
+// stones placed in either order leave the same position, visited once under
+// the first stone tried first: a pair is skipped when its second stone was
+// tried as a first stone before and that stone alone did not end the game
+// (a first stone that ends the game leaves one red stone fewer, another
+// end). A cell freed by a capture was never a first stone, so its pair is
+// always new. Stops early when visit returns false.
 template <class Visit>
 void each_completion(const Position& p, const CellList& firsts, const Visit& visit) {
     const bool pair = p.turn() != Turn::SecondDraw;
-    std::vector<BoardMask> seen;
+    BoardMask tried = 0;
     for (const Cell first : firsts) {
         Position q = p;
         q.place(first);
@@ -130,15 +133,13 @@ void each_completion(const Position& p, const CellList& firsts, const Visit& vis
                 return;
             continue;
         }
-        for (BoardMask n = q.legal_cells(); n != 0; n &= n - 1) {
+        for (BoardMask n = q.legal_cells() & ~tried; n != 0; n &= n - 1) {
             Position r = q;
             r.place(mask::cell_of(mask::lowest(n)));
-            if (std::find(seen.begin(), seen.end(), r.red()) != seen.end())
-                continue;
-            seen.push_back(r.red());
             if (!visit(first, r))
                 return;
         }
+        tried |= mask::of(first);
     }
 }
 
