@@ -163,6 +163,8 @@ double best_turn_deeper(const Position& p, std::size_t keep) {
     std::array<std::pair<double, Position>, 4> top{};
     std::size_t n = 0;
     keep = std::min(keep, top.size());
+    if (keep == 0)
+        return best_turn(p);
     each_completion(p, cells_of(p.legal_cells()), [&](Cell, const Position& end) {
         const double v = end.over() ? evaluate(end) : evaluate_turn_end(end);
         if (n < keep) {
