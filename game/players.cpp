@@ -259,11 +259,12 @@ private:
 
 // The look-aheads by name: the earlier one, whose red reply within the
 // second throw is valued by the evaluation of turn ends, kept for
-// comparison; then the strongest, whose reply is its best turn valued over
-// the throw after it, as the first look values its own turns.
+// comparison; then the strongest, which takes the best five turns to the
+// second throw and values its reply there, its best turn, over the throw
+// after it, as the first look values its own turns.
 constexpr std::array<std::string_view, 4> Names = {"random", "greedy", "lookahead-top3",
                                                    Strongest_Player};
-constexpr std::array<LookaheadDepth, 2> Depths = {{{3, 3, 0, 0}, {3, 3, 0, 1}}};
+constexpr std::array<LookaheadDepth, 2> Depths = {{{3, 3, 0, 0}, {5, 5, 0, 1}}};
 
 } // namespace
 

@@ -161,7 +161,7 @@ TEST_P(LookaheadSearch, ChoosesTheBestOfItsCandidatesOverTwoThrows) {
 
 INSTANTIATE_TEST_SUITE_P(Players, LookaheadSearch,
                          testing::Values(SearchCase{"lookahead-top3", {3, 3, 0, 0}, 6},
-                                         SearchCase{"lookahead", {3, 3, 0, 1}, 3},
+                                         SearchCase{"lookahead", {5, 5, 0, 1}, 3},
                                          SearchCase{"", {1, 12, 0.03, 0}, 6},
                                          SearchCase{"", {2, 2, 0, 2}, 3}));
 
