@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -64,25 +65,37 @@ std::vector<Position> strongest_draws() {
     return list;
 }
 
+// This thread's processor time in ms: on a shared machine the wall time of
+// a choice includes the time other programs held the core, this does not.
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void BM_StrongestChoice(benchmark::State& state) {
     static const std::vector<Position> draws = strongest_draws();
     const auto player = make_player(Strongest_Player);
-    std::vector<double> ms;
+    std::vector<double> ms, cpu_ms;
     std::size_t i = 0;
     for (auto _ : state) {
         const Position& p = draws[i++ % draws.size()];
         const auto start = std::chrono::steady_clock::now();
+        const double cpu_start = thread_cpu_ms();
         benchmark::DoNotOptimize(player->choose(p, {i, std::nullopt}));
+        cpu_ms.push_back(thread_cpu_ms() - cpu_start);
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - start;
         ms.push_back(took.count());
     }
-    std::sort(ms.begin(), ms.end());
-    const auto at = [&ms](double q) {
-        return ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))];
+    const auto at = [](std::vector<double>& list, double q) {
+        std::sort(list.begin(), list.end());
+        return list[static_cast<std::size_t>(q * static_cast<double>(list.size() - 1))];
     };
-    state.counters["p50_ms"] = at(0.50);
-    state.counters["p95_ms"] = at(0.95);
+    state.counters["p50_ms"] = at(ms, 0.50);
+    state.counters["p95_ms"] = at(ms, 0.95);
+    state.counters["cpu_p50_ms"] = at(cpu_ms, 0.50);
+    state.counters["cpu_p95_ms"] = at(cpu_ms, 0.95);
     state.counters["draws"] = static_cast<double>(draws.size());
 }
 // Every draw of the sample once per repetition.

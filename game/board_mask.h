@@ -42,9 +42,18 @@ constexpr BoardMask neighbours(BoardMask m) {
     return ((m << 1) | (m >> 1) | (m << RowStride) | (m >> RowStride)) & Board;
 }
 
+// Counted by bit arithmetic rather than std::popcount, which without a
+// popcount instruction in the target becomes a library call on every use;
+// the computer players count masks millions of times per decision.
+constexpr int count64(std::uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
 constexpr int count(BoardMask m) {
-    return std::popcount(static_cast<std::uint64_t>(m)) +
-           std::popcount(static_cast<std::uint64_t>(m >> 64));
+    return count64(static_cast<std::uint64_t>(m)) + count64(static_cast<std::uint64_t>(m >> 64));
 }
 
 constexpr bool has(BoardMask m, Cell c) {

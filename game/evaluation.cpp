@@ -38,21 +38,35 @@ BoardMask reachable(BoardMask red, BoardMask empty) {
     }
 }
 
-// How many throws name each cell, by bit.
-std::array<int, 128> naming_by_bit() {
-    std::array<int, 128> table{};
-    for (int bit = 0; bit < 128; ++bit)
-        if (mask::has(mask::Board, mask::cell_of(bit)))
-            table[static_cast<std::size_t>(bit)] = throw_odds().naming_of(mask::cell_of(bit));
+// How many throws name the cells of one row's pattern, for each row and
+// each of the 512 patterns, so a mask is weighed in nine look-ups.
+using RowNaming = std::array<std::array<int, 512>, 9>;
+
+RowNaming naming_by_row() {
+    RowNaming table{};
+    const ThrowOdds& odds = throw_odds();
+    for (int r = 0; r < 9; ++r)
+        for (int pattern = 0; pattern < 512; ++pattern)
+            for (int k = 0; k < 9; ++k)
+                if ((pattern >> k) & 1)
+                    table[static_cast<std::size_t>(r)][static_cast<std::size_t>(pattern)] +=
+                        odds.naming_of(Cell(k + 1, r + 1));
     return table;
 }
 
+const RowNaming Naming = naming_by_row();
+
 // The chance, summed over the cells of m, that the next throw names them.
+// Rows 1 to 6 lie in the low 64 bits, row 7 straddles the halves.
 double naming_weight(BoardMask m) {
-    static const std::array<int, 128> naming = naming_by_bit();
+    const auto lo = static_cast<std::uint64_t>(m);
+    const auto hi = static_cast<std::uint64_t>(m >> 64);
     int sum = 0;
-    for (; m != 0; m &= m - 1)
-        sum += naming[static_cast<std::size_t>(mask::lowest(m))];
+    for (std::size_t r = 0; r < 6; ++r)
+        sum += Naming[r][(lo >> (r * mask::RowStride)) & 511];
+    sum += Naming[6][((lo >> 60) | (hi << 4)) & 511];
+    sum += Naming[7][(hi >> 6) & 511];
+    sum += Naming[8][(hi >> 16) & 511];
     return static_cast<double>(sum) / Throw_Count;
 }
 

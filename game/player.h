@@ -7,6 +7,7 @@
 #include "game/position.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,6 +40,24 @@ inline constexpr std::string_view Strongest_Player = "lookahead";
 
 // A player by name; empty for an unknown name.
 std::unique_ptr<Player> make_player(std::string_view name);
+
+// How far a look-ahead player searches. Every way to complete the turn is
+// valued by the mean evaluation over the next throw; then the best turns by
+// that value are valued again over two throws: at least `least` of them,
+// and up to `most` while their value is within `margin` of the best. Within
+// the second throw red's reply is the best turn by the evaluation of turn
+// ends, or, with `inner` above 0, the best of the `inner` (at most 4) best
+// such turns valued again over the throw after them.
+struct LookaheadDepth {
+    std::size_t least = 3;
+    std::size_t most = 3;
+    double margin = 0;
+    std::size_t inner = 0;
+};
+
+// A look-ahead player of that depth under that name (the name is not
+// copied); the lab and the tests compare depths with it.
+std::unique_ptr<Player> make_lookahead(std::string_view name, LookaheadDepth depth);
 
 // The strongest player's cell for p within `budget` (hint and demo).
 Cell best_cell(const Position& p, std::chrono::microseconds budget, std::uint64_t seed = 0);

@@ -13,12 +13,10 @@ namespace tamblor {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> Names = {"random", "greedy", Strongest_Player};
-
 // A legal cell drawn uniformly by the seed.
 class RandomPlayer final : public Player {
 public:
-    std::string_view name() const override { return Names[0]; }
+    std::string_view name() const override { return "random"; }
     Cell choose(const Position& p, const Request& request) const override {
         const BoardMask legal = p.legal_cells();
         if (legal == 0)
@@ -54,7 +52,7 @@ std::vector<Scored> one_move(const Position& p, std::uint64_t seed) {
 // The cell whose position right after it evaluates best.
 class GreedyPlayer final : public Player {
 public:
-    std::string_view name() const override { return Names[1]; }
+    std::string_view name() const override { return "greedy"; }
     Cell choose(const Position& p, const Request& request) const override {
         const auto list = one_move(p, request.seed);
         return list.empty() ? Cell{} : list.front().cell;
@@ -115,13 +113,16 @@ CellList cells_of(BoardMask m) {
 
 // Calls visit(first, end) for each distinct end of the turn that begins or
 // goes on in p, trying the stones to place now in the order given. Two
-// stones placed in either order leave the same position, visited once: the
-// red stones tell the ends apart, as a first stone that ends the game
-// leaves one red stone fewer. Stops early when visit returns false.
+// stones placed in either order leave the same position, visited once under
+// the first stone tried first: a pair is skipped when its second stone was
+// tried as a first stone before and that stone alone did not end the game
+// (a first stone that ends the game leaves one red stone fewer, another
+// end). A cell freed by a capture was never a first stone, so its pair is
+// always new. Stops early when visit returns false.
 template <class Visit>
 void each_completion(const Position& p, const CellList& firsts, const Visit& visit) {
     const bool pair = p.turn() != Turn::SecondDraw;
-    std::vector<BoardMask> seen;
+    BoardMask tried = 0;
     for (const Cell first : firsts) {
         Position q = p;
         q.place(first);
@@ -130,15 +131,13 @@ void each_completion(const Position& p, const CellList& firsts, const Visit& vis
                 return;
             continue;
         }
-        for (BoardMask n = q.legal_cells(); n != 0; n &= n - 1) {
+        for (BoardMask n = q.legal_cells() & ~tried; n != 0; n &= n - 1) {
             Position r = q;
             r.place(mask::cell_of(mask::lowest(n)));
-            if (std::find(seen.begin(), seen.end(), r.red()) != seen.end())
-                continue;
-            seen.push_back(r.red());
             if (!visit(first, r))
                 return;
         }
+        tried |= mask::of(first);
     }
 }
 
@@ -155,20 +154,37 @@ double best_turn(const Position& p) {
     return best;
 }
 
-// The mean over the next throw of the best turn after it, for a completed
-// turn; empty when stopped.
-template <class Stop> std::optional<double> two_throws(const Position& end, const Stop& stop) {
-    if (end.over())
-        return evaluate(end);
-    return over_throws(end, best_turn, stop);
+// The same, but the best `keep` turns by the evaluation of turn ends are
+// valued again by the mean evaluation over the throw that follows them, as
+// the first look values the turn being chosen.
+double best_turn_deeper(const Position& p, std::size_t keep) {
+    if (p.over())
+        return evaluate(p);
+    std::array<std::pair<double, Position>, 4> top{};
+    std::size_t n = 0;
+    keep = std::min(keep, top.size());
+    if (keep == 0)
+        return best_turn(p);
+    each_completion(p, cells_of(p.legal_cells()), [&](Cell, const Position& end) {
+        const double v = end.over() ? evaluate(end) : evaluate_turn_end(end);
+        if (n < keep) {
+            top[n++] = {v, end};
+        } else if (v > top[keep - 1].first) {
+            top[keep - 1] = {v, end};
+        } else {
+            return true;
+        }
+        for (std::size_t i = n - 1; i > 0 && top[i].first > top[i - 1].first; --i)
+            std::swap(top[i], top[i - 1]);
+        return true;
+    });
+    double best = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        best = std::max(best, after_throws(top[i].second));
+    return best;
 }
 
 using Clock = std::chrono::steady_clock;
-
-// How many of the best turns by one throw are looked at over two: the
-// second throw changed the choice often enough among the best three, and
-// more would cost time for a small gain.
-constexpr std::size_t Second_Throw_Candidates = 3;
 
 // Chooses both stones of a turn together. Every way to complete the turn is
 // valued by the mean evaluation over the 216 throws that follow; the best
@@ -177,7 +193,8 @@ constexpr std::size_t Second_Throw_Candidates = 3;
 // still leaves the best choice found so far.
 class LookaheadPlayer final : public Player {
 public:
-    std::string_view name() const override { return Names[2]; }
+    LookaheadPlayer(std::string_view name, LookaheadDepth depth) : m_name(name), m_depth(depth) {}
+    std::string_view name() const override { return m_name; }
     Cell choose(const Position& p, const Request& request) const override {
         const auto order = one_move(p, request.seed);
         if (order.empty())
@@ -209,14 +226,23 @@ public:
 
 private:
     template <class Stop>
-    static Cell second_look(const std::vector<Completion>& turns, const Stop& out_of_time) {
-        const std::size_t k = std::min(turns.size(), Second_Throw_Candidates);
+    Cell second_look(const std::vector<Completion>& turns, const Stop& out_of_time) const {
+        std::size_t k = std::min(turns.size(), m_depth.least);
+        while (k < std::min(turns.size(), m_depth.most) &&
+               turns.front().value - turns[k].value <= m_depth.margin)
+            ++k;
+        const std::size_t inner = m_depth.inner;
+        const auto value = [inner](const Position& q) {
+            return inner == 0 ? best_turn(q) : best_turn_deeper(q, inner);
+        };
         Cell best = turns.front().first;
         double best_value = -1;
         for (std::size_t i = 0; i < k; ++i) {
             // Out of time: the best of those valued over two throws so far,
             // which is the best by one throw when none is.
-            const auto v = two_throws(turns[i].end, out_of_time);
+            const Position& end = turns[i].end;
+            const auto v = end.over() ? std::optional<double>(evaluate(end))
+                                      : over_throws(end, value, out_of_time);
             if (!v)
                 return best;
             if (*v > best_value) {
@@ -226,7 +252,19 @@ private:
         }
         return best;
     }
+
+    std::string_view m_name;
+    LookaheadDepth m_depth;
 };
+
+// The look-aheads by name: the earlier one, whose red reply within the
+// second throw is valued by the evaluation of turn ends, kept for
+// comparison; then the strongest, which takes the best five turns to the
+// second throw and values its reply there, its best turn, over the throw
+// after it, as the first look values its own turns.
+constexpr std::array<std::string_view, 4> Names = {"random", "greedy", "lookahead-top3",
+                                                   Strongest_Player};
+constexpr std::array<LookaheadDepth, 2> Depths = {{{3, 3, 0, 0}, {5, 5, 0, 1}}};
 
 } // namespace
 
@@ -239,13 +277,18 @@ std::unique_ptr<Player> make_player(std::string_view name) {
         return std::make_unique<RandomPlayer>();
     if (name == Names[1])
         return std::make_unique<GreedyPlayer>();
-    if (name == Names[2])
-        return std::make_unique<LookaheadPlayer>();
+    for (std::size_t i = 2; i < Names.size(); ++i)
+        if (name == Names[i])
+            return std::make_unique<LookaheadPlayer>(Names[i], Depths[i - 2]);
     return nullptr;
 }
 
+std::unique_ptr<Player> make_lookahead(std::string_view name, LookaheadDepth depth) {
+    return std::make_unique<LookaheadPlayer>(name, depth);
+}
+
 Cell best_cell(const Position& p, std::chrono::microseconds budget, std::uint64_t seed) {
-    static const LookaheadPlayer strongest;
+    static const LookaheadPlayer strongest(Strongest_Player, Depths.back());
     return strongest.choose(p, {seed, budget});
 }
 

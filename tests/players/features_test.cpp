@@ -54,7 +54,20 @@ TEST(Features, ReadTheBoard) {
          cells({Cell(2, 1), Cell(2, 2), Cell(1, 3)}), "frontier chance", chance(Cell(1, 2))},
         {"one reachable cell, its odds", cells({Cell(1, 1)}),
          cells({Cell(2, 1), Cell(2, 2), Cell(1, 3)}), "reach chance", chance(Cell(1, 2))},
+        // Row 7 straddles the two halves of the mask, rows 8 and 9 lie in
+        // the upper one: the odds and the counts must read them all.
+        {"free cells around a stone in row 7", cells({Cell(4, 7)}), 0, "frontier chance",
+         chance(Cell(3, 7)) + chance(Cell(5, 7)) + chance(Cell(4, 6)) + chance(Cell(4, 8))},
+        {"free cells around the last corner", cells({Cell(9, 9)}), 0, "frontier chance",
+         chance(Cell(8, 9)) + chance(Cell(9, 8))},
+        // A throw names six cells, a double (a quarter of them) three.
+        {"the whole board reachable", cells({Cell(1, 1)}), 0, "reach chance",
+         0.75 * 6 + 0.25 * 3 - chance(Cell(1, 1))},
         {"red stones", cells(Three_Sides), 0, "red stones", 3},
+        {"red stones in every row",
+         cells({Cell(1, 1), Cell(2, 2), Cell(3, 3), Cell(4, 4), Cell(5, 5), Cell(6, 6), Cell(7, 7),
+                Cell(8, 8), Cell(9, 9), Cell(9, 7), Cell(1, 7)}),
+         0, "red stones", 11},
         {"stones on the board", cells(Three_Sides), cells({Cell(5, 5)}), "stones", 4 / 81.0},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <set>
 
@@ -60,13 +61,17 @@ TEST_P(EveryPlayer, SameSeedSameCell) {
             << c.player << " position " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Players, EveryPlayer,
-    testing::Values(Case{"random", 200, std::nullopt}, Case{"greedy", 200, std::nullopt},
-                    Case{"lookahead", 3, std::nullopt}, Case{"lookahead", 100, 0us}),
-    [](const auto& info) {
-        return std::string(info.param.player) + (info.param.budget ? "_no_time" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(Players, EveryPlayer,
+                         testing::Values(Case{"random", 200, std::nullopt},
+                                         Case{"greedy", 200, std::nullopt},
+                                         Case{"lookahead-top3", 3, std::nullopt},
+                                         Case{"lookahead", 3, std::nullopt},
+                                         Case{"lookahead", 100, 0us}),
+                         [](const auto& info) {
+                             std::string name(info.param.player);
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name + (info.param.budget ? "_no_time" : "");
+                         });
 
 TEST(Players, UnknownNameGivesNoPlayer) {
     EXPECT_EQ(make_player("grandmaster"), nullptr);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <vector>
 
 namespace tamblor {
@@ -69,13 +70,46 @@ double best_turn(const Position& p) {
     return best;
 }
 
-// The three best ends by one throw, and how the second throw ranks them.
-TEST(LookaheadSearch, ChoosesTheBestOfTheTopThreeOverTwoThrows) {
-    const auto lookahead = make_player("lookahead");
-    int first_stones = 0, second_stones = 0;
+// Red's reply valued one throw deeper: the `inner` best turn ends by the
+// evaluation of turn ends, each by the mean evaluation over the next throw.
+double best_turn_deeper(const Position& p, std::size_t inner) {
+    if (p.over())
+        return evaluate(p);
+    std::vector<std::pair<double, Position>> ends;
+    for (const auto& [first, end] : turn_ends(p))
+        ends.emplace_back(end.over() ? evaluate(end) : evaluate_turn_end(end), end);
+    std::sort(ends.begin(), ends.end(),
+              [](const auto& x, const auto& y) { return x.first > y.first; });
+    double best = 0;
+    for (std::size_t i = 0; i < std::min(inner, ends.size()); ++i)
+        best = std::max(best, mean_over_throws(ends[i].second, one_throw));
+    return best;
+}
+
+struct SearchCase {
+    std::string_view player; // a registered name, or empty for `depth` alone
+    LookaheadDepth depth;    // how the player is meant to search
+    int per_turn_state;      // positions of each turn state to check
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) {
+    *os << (c.player.empty() ? "unnamed" : c.player) << " least " << c.depth.least << " most "
+        << c.depth.most << " margin " << c.depth.margin << " inner " << c.depth.inner;
+}
+
+class LookaheadSearch : public testing::TestWithParam<SearchCase> {};
+
+// The best ends by one throw, how many of them the depth takes to a second
+// throw, and how that throw ranks them.
+TEST_P(LookaheadSearch, ChoosesTheBestOfItsCandidatesOverTwoThrows) {
+    const SearchCase c = GetParam();
+    const auto player = c.player.empty() ? make_lookahead("test", c.depth) : make_player(c.player);
+    ASSERT_NE(player, nullptr);
+    int first_stones = 0, second_stones = 0, widened = 0;
     for (const Position& p : test::decision_positions(3, 21)) {
         const bool second = p.turn() == Turn::SecondDraw;
-        if (p.turn() == Turn::FreeDraw || (second ? second_stones : first_stones) >= 6)
+        if (p.turn() == Turn::FreeDraw ||
+            (second ? second_stones : first_stones) >= c.per_turn_state)
             continue;
         std::vector<End> ends;
         for (const auto& [first, end] : turn_ends(p)) {
@@ -86,17 +120,25 @@ TEST(LookaheadSearch, ChoosesTheBestOfTheTopThreeOverTwoThrows) {
         }
         std::sort(ends.begin(), ends.end(),
                   [](const End& x, const End& y) { return x.one > y.one; });
-        // A tie at the edge of the three leaves the pick to the seed.
-        if (ends.size() > 3 && ends[2].one == ends[3].one)
+        std::size_t k = std::min(ends.size(), c.depth.least);
+        while (k < std::min(ends.size(), c.depth.most) &&
+               ends.front().one - ends[k].one <= c.depth.margin)
+            ++k;
+        // A tie at the edge of the candidates leaves the pick to the seed.
+        if (ends.size() > k && ends[k - 1].one == ends[k].one)
             continue;
-        ends.resize(std::min<std::size_t>(ends.size(), 3));
+        widened += k > c.depth.least;
+        ends.resize(k);
         double best = -1;
         for (End& e : ends) {
-            e.two = mean_over_throws(e.end, best_turn);
+            e.two = c.depth.inner == 0 ? mean_over_throws(e.end, best_turn)
+                                       : mean_over_throws(e.end, [&](const Position& q) {
+                                             return best_turn_deeper(q, c.depth.inner);
+                                         });
             best = std::max(best, e.two);
         }
         // Any first stone of a best end will do: the other order reaches it.
-        const Cell chosen = lookahead->choose(p, {1, std::nullopt});
+        const Cell chosen = player->choose(p, {1, std::nullopt});
         const bool leads_to_best = std::any_of(ends.begin(), ends.end(), [&](const End& e) {
             if (std::abs(e.two - best) > 1e-12)
                 return false;
@@ -109,9 +151,19 @@ TEST(LookaheadSearch, ChoosesTheBestOfTheTopThreeOverTwoThrows) {
                                    << int(chosen.column) << "," << int(chosen.row);
         ++(second ? second_stones : first_stones);
     }
-    EXPECT_EQ(first_stones, 6);
-    EXPECT_EQ(second_stones, 6);
+    EXPECT_EQ(first_stones, c.per_turn_state);
+    EXPECT_EQ(second_stones, c.per_turn_state);
+    // A margin wide enough to matter must have taken more than the least.
+    if (c.depth.margin > 0.01) {
+        EXPECT_GT(widened, 0);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Players, LookaheadSearch,
+                         testing::Values(SearchCase{"lookahead-top3", {3, 3, 0, 0}, 6},
+                                         SearchCase{"lookahead", {5, 5, 0, 1}, 3},
+                                         SearchCase{"", {1, 12, 0.03, 0}, 6},
+                                         SearchCase{"", {2, 2, 0, 2}, 3}));
 
 } // namespace
 } // namespace tamblor
