@@ -63,6 +63,12 @@ void draw_cursor(QPainter& p, const Surface& picture, const BoardCursor& cursor)
     const QRectF frame = QRectF(picture.to_pixels(units.left(), units.top()),
                                 picture.to_pixels(units.right(), units.bottom()))
                              .normalized();
+    draw_focus_band(p, frame);
+}
+
+namespace {
+// One drawing for whole-pixel and fractional frames, each drawn as given.
+template <class Rect> void draw_band(QPainter& p, const Rect& frame) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
@@ -77,6 +83,15 @@ void draw_cursor(QPainter& p, const Surface& picture, const BoardCursor& cursor)
     p.setPen(band);
     p.drawRect(frame);
     p.restore();
+}
+} // namespace
+
+void draw_focus_band(QPainter& p, const QRectF& frame) {
+    draw_band(p, frame);
+}
+
+void draw_focus_band(QPainter& p, const QRect& frame) {
+    draw_band(p, frame);
 }
 
 } // namespace tamblor::draw

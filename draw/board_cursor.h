@@ -44,5 +44,9 @@ QRectF cursor_frame(int column, int row);
 // stone nor a flat grey shade nor a black cell outline resembles. Paints
 // nothing while the cursor is hidden.
 void draw_cursor(QPainter& p, const Surface& picture, const BoardCursor& cursor);
+// The keyboard frame's look, a bright band edged in black, around `frame`
+// (in the painter's pixels); every focus mark of the game draws it.
+void draw_focus_band(QPainter& p, const QRectF& frame);
+void draw_focus_band(QPainter& p, const QRect& frame);
 
 } // namespace tamblor::draw

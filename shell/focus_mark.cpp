@@ -1,18 +1,14 @@
 #include "shell/focus_mark.h"
 
-#include "draw/colours.h"
+#include "draw/board_cursor.h"
 
 #include <QEvent>
 #include <QPainter>
-#include <QPen>
 
 namespace tamblor {
 
 namespace {
-// The bright band's width, the dark edge on each side of it, and the band's
-// distance from the control's edge, in logical pixels: the board's frame.
-constexpr int Band_Width = 2;
-constexpr int Edge_Width = 1;
+// The band's distance from the control's edge, in logical pixels.
 constexpr int Mark_Inset = 4;
 } // namespace
 
@@ -47,15 +43,8 @@ bool FocusMark::eventFilter(QObject* watched, QEvent* event) {
 
 void FocusMark::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QRect frame = rect().adjusted(Mark_Inset, Mark_Inset, -Mark_Inset - 1, -Mark_Inset - 1);
-    QPen edge(colour::Cursor_Edge, Band_Width + 2 * Edge_Width);
-    edge.setJoinStyle(Qt::MiterJoin);
-    p.setPen(edge);
-    p.drawRect(frame);
-    QPen band(colour::Cursor_Frame, Band_Width);
-    band.setJoinStyle(Qt::MiterJoin);
-    p.setPen(band);
-    p.drawRect(frame);
+    draw::draw_focus_band(
+        p, rect().adjusted(Mark_Inset, Mark_Inset, -Mark_Inset - 1, -Mark_Inset - 1));
 }
 
 } // namespace tamblor
