@@ -33,6 +33,15 @@ bool BoardCursor::move_by(int columns, int rows) {
     return reveal() || was_moved;
 }
 
+bool BoardCursor::move_to(int column, int row) {
+    if (column < First_Cell || column > Last_Cell || row < First_Cell || row > Last_Cell)
+        return false;
+    const bool was_moved = column != m_column || row != m_row;
+    m_column = column;
+    m_row = row;
+    return was_moved && m_shown;
+}
+
 bool BoardCursor::reveal() {
     const bool was_shown = m_shown;
     m_shown = true;

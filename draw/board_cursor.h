@@ -22,6 +22,9 @@ public:
     // One step in a direction, stopping at the board's edge; shows the
     // cursor. Returns true when what the board shows has changed.
     bool move_by(int columns, int rows);
+    // Straight to a cell (1..9 each; others are ignored), shown or hidden
+    // as before. Returns true when what the board shows has changed.
+    bool move_to(int column, int row);
     bool reveal();
     bool conceal();
 

@@ -5,8 +5,7 @@
 namespace tamblor {
 
 GameObject::GameObject(Setup setup)
-    : m_coach(make_player(Strongest_Player)), m_computer_kind(make_player(setup.computer)),
-      m_think_time(setup.think_time) {
+    : m_computer_kind(make_player(setup.computer)), m_think_time(setup.think_time) {
     if (!setup.dice) {
         m_own_dice = std::make_unique<ClockRandom>();
         setup.dice = m_own_dice.get();
@@ -183,9 +182,18 @@ void GameObject::on(const command::AskHint&) {
         add(step::HintNeedsThrow{});
         return;
     }
-    const Cell cell = m_coach->choose(m_game, {++m_decisions, m_think_time});
-    m_hint = cell;
-    add(step::HintShown{cell});
+    const auto ranked = ranked_cells(m_game, m_think_time, ++m_decisions);
+    if (ranked.empty())
+        return;
+    step::HintShown shown{ranked.front().cell, {}};
+    for (const FirstLook& look : ranked) {
+        if (shown.choices.size() == Hint_Choices)
+            break;
+        shown.choices.push_back(
+            {look.cell, look.exact ? look.value * 100 : calibrated(look.value)});
+    }
+    m_hint = shown.cell;
+    add(shown);
 }
 
 void GameObject::clear_hint() {

@@ -18,6 +18,7 @@
 // command that goes on after it; whoever plays the steps sends it once the
 // moment is over, so the record changes when the player sees it change.
 
+#include "game/analysis.h"
 #include "game/game_record.h"
 #include "game/player.h"
 #include "game/position.h"
@@ -32,6 +33,9 @@
 #include <vector>
 
 namespace tamblor {
+
+// How many of the coach's best choices a hint tells, the hinted one first.
+inline constexpr std::size_t Hint_Choices = 3;
 
 // Who acts for red and for the dice.
 enum class Actor : std::uint8_t { Person, Computer };
@@ -147,8 +151,11 @@ struct Settlement {
 struct RecordReset {};
 // The record is saved now.
 struct SaveRecord {};
+// The hinted cell, and the coach's best choices with their values (red's
+// expected score in percent), the hinted cell first; at most Hint_Choices.
 struct HintShown {
     Cell cell;
+    std::vector<CellValue> choices;
 };
 struct HintCleared {};
 // A hint asked for while the dice are to throw.
@@ -267,7 +274,6 @@ private:
 
     std::unique_ptr<RandomSource> m_own_dice;
     RandomSource* m_dice = nullptr;
-    std::unique_ptr<Player> m_coach;
     std::unique_ptr<Player> m_computer_kind;
     const Player* m_computer = nullptr;
     std::chrono::microseconds m_think_time;

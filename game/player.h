@@ -77,5 +77,11 @@ double turn_end_value(const Position& p);
 
 // The strongest player's cell for p within `budget` (hint and demo).
 Cell best_cell(const Position& p, std::chrono::microseconds budget, std::uint64_t seed = 0);
+// The same choice with its reasons: every legal cell of p that begins a way
+// to complete the turn, ranked as the strongest player ranks them, the cell
+// best_cell gives first. The turns it looked at over two throws come first,
+// by that value, then the rest by their first-look value.
+std::vector<FirstLook> ranked_cells(const Position& p, std::chrono::microseconds budget,
+                                    std::uint64_t seed = 0);
 
 } // namespace tamblor

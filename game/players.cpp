@@ -196,6 +196,14 @@ public:
     LookaheadPlayer(std::string_view name, LookaheadDepth depth) : m_name(name), m_depth(depth) {}
     std::string_view name() const override { return m_name; }
     Cell choose(const Position& p, const Request& request) const override {
+        const auto looks = ranked(p, request);
+        return looks.empty() ? Cell{} : looks.front().cell;
+    }
+
+    // The turns' first stones as the choice ranks them, the chosen one
+    // first: those valued over two throws by that value, then the rest by
+    // the first look's. Each cell appears once.
+    std::vector<FirstLook> ranked(const Position& p, const Request& request) const {
         const auto order = one_move(p, request.seed);
         if (order.empty())
             return {};
@@ -214,19 +222,29 @@ public:
             return true;
         });
         if (turns.empty())
-            return order.front().cell;
+            return {{order.front().cell, order.front().value, false}};
         // Equal values keep the one-move order of their first stones.
         std::stable_sort(turns.begin(), turns.end(), [](const Completion& x, const Completion& y) {
             return x.value > y.value;
         });
-        if (out_of_time())
-            return turns.front().first;
-        return second_look(turns, out_of_time);
+        std::vector<FirstLook> looks;
+        if (!out_of_time())
+            looks = second_look(turns, out_of_time);
+        else
+            looks.push_back({turns.front().first, turns.front().value, turns.front().end.over()});
+        for (const Completion& t : turns)
+            if (std::none_of(looks.begin(), looks.end(),
+                             [&t](const FirstLook& l) { return l.cell == t.first; }))
+                looks.push_back({t.first, t.value, t.end.over()});
+        return looks;
     }
 
 private:
+    // The best turns by one throw valued again over two, best first; out of
+    // time, those valued so far, or the best by one throw when none is.
     template <class Stop>
-    Cell second_look(const std::vector<Completion>& turns, const Stop& out_of_time) const {
+    std::vector<FirstLook> second_look(const std::vector<Completion>& turns,
+                                       const Stop& out_of_time) const {
         std::size_t k = std::min(turns.size(), m_depth.least);
         while (k < std::min(turns.size(), m_depth.most) &&
                turns.front().value - turns[k].value <= m_depth.margin)
@@ -235,22 +253,38 @@ private:
         const auto value = [inner](const Position& q) {
             return inner == 0 ? best_turn(q) : best_turn_deeper(q, inner);
         };
-        Cell best = turns.front().first;
-        double best_value = -1;
+        // Each first stone with its best value and the turn that first
+        // reached it: equal values rank by that turn, as the choice does.
+        struct Valued {
+            FirstLook look;
+            std::size_t reached;
+        };
+        std::vector<Valued> valued;
         for (std::size_t i = 0; i < k; ++i) {
-            // Out of time: the best of those valued over two throws so far,
-            // which is the best by one throw when none is.
             const Position& end = turns[i].end;
             const auto v = end.over() ? std::optional<double>(evaluate(end))
                                       : over_throws(end, value, out_of_time);
             if (!v)
-                return best;
-            if (*v > best_value) {
-                best_value = *v;
-                best = turns[i].first;
-            }
+                break;
+            // Two ways to complete the turn may begin with the same stone.
+            const auto seen = std::find_if(valued.begin(), valued.end(), [&](const Valued& x) {
+                return x.look.cell == turns[i].first;
+            });
+            if (seen == valued.end())
+                valued.push_back({{turns[i].first, *v, end.over()}, i});
+            else if (*v > seen->look.value)
+                *seen = {{turns[i].first, *v, end.over()}, i};
         }
-        return best;
+        std::sort(valued.begin(), valued.end(), [](const Valued& x, const Valued& y) {
+            return x.look.value != y.look.value ? x.look.value > y.look.value
+                                                : x.reached < y.reached;
+        });
+        std::vector<FirstLook> looks;
+        for (const Valued& x : valued)
+            looks.push_back(x.look);
+        if (looks.empty())
+            looks.push_back({turns.front().first, turns.front().value, turns.front().end.over()});
+        return looks;
     }
 
     std::string_view m_name;
@@ -326,9 +360,20 @@ std::unique_ptr<Player> make_lookahead(std::string_view name, LookaheadDepth dep
     return std::make_unique<LookaheadPlayer>(name, depth);
 }
 
+namespace {
+const LookaheadPlayer& strongest() {
+    static const LookaheadPlayer player(Strongest_Player, Depths.back());
+    return player;
+}
+} // namespace
+
 Cell best_cell(const Position& p, std::chrono::microseconds budget, std::uint64_t seed) {
-    static const LookaheadPlayer strongest(Strongest_Player, Depths.back());
-    return strongest.choose(p, {seed, budget});
+    return strongest().choose(p, {seed, budget});
+}
+
+std::vector<FirstLook> ranked_cells(const Position& p, std::chrono::microseconds budget,
+                                    std::uint64_t seed) {
+    return strongest().ranked(p, {seed, budget});
 }
 
 } // namespace tamblor

@@ -67,6 +67,10 @@ bool BoardKeys::handle_key(QKeyEvent* event) {
     }
 }
 
+void BoardKeys::move_to(int column, int row) {
+    repaint_if_changed(m_cursor.move_to(column, row));
+}
+
 void BoardKeys::fire() {
     repaint_if_changed(m_cursor.reveal());
     if (m_hooks.dice_to_throw && m_hooks.dice_to_throw()) {

@@ -33,6 +33,8 @@ public:
     BoardKeys(draw::SurfaceWidget* picture, Hooks hooks);
 
     const draw::BoardCursor& cursor() const { return m_cursor; }
+    // Puts the cursor on a cell (a hint's), so Space or Return takes it.
+    void move_to(int column, int row);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

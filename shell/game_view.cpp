@@ -9,11 +9,13 @@
 #include "draw/side_panel.h"
 #include "draw/whole_text.h"
 #include "shell/board_accessible.h"
+#include "shell/board_keys.h"
 #include "stakes/money_window.h"
 #include "stakes/stakes.h"
 
 #include <QAction>
 #include <QLabel>
+#include <cmath>
 
 namespace tamblor {
 
@@ -67,8 +69,8 @@ void MainWindow::show_step(const Step& step) {
                 m_data_file.Datei_Zuruecksetzen(fresh);
             },
             [this](const step::SaveRecord&) { m_data_file.Datei_Schreiben(m_game.record()); },
-            [this](const step::HintShown&) { m_Bild->Refresh(); },
-            [this](const step::HintCleared&) { m_Bild->Refresh(); },
+            [this](const step::HintShown& h) { show_hint(h); },
+            [this](const step::HintCleared&) { clear_hint_text(); },
             [this](const step::HintNeedsThrow&) { show_message(Message::HintThrowFirst); },
             [this](const step::LanguageSwitched& l) { set_all_captions(l.german); },
             [this](const step::ComputerAttached&) { m_demo->start(); },
@@ -91,6 +93,36 @@ void MainWindow::show_step(const Step& step) {
     // throw, the message line.
     if (m_board_access)
         m_board_access->refresh();
+}
+
+void MainWindow::show_hint(const step::HintShown& hint) {
+    m_Bild->Refresh();
+    m_board_keys->move_to(hint.cell.column, hint.cell.row);
+    if (hint.choices.empty())
+        return;
+    // The two lines tell the hint's value and the next best choice until the
+    // hint goes; then they read as before.
+    if (!m_turn_lines_under_hint)
+        m_turn_lines_under_hint = {m_lbl_Meldungen->text(), m_lbl_Zug->text()};
+    const bool german = m_game.german();
+    const auto cell_text = [](Cell c) { return QStringLiteral("%1,%2").arg(c.column).arg(c.row); };
+    const auto percent = [](double v) { return QString::number(std::lround(v)); };
+    const CellValue& hinted = hint.choices.front();
+    m_lbl_Meldungen->setText(message_text(Message::HintChoice, german)
+                                 .arg(cell_text(hinted.cell), percent(hinted.value)));
+    m_lbl_Zug->setText(hint.choices.size() < 2 ? QString()
+                                               : message_text(Message::HintOtherChoice, german)
+                                                     .arg(cell_text(hint.choices[1].cell),
+                                                          percent(hint.choices[1].value)));
+}
+
+void MainWindow::clear_hint_text() {
+    m_Bild->Refresh();
+    if (!m_turn_lines_under_hint)
+        return;
+    m_lbl_Meldungen->setText(m_turn_lines_under_hint->first);
+    m_lbl_Zug->setText(m_turn_lines_under_hint->second);
+    m_turn_lines_under_hint.reset();
 }
 
 void MainWindow::show_message(Message message) {

@@ -68,7 +68,10 @@ stehen. Solange der Einsatz größer ist als der Kredit, wird nicht gewürfelt. 
 
 <h2>Tipp und Vorführen</h2>
 <p>Spiel → Tipp markiert mit einer grünen Raute das Feld, das der stärkste Computerspieler für den
-nächsten Stein wählen würde, bis zum nächsten Stein oder Wurf. Spiel → Vorführen lässt den Computer
+nächsten Stein wählen würde, bis zum nächsten Stein oder Wurf. Die Meldungszeile nennt dazu den Wert
+dieses Feldes, die darunter den der nächstbesten Wahl: Ihre erwartete Punktzahl in Prozent (ein
+Sieg zählt 100, ein Remis 50). Der Tastaturrahmen springt auf das Feld, die Leertaste setzt dort.
+Spiel → Vorführen lässt den Computer
 würfeln und Ihre Steine setzen, bis Sie klicken oder eine Taste drücken. Ein Spiel, in dem
 vorgeführt wurde, zählt nicht, rechnet keinen Einsatz ab und lässt Ihre Statistik unverändert.</p>
 
@@ -158,7 +161,9 @@ again.</p>
 
 <h2>Hint and demo</h2>
 <p>game → hint marks with a green diamond the cell the strongest computer player would take for your
-next stone, until your next stone or throw. game → demo lets the computer throw and place your
+next stone, until your next stone or throw. The message line gives that cell's value and the line
+below it the next best choice's: your expected score in percent (a win counts 100, a draw 50). The
+keyboard frame jumps to the cell, so Space takes it. game → demo lets the computer throw and place your
 stones until you click or press a key. A game in which the demo played is not counted, settles no
 stake and leaves your statistics alone.</p>
 

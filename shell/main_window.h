@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QLabel;
 class QPushButton;
@@ -165,6 +166,10 @@ private:
     void show_counts(const Counts& counts);
     void show_stake_check(bool too_high);
     void show_message(Message message);
+    // A hint's mark, its value and the next best choice on the two lines.
+    void show_hint(const step::HintShown& hint);
+    // The hint has gone: the two lines read as before it.
+    void clear_hint_text();
     // Every caption of the table in one language (the language switch).
     void set_all_captions(bool german);
     void set_caption(QLabel* label, const QString& text);
@@ -224,6 +229,9 @@ private:
     QAction* m_mnu_Geld = nullptr;
     QAction* m_mnu_Sprache = nullptr;
     QAction* m_mnu_handbook = nullptr;
+
+    // What the message and turn lines read before a hint took them over.
+    std::optional<std::pair<QString, QString>> m_turn_lines_under_hint;
 
     OnDemand<StatisticsWindow> m_frm_Statistik;
     OnDemand<MoneyWindow> m_frm_Geld;

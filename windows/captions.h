@@ -156,6 +156,10 @@ enum class Message {
     DemoPlaying,
     DemoHowToStop,
     DemoGameUncounted,
+    // A hint's cell with its value, and the coach's next best choice;
+    // %1 is the cell (column,row), %2 the value in percent.
+    HintChoice,
+    HintOtherChoice,
 };
 
 struct MessageRow {
@@ -165,7 +169,7 @@ struct MessageRow {
 };
 
 // The rows in the order of Message; the texts are UTF-8.
-inline constexpr std::array<MessageRow, 11> Message_Table{{
+inline constexpr std::array<MessageRow, 13> Message_Table{{
     {Message::ThrowDice, "Würfeln Sie endlich", "Play dice"},
     {Message::MoveStones, "Sie müssen ziehen", "Move your stones"},
     {Message::FirstDraw, "Erster Zug", "first draw"},
@@ -177,6 +181,8 @@ inline constexpr std::array<MessageRow, 11> Message_Table{{
     {Message::DemoPlaying, "Vorführung läuft", "Demo is playing"},
     {Message::DemoHowToStop, "Klick/Taste: Stopp", "click or key: stop"},
     {Message::DemoGameUncounted, "Partie zählt nicht", "Game will not count"},
+    {Message::HintChoice, "Tipp: %1 — %2 %", "Hint: %1 — %2 %"},
+    {Message::HintOtherChoice, "(%1: %2 %)", "(%1: %2 %)"},
 }};
 
 constexpr bool messages_in_order() {

@@ -114,5 +114,33 @@ TEST(Players, BestCellIsLegalWithNoTime) {
         ASSERT_TRUE(legal(p, best_cell(p, 0us)));
 }
 
+// The hint shows the ranking's first cell and tells the values of the next
+// ones: the first must be the very cell the strongest player chooses, and
+// every cell a legal one named once.
+TEST(Players, RankedCellsBeginWithTheStrongestPlayersChoice) {
+    const auto strongest = make_player(Strongest_Player);
+    const auto positions = test::decision_positions(3, 41);
+    for (const auto budget : {0us, 2000us, std::chrono::microseconds(std::chrono::hours(1))}) {
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            SCOPED_TRACE("budget " + std::to_string(budget.count()) + " us, position " +
+                         std::to_string(i));
+            const Position& p = positions[i];
+            const auto ranked = ranked_cells(p, budget, i);
+            ASSERT_FALSE(ranked.empty());
+            if (budget > 1min) {
+                EXPECT_EQ(ranked.front().cell, strongest->choose(p, {i, std::nullopt}));
+            }
+            std::set<int> seen;
+            for (const FirstLook& look : ranked) {
+                EXPECT_TRUE(legal(p, look.cell));
+                EXPECT_TRUE(seen.insert(look.cell.column * 10 + look.cell.row).second)
+                    << "cell " << look.cell.column << "," << look.cell.row << " named twice";
+                EXPECT_GE(look.value, 0.0);
+                EXPECT_LE(look.value, 1.0);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace tamblor

@@ -5,6 +5,7 @@
 
 #include "draw/colours.h"
 #include "records/record_format.h"
+#include "shell/board_keys.h"
 #include "windows/captions.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -113,6 +115,63 @@ TEST_F(MainWindowTest, HintMarksALegalCellUntilTheNextPress) {
     EXPECT_FALSE(window->hint().has_value());
     EXPECT_TRUE(game_no().Rot(c));
     EXPECT_EQ(green_pixels(*window, c), 0);
+}
+
+// The hint tells why: the message line gives the hinted cell's value, the
+// turn line the next best choice, and the keyboard's cell goes to the hint
+// so Space takes it. Once the hint goes the lines read as the turn says.
+TEST_F(MainWindowTest, HintTellsItsValueAndSpaceTakesTheHintedCell) {
+    for (bool in_english : {false, true}) {
+        SCOPED_TRACE(in_english ? "English" : "German");
+        if (in_english)
+            window->switch_language();
+        die.queue_throw(5, 8, 6);
+        window->cmd_Wuerfeln()->click();
+        ASSERT_TRUE(game_no().Spieler());
+        const QString turn_line = window->lbl_Zug()->text();
+        window->mnu_hint()->trigger();
+        ASSERT_TRUE(window->hint().has_value());
+        const Cell c = *window->hint();
+
+        const QRegularExpression told(in_english
+                                          ? QStringLiteral("^Hint: (\\d),(\\d) — (\\d+) %$")
+                                          : QStringLiteral("^Tipp: (\\d),(\\d) — (\\d+) %$"));
+        const auto hinted = told.match(window->lbl_Meldungen()->text());
+        ASSERT_TRUE(hinted.hasMatch()) << window->lbl_Meldungen()->text().toStdString();
+        EXPECT_EQ(hinted.captured(1).toInt(), c.column);
+        EXPECT_EQ(hinted.captured(2).toInt(), c.row);
+        const int value = hinted.captured(3).toInt();
+        EXPECT_GE(value, 0);
+        EXPECT_LE(value, 100);
+        const auto other = QRegularExpression(QStringLiteral("^\\((\\d),(\\d): (\\d+) %\\)$"))
+                               .match(window->lbl_Zug()->text());
+        ASSERT_TRUE(other.hasMatch()) << window->lbl_Zug()->text().toStdString();
+        EXPECT_NE(QStringLiteral("%1,%2").arg(c.column).arg(c.row),
+                  other.captured(1) + "," + other.captured(2));
+        EXPECT_TRUE(mask::has(game_no().legal_cells(),
+                              Cell{other.captured(1).toInt(), other.captured(2).toInt()}));
+
+        const draw::BoardCursor& cursor = window->board_keys()->cursor();
+        EXPECT_EQ(cursor.cursor_column(), c.column);
+        EXPECT_EQ(cursor.cursor_row(), c.row);
+
+        // A press off the board takes the hint away and gives the lines back.
+        window->press_Bild(-100, -100);
+        EXPECT_FALSE(window->hint().has_value());
+        EXPECT_EQ(window->lbl_Zug()->text(), turn_line);
+        EXPECT_FALSE(window->lbl_Meldungen()->text().contains(QLatin1Char('%')));
+
+        window->mnu_hint()->trigger();
+        ASSERT_TRUE(window->hint().has_value());
+        const Cell again = *window->hint();
+        window->Bild()->setFocus();
+        QTest::keyClick(window->Bild(), Qt::Key_Space);
+        ASSERT_TRUE(wait_for_move());
+        EXPECT_TRUE(game_no().Rot(again));
+        EXPECT_FALSE(window->lbl_Meldungen()->text().contains(QLatin1Char('%')));
+        EXPECT_FALSE(window->lbl_Zug()->text().contains(QLatin1Char('%')));
+        window->new_game_command();
+    }
 }
 
 TEST_F(MainWindowTest, HintWhileTheDiceAreToThrowSaysSoAndMarksNothing) {
