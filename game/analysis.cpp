@@ -12,15 +12,20 @@ namespace tamblor {
 namespace {
 
 // The computer players' mean loss per stone, from
-//   tamblor-lab play --player P --games 200 --seed 7001 --record P.txt
+//   tamblor-lab play --player P --games 40 --seed 7001 --record P.txt
 //   tamblor-lab analyse P.txt --json   (its "all" summary)
+// random 1141 stones, greedy 1354, lookahead 1408. The look-ahead loses a
+// little because its seed breaks ties among its candidates, and the
+// analysis looks with seed 0.
 constexpr std::array<ReferenceLoss, 3> References = {{
-    {"random", 20.0},
-    {"greedy", 3.0},
-    {"lookahead", 0.3},
+    {"random", 3.54},
+    {"greedy", 0.71},
+    {"lookahead", 0.062},
 }};
 
-constexpr ClassThresholds Thresholds{2.0, 5.0, 10.0, 10.0};
+// Chosen from the losses and lucks of those games (`analyse --json`, its
+// "distribution"); docs/coach.md gives the figures.
+constexpr ClassThresholds Thresholds{2.0, 5.0, 10.0, 15.0};
 
 // An ended game's exact value.
 double exact_percent(double chance) {
@@ -38,10 +43,6 @@ double after_throw_quick(const Position& q) {
     if (q.over())
         return outcome_percent(q.outcome());
     return calibrated(evaluate(q));
-}
-
-double percent_of(const FirstLook& look) {
-    return look.exact ? exact_percent(look.value) : calibrated(look.value);
 }
 
 // A new game, where no red stone stands yet: the evaluation knows no such
@@ -98,9 +99,13 @@ std::size_t throw_index(const Throw& t) {
                                     odds.throws.begin());
 }
 
-double luck_of(const Position& before, const Position& after) {
+} // namespace
+
+double throw_luck(const Position& before, const Throw& t) {
+    Position after = before;
+    after.throw_dice(t);
     if (new_game(before))
-        return opening().after[throw_index(after.last_throw())] - opening().value;
+        return opening().after[throw_index(t)] - opening().value;
     const ThrowOdds& odds = throw_odds();
     double sum = 0;
     for (const Throw& t : odds.throws) {
@@ -111,6 +116,8 @@ double luck_of(const Position& before, const Position& after) {
     return after_throw_quick(after) - sum / Throw_Count;
 }
 
+namespace {
+
 std::string token_of(const RecordMove& m) {
     if (const auto* t = std::get_if<Throw>(&m))
         return throw_token(*t);
@@ -118,6 +125,10 @@ std::string token_of(const RecordMove& m) {
 }
 
 } // namespace
+
+double percent_of(const FirstLook& look) {
+    return look.exact ? exact_percent(look.value) : calibrated(look.value);
+}
 
 double calibrated(double chance) {
     const auto& k = Value_Calibration;
@@ -171,10 +182,15 @@ double rating_of(double mean_loss) {
 }
 
 std::vector<CellValue> value_cells(const Position& p) {
+    std::vector<FirstLook> looks;
+    deep_look(p, 0, looks);
+    return value_cells(looks);
+}
+
+std::vector<CellValue> value_cells(std::span<const FirstLook> looks) {
     std::vector<CellValue> cells;
-    for (const FirstLook& look : first_look(p))
-        cells.push_back(
-            {look.cell, look.exact ? exact_percent(look.value) : calibrated(look.value)});
+    for (const FirstLook& look : looks)
+        cells.push_back({look.cell, percent_of(look)});
     // Equal values keep the board's order, row by row.
     std::stable_sort(cells.begin(), cells.end(),
                      [](const CellValue& x, const CellValue& y) { return x.value > y.value; });
@@ -187,9 +203,11 @@ double raw_position_value(const Position& p) {
     if (new_game(p))
         return opening().raw_value;
     if (!p.Spieler())
-        return turn_end_value(p);
+        return second_look_value(p);
+    std::vector<FirstLook> looks;
+    deep_look(p, 0, looks);
     double best = 0;
-    for (const FirstLook& look : first_look(p))
+    for (const FirstLook& look : looks)
         best = std::max(best, look.value);
     return best;
 }
@@ -200,7 +218,7 @@ double position_value(const Position& p) {
     if (new_game(p))
         return opening().value;
     if (!p.Spieler())
-        return calibrated(turn_end_value(p));
+        return calibrated(second_look_value(p));
     const auto cells = value_cells(p);
     return cells.empty() ? 0 : cells.front().value;
 }
@@ -245,7 +263,7 @@ std::variant<GameAnalysis, RecordError> analyse_game(const GameRecord& game,
         a.before = p;
         if (const auto* t = std::get_if<Throw>(&a.move)) {
             p.throw_dice(*t);
-            a.luck = luck_of(a.before, p);
+            a.luck = throw_luck(a.before, *t);
             a.luck_class = luck_class(a.luck);
         } else {
             const Cell c = std::get<Cell>(a.move);

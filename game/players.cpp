@@ -196,14 +196,25 @@ public:
     LookaheadPlayer(std::string_view name, LookaheadDepth depth) : m_name(name), m_depth(depth) {}
     std::string_view name() const override { return m_name; }
     Cell choose(const Position& p, const Request& request) const override {
-        const auto looks = ranked(p, request);
-        return looks.empty() ? Cell{} : looks.front().cell;
+        return decide(p, request, nullptr);
     }
 
-    // The turns' first stones as the choice ranks them, the chosen one
-    // first: those valued over two throws by that value, then the rest by
-    // the first look's. Each cell appears once.
-    std::vector<FirstLook> ranked(const Position& p, const Request& request) const {
+    // The turns as choose() values them, for the analysis: every way to
+    // complete the turn by the first look, best first, and the values over
+    // two throws of the first `second.size()` of them.
+    struct Look {
+        std::vector<Completion> turns;
+        std::vector<double> second;
+    };
+    Cell look(const Position& p, std::uint64_t seed, Look& seen) const {
+        return decide(p, {seed, std::nullopt}, &seen);
+    }
+    Cell look(const Position& p, const Request& request, Look& seen) const {
+        return decide(p, request, &seen);
+    }
+
+private:
+    Cell decide(const Position& p, const Request& request, Look* seen) const {
         const auto order = one_move(p, request.seed);
         if (order.empty())
             return {};
@@ -214,7 +225,8 @@ public:
         CellList firsts;
         for (const Scored& s : order)
             firsts.push(s.cell);
-        std::vector<Completion> turns;
+        Look own;
+        std::vector<Completion>& turns = (seen ? *seen : own).turns;
         each_completion(p, firsts, [&](Cell first, const Position& end) {
             if (out_of_time())
                 return false;
@@ -222,29 +234,19 @@ public:
             return true;
         });
         if (turns.empty())
-            return {{order.front().cell, order.front().value, false}};
+            return order.front().cell;
         // Equal values keep the one-move order of their first stones.
         std::stable_sort(turns.begin(), turns.end(), [](const Completion& x, const Completion& y) {
             return x.value > y.value;
         });
-        std::vector<FirstLook> looks;
-        if (!out_of_time())
-            looks = second_look(turns, out_of_time);
-        else
-            looks.push_back({turns.front().first, turns.front().value, turns.front().end.over()});
-        for (const Completion& t : turns)
-            if (std::none_of(looks.begin(), looks.end(),
-                             [&t](const FirstLook& l) { return l.cell == t.first; }))
-                looks.push_back({t.first, t.value, t.end.over()});
-        return looks;
+        if (out_of_time())
+            return turns.front().first;
+        return second_look(turns, out_of_time, (seen ? *seen : own).second);
     }
 
-private:
-    // The best turns by one throw valued again over two, best first; out of
-    // time, those valued so far, or the best by one throw when none is.
     template <class Stop>
-    std::vector<FirstLook> second_look(const std::vector<Completion>& turns,
-                                       const Stop& out_of_time) const {
+    Cell second_look(const std::vector<Completion>& turns, const Stop& out_of_time,
+                     std::vector<double>& second) const {
         std::size_t k = std::min(turns.size(), m_depth.least);
         while (k < std::min(turns.size(), m_depth.most) &&
                turns.front().value - turns[k].value <= m_depth.margin)
@@ -253,38 +255,23 @@ private:
         const auto value = [inner](const Position& q) {
             return inner == 0 ? best_turn(q) : best_turn_deeper(q, inner);
         };
-        // Each first stone with its best value and the turn that first
-        // reached it: equal values rank by that turn, as the choice does.
-        struct Valued {
-            FirstLook look;
-            std::size_t reached;
-        };
-        std::vector<Valued> valued;
+        Cell best = turns.front().first;
+        double best_value = -1;
         for (std::size_t i = 0; i < k; ++i) {
+            // Out of time: the best of those valued over two throws so far,
+            // which is the best by one throw when none is.
             const Position& end = turns[i].end;
             const auto v = end.over() ? std::optional<double>(evaluate(end))
                                       : over_throws(end, value, out_of_time);
             if (!v)
-                break;
-            // Two ways to complete the turn may begin with the same stone.
-            const auto seen = std::find_if(valued.begin(), valued.end(), [&](const Valued& x) {
-                return x.look.cell == turns[i].first;
-            });
-            if (seen == valued.end())
-                valued.push_back({{turns[i].first, *v, end.over()}, i});
-            else if (*v > seen->look.value)
-                *seen = {{turns[i].first, *v, end.over()}, i};
+                return best;
+            second.push_back(*v);
+            if (*v > best_value) {
+                best_value = *v;
+                best = turns[i].first;
+            }
         }
-        std::sort(valued.begin(), valued.end(), [](const Valued& x, const Valued& y) {
-            return x.look.value != y.look.value ? x.look.value > y.look.value
-                                                : x.reached < y.reached;
-        });
-        std::vector<FirstLook> looks;
-        for (const Valued& x : valued)
-            looks.push_back(x.look);
-        if (looks.empty())
-            looks.push_back({turns.front().first, turns.front().value, turns.front().end.over()});
-        return looks;
+        return best;
     }
 
     std::string_view m_name;
@@ -317,22 +304,29 @@ std::unique_ptr<Player> make_player(std::string_view name) {
     return nullptr;
 }
 
-std::vector<FirstLook> first_look(const Position& p) {
-    // Each way to complete the turn is valued once, under the stone tried
-    // first; its value belongs to both of its stones, for either may be
-    // placed first, unless the other one alone would end the game.
-    const CellList firsts = cells_of(p.legal_cells());
+namespace {
+
+const LookaheadPlayer& strongest() {
+    static const LookaheadPlayer player(Strongest_Player, Depths.back());
+    return player;
+}
+
+// Each way to complete the turn was valued once, under the stone tried
+// first; its value belongs to both of its stones, for either may be placed
+// first, unless the other one alone would end the game.
+std::vector<FirstLook> cell_values(const Position& p, const LookaheadPlayer::Look& seen,
+                                   bool deep) {
     std::vector<FirstLook> looks;
-    looks.reserve(static_cast<std::size_t>(firsts.size));
     BoardMask ends_alone = 0;
-    for (const Cell c : firsts) {
+    const BoardMask legal = p.legal_cells();
+    for (BoardMask m = legal; m != 0; m &= m - 1) {
+        const Cell c = mask::cell_of(mask::lowest(m));
         looks.push_back({c, -1, false});
         Position q = p;
         q.place(c);
         if (q.over())
             ends_alone |= mask::of(c);
     }
-    const BoardMask legal = p.legal_cells();
     const auto credit = [&looks](Cell c, double v, bool exact) {
         for (FirstLook& look : looks)
             if (look.cell == c) {
@@ -341,15 +335,41 @@ std::vector<FirstLook> first_look(const Position& p) {
                 return;
             }
     };
-    each_completion(p, firsts, [&](Cell first, const Position& end) {
-        const double v = after_throws(end);
-        credit(first, v, end.over());
-        const BoardMask second = end.red() & ~p.red() & ~mask::of(first) & legal & ~ends_alone;
+    for (std::size_t i = 0; i < seen.turns.size(); ++i) {
+        const Completion& t = seen.turns[i];
+        const double v = deep && i < seen.second.size() ? seen.second[i] : t.value;
+        credit(t.first, v, t.end.over());
+        const BoardMask second = t.end.red() & ~p.red() & ~mask::of(t.first) & legal & ~ends_alone;
         if (second != 0)
-            credit(mask::cell_of(mask::lowest(second)), v, end.over());
+            credit(mask::cell_of(mask::lowest(second)), v, t.end.over());
+    }
+    return looks;
+}
+
+} // namespace
+
+std::vector<FirstLook> first_look(const Position& p) {
+    LookaheadPlayer::Look seen;
+    each_completion(p, cells_of(p.legal_cells()), [&seen](Cell first, const Position& end) {
+        seen.turns.push_back({first, end, after_throws(end)});
         return true;
     });
-    return looks;
+    return cell_values(p, seen, false);
+}
+
+Cell deep_look(const Position& p, std::uint64_t seed, std::vector<FirstLook>& cells) {
+    LookaheadPlayer::Look seen;
+    const Cell choice = strongest().look(p, seed, seen);
+    cells = cell_values(p, seen, true);
+    return choice;
+}
+
+double second_look_value(const Position& p) {
+    if (p.over())
+        return evaluate(p);
+    return *over_throws(
+        p, [](const Position& q) { return best_turn_deeper(q, Depths.back().inner); },
+        [] { return false; });
 }
 
 double turn_end_value(const Position& p) {
@@ -360,20 +380,54 @@ std::unique_ptr<Player> make_lookahead(std::string_view name, LookaheadDepth dep
     return std::make_unique<LookaheadPlayer>(name, depth);
 }
 
-namespace {
-const LookaheadPlayer& strongest() {
-    static const LookaheadPlayer player(Strongest_Player, Depths.back());
-    return player;
-}
-} // namespace
-
 Cell best_cell(const Position& p, std::chrono::microseconds budget, std::uint64_t seed) {
     return strongest().choose(p, {seed, budget});
 }
 
 std::vector<FirstLook> ranked_cells(const Position& p, std::chrono::microseconds budget,
                                     std::uint64_t seed) {
-    return strongest().ranked(p, {seed, budget});
+    LookaheadPlayer::Look seen;
+    const Cell choice = strongest().look(p, {seed, budget}, seen);
+    if (seen.turns.empty()) {
+        // No time to look at a single turn: the one-move choice, by the
+        // evaluation of the position right after it.
+        if (!choice.is_ok())
+            return {};
+        Position after = p;
+        after.place(choice);
+        return {{choice, evaluate(after), after.over()}};
+    }
+    // The turns valued over two throws rank by that value, each first stone
+    // by its best turn; among equal values the turn valued first ranks
+    // first, as it does for the choice.
+    struct Valued {
+        FirstLook look;
+        std::size_t reached;
+    };
+    std::vector<Valued> valued;
+    for (std::size_t i = 0; i < seen.second.size(); ++i) {
+        const Completion& t = seen.turns[i];
+        const FirstLook look{t.first, seen.second[i], t.end.over()};
+        const auto known = std::find_if(valued.begin(), valued.end(),
+                                        [&](const Valued& v) { return v.look.cell == t.first; });
+        if (known == valued.end())
+            valued.push_back({look, i});
+        else if (look.value > known->look.value)
+            *known = {look, i};
+    }
+    std::sort(valued.begin(), valued.end(), [](const Valued& x, const Valued& y) {
+        return x.look.value != y.look.value ? x.look.value > y.look.value : x.reached < y.reached;
+    });
+    std::vector<FirstLook> ranked;
+    for (const Valued& v : valued)
+        ranked.push_back(v.look);
+    // The rest by the first look; a budget that ran out before the second
+    // look leaves the first look's best, which is then the choice.
+    for (const Completion& t : seen.turns)
+        if (std::none_of(ranked.begin(), ranked.end(),
+                         [&t](const FirstLook& l) { return l.cell == t.first; }))
+            ranked.push_back({t.first, t.value, t.end.over()});
+    return ranked;
 }
 
 } // namespace tamblor

@@ -4,6 +4,7 @@
 #include "parallel.h"
 
 #include "game/analysis.h"
+#include "game/seeds.h"
 
 #include <algorithm>
 #include <chrono>
@@ -107,22 +108,40 @@ std::string knots_text(const std::vector<Knot>& knots, long long games, std::uin
 
 int calibrate_command(long long games, std::uint64_t seed, int threads, bool fit, bool json,
                       std::ostream& out) {
-    const auto player = make_player(Strongest_Player);
     std::vector<std::vector<ValuedPosition>> per_game(static_cast<std::size_t>(games));
     const auto start = std::chrono::steady_clock::now();
     run_parallel(games, threads, "games", [&](long long i) {
+        // The game `play` plays for this seed: the player's own look at each
+        // decision both chooses and values it.
         auto& mine = per_game[static_cast<std::size_t>(i)];
-        const GameResult g =
-            play_game(*player, game_seed(seed, i), std::nullopt, [&](const Position& p) {
+        const std::uint64_t seed_i = game_seed(seed, i);
+        ClockRandom dice(derive_seed(seed_i, 0));
+        std::uint64_t decision = 0;
+        Position p;
+        std::vector<FirstLook> looks;
+        while (!p.over()) {
+            if (!p.Spieler()) {
                 // A new game's value is the same in every game: the mean of
                 // the values after the first throw, which are checked.
-                if (p.turn() == Turn::FirstThrow)
-                    return;
-                mine.push_back({fit ? raw_position_value(p) : position_value(p), 0});
-            });
-        const double score = g.outcome == Outcome::Won     ? 1.0
-                             : g.outcome == Outcome::Drawn ? 0.5
-                                                           : 0.0;
+                if (p.turn() != Turn::FirstThrow) {
+                    const double raw = second_look_value(p);
+                    mine.push_back({fit ? raw : calibrated(raw), 0});
+                }
+                p.throw_dice(Wurf_Neu(dice));
+                continue;
+            }
+            const Cell c = deep_look(p, derive_seed(seed_i, ++decision), looks);
+            double raw = 0, value = 0;
+            for (const FirstLook& look : looks) {
+                raw = std::max(raw, look.value);
+                value = std::max(value, percent_of(look));
+            }
+            mine.push_back({fit ? raw : value, 0});
+            p.place(c);
+        }
+        const double score = p.outcome() == Outcome::Won     ? 1.0
+                             : p.outcome() == Outcome::Drawn ? 0.5
+                                                             : 0.0;
         for (ValuedPosition& v : mine)
             v.score = score;
     });

@@ -41,7 +41,7 @@ struct Knot {
 };
 // The isotonic (pool adjacent violators) fit of score on chance, pooled
 // into `bins` equal bins first; the knots in increasing order of chance.
-std::vector<Knot> fit_isotonic(std::vector<ValuedPosition> positions, int bins = 20);
+std::vector<Knot> fit_isotonic(std::vector<ValuedPosition> positions, int bins = 16);
 
 // The whole command; returns the exit status (1 when a checked tenth is off).
 int calibrate_command(long long games, std::uint64_t seed, int threads, bool fit, bool json,
