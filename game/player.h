@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace tamblor {
 
@@ -58,6 +59,21 @@ struct LookaheadDepth {
 // A look-ahead player of that depth under that name (the name is not
 // copied); the lab and the tests compare depths with it.
 std::unique_ptr<Player> make_lookahead(std::string_view name, LookaheadDepth depth);
+
+// The strongest player's first look, for the analysis of a game. For every
+// legal cell of p (red to place), the best value among the ways to complete
+// the turn that begin with it: the mean evaluation over the 216 throws that
+// follow the turn's end, or the exact outcome (1, 1/2, 0) when the turn ends
+// the game. A chance to win from 0 to 1, in the order of the legal cells.
+struct FirstLook {
+    Cell cell;
+    double value = 0;
+    bool exact = false; // the best way to complete the turn ends the game
+};
+std::vector<FirstLook> first_look(const Position& p);
+// The first look's value of a turn's end, where the dice are to throw: the
+// mean evaluation over the 216 throws; exact when the game is over.
+double turn_end_value(const Position& p);
 
 // The strongest player's cell for p within `budget` (hint and demo).
 Cell best_cell(const Position& p, std::chrono::microseconds budget, std::uint64_t seed = 0);

@@ -283,6 +283,45 @@ std::unique_ptr<Player> make_player(std::string_view name) {
     return nullptr;
 }
 
+std::vector<FirstLook> first_look(const Position& p) {
+    // Each way to complete the turn is valued once, under the stone tried
+    // first; its value belongs to both of its stones, for either may be
+    // placed first, unless the other one alone would end the game.
+    const CellList firsts = cells_of(p.legal_cells());
+    std::vector<FirstLook> looks;
+    looks.reserve(static_cast<std::size_t>(firsts.size));
+    BoardMask ends_alone = 0;
+    for (const Cell c : firsts) {
+        looks.push_back({c, -1, false});
+        Position q = p;
+        q.place(c);
+        if (q.over())
+            ends_alone |= mask::of(c);
+    }
+    const BoardMask legal = p.legal_cells();
+    const auto credit = [&looks](Cell c, double v, bool exact) {
+        for (FirstLook& look : looks)
+            if (look.cell == c) {
+                if (v > look.value)
+                    look = {c, v, exact};
+                return;
+            }
+    };
+    each_completion(p, firsts, [&](Cell first, const Position& end) {
+        const double v = after_throws(end);
+        credit(first, v, end.over());
+        const BoardMask second = end.red() & ~p.red() & ~mask::of(first) & legal & ~ends_alone;
+        if (second != 0)
+            credit(mask::cell_of(mask::lowest(second)), v, end.over());
+        return true;
+    });
+    return looks;
+}
+
+double turn_end_value(const Position& p) {
+    return after_throws(p);
+}
+
 std::unique_ptr<Player> make_lookahead(std::string_view name, LookaheadDepth depth) {
     return std::make_unique<LookaheadPlayer>(name, depth);
 }

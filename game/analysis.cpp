@@ -1,0 +1,213 @@
+#include "game/analysis.h"
+
+#include "game/evaluation.h"
+#include "game/player.h"
+#include "game/throw_odds.h"
+#include "game/value_calibration.h"
+
+#include <algorithm>
+
+namespace tamblor {
+
+namespace {
+
+// The computer players' mean loss per stone, from
+//   tamblor-lab play --player P --games 200 --seed 7001 --record P.txt
+//   tamblor-lab analyse P.txt --json   (its "all" summary)
+constexpr std::array<ReferenceLoss, 3> References = {{
+    {"random", 20.0},
+    {"greedy", 3.0},
+    {"lookahead", 0.3},
+}};
+
+constexpr ClassThresholds Thresholds{2.0, 5.0, 10.0, 10.0};
+
+// An ended game's exact value.
+double exact_percent(double chance) {
+    return chance * 100;
+}
+
+double outcome_percent(Outcome o) {
+    return o == Outcome::Won ? 100 : o == Outcome::Drawn ? 50 : 0;
+}
+
+// The value of the position right after a throw by the cheap measure the
+// luck uses: the evaluation the look-ahead itself averages over the 216
+// throws when it values a turn's end, calibrated.
+double after_throw_quick(const Position& q) {
+    if (q.over())
+        return outcome_percent(q.outcome());
+    return calibrated(evaluate(q));
+}
+
+double luck_of(const Position& before, const Position& after) {
+    const ThrowOdds& odds = throw_odds();
+    double sum = 0;
+    for (const Throw& t : odds.throws) {
+        Position q = before;
+        q.throw_dice(t);
+        sum += after_throw_quick(q);
+    }
+    return after_throw_quick(after) - sum / Throw_Count;
+}
+
+std::string token_of(const RecordMove& m) {
+    if (const auto* t = std::get_if<Throw>(&m))
+        return throw_token(*t);
+    return stone_token(std::get<Cell>(m));
+}
+
+} // namespace
+
+double calibrated(double chance) {
+    const auto& k = Value_Calibration;
+    if (chance <= k.front().chance)
+        return k.front().score;
+    for (std::size_t i = 1; i < k.size(); ++i)
+        if (chance <= k[i].chance) {
+            const double span = k[i].chance - k[i - 1].chance;
+            const double f = span > 0 ? (chance - k[i - 1].chance) / span : 1;
+            return k[i - 1].score + f * (k[i].score - k[i - 1].score);
+        }
+    return k.back().score;
+}
+
+std::span<const ReferenceLoss> reference_losses() {
+    return References;
+}
+
+const ClassThresholds& class_thresholds() {
+    return Thresholds;
+}
+
+ChoiceClass choice_class(double loss) {
+    if (loss >= Thresholds.very_bad)
+        return ChoiceClass::VeryBad;
+    if (loss >= Thresholds.bad)
+        return ChoiceClass::Bad;
+    if (loss >= Thresholds.doubtful)
+        return ChoiceClass::Doubtful;
+    return ChoiceClass::Good;
+}
+
+LuckClass luck_class(double luck) {
+    if (luck >= Thresholds.lucky)
+        return LuckClass::Lucky;
+    if (luck <= -Thresholds.lucky)
+        return LuckClass::Unlucky;
+    return LuckClass::Ordinary;
+}
+
+double rating_of(double mean_loss) {
+    // The scale's points, worst first: random 0, greedy 1, look-ahead 2, no loss 3.
+    const std::array<double, 4> loss = {References[0].mean_loss, References[1].mean_loss,
+                                        References[2].mean_loss, 0.0};
+    if (mean_loss >= loss[0])
+        return 0;
+    for (std::size_t i = 1; i < loss.size(); ++i)
+        if (mean_loss >= loss[i])
+            return static_cast<double>(i - 1) +
+                   (loss[i - 1] - mean_loss) / (loss[i - 1] - loss[i]);
+    return 3;
+}
+
+std::vector<CellValue> value_cells(const Position& p) {
+    std::vector<CellValue> cells;
+    for (const FirstLook& look : first_look(p))
+        cells.push_back({look.cell, look.exact ? exact_percent(look.value) : calibrated(look.value)});
+    // Equal values keep the board's order, row by row.
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const CellValue& x, const CellValue& y) { return x.value > y.value; });
+    return cells;
+}
+
+double raw_position_value(const Position& p) {
+    if (p.over())
+        return outcome_percent(p.outcome()) / 100;
+    if (!p.Spieler())
+        return turn_end_value(p);
+    double best = 0;
+    for (const FirstLook& look : first_look(p))
+        best = std::max(best, look.value);
+    return best;
+}
+
+double position_value(const Position& p) {
+    if (p.over())
+        return outcome_percent(p.outcome());
+    if (!p.Spieler())
+        return calibrated(turn_end_value(p));
+    const auto cells = value_cells(p);
+    return cells.empty() ? 0 : cells.front().value;
+}
+
+GameSummary summarise(std::span<const ActionAnalysis> actions) {
+    GameSummary s;
+    for (const ActionAnalysis& a : actions) {
+        if (a.is_stone()) {
+            ++s.stones;
+            s.points_lost += a.loss;
+        } else {
+            s.luck_total += a.luck;
+        }
+    }
+    s.mean_loss = s.stones > 0 ? s.points_lost / s.stones : 0;
+    s.rating = rating_of(s.mean_loss);
+    return s;
+}
+
+std::variant<GameAnalysis, RecordError> analyse_game(const GameRecord& game,
+                                                     const AnalysisProgress& progress) {
+    if (auto played = game.play(); const auto* e = std::get_if<RecordError>(&played))
+        return *e;
+    GameAnalysis result;
+    Position p;
+    result.start_value = position_value(p);
+    // The cells of the position red is to place in, valued once for the
+    // value after the action that led there and again for the stone.
+    std::vector<CellValue> cells;
+    const auto value_after = [&cells](const Position& q) {
+        cells.clear();
+        if (q.over())
+            return outcome_percent(q.outcome());
+        if (!q.Spieler())
+            return calibrated(turn_end_value(q));
+        cells = value_cells(q);
+        return cells.front().value;
+    };
+    const std::size_t total = game.moves.size();
+    for (std::size_t i = 0; i < total; ++i) {
+        ActionAnalysis a;
+        a.index = i;
+        a.move = game.moves[i];
+        a.before = p;
+        if (const auto* t = std::get_if<Throw>(&a.move)) {
+            p.throw_dice(*t);
+            a.luck = luck_of(a.before, p);
+            a.luck_class = luck_class(a.luck);
+        } else {
+            const Cell c = std::get<Cell>(a.move);
+            if (cells.empty())
+                cells = value_cells(p);
+            a.best_cell = cells.front().cell;
+            a.best = cells.front().value;
+            const auto it = std::find_if(cells.begin(), cells.end(),
+                                         [c](const CellValue& v) { return v.cell == c; });
+            if (it == cells.end())
+                return RecordError{token_of(a.move), "not a legal cell"};
+            a.chosen = it->value;
+            a.loss = std::max(0.0, a.best - a.chosen);
+            a.choice = choice_class(a.loss);
+            p.place(c);
+        }
+        a.after = p;
+        a.value = value_after(p);
+        result.actions.push_back(std::move(a));
+        if (progress && !progress(result.actions.back(), i + 1, total))
+            break;
+    }
+    result.summary = summarise(result.actions);
+    return result;
+}
+
+} // namespace tamblor
