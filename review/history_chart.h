@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+class QPainter;
+
 namespace tamblor {
 
 struct ChartScale {
@@ -50,16 +52,16 @@ public:
     void set_content(ChartContent content);
     const ChartContent& content() const { return m_content; }
 
-    // Where a value of a game is drawn, in the widget's pixels; for tests
-    // and for the legend's placing.
+    // Where a value of a game (from 1) is drawn, in the widget's pixels.
     QPointF point_of(std::size_t game, double value, bool right_scale) const;
+    // The framed area the values are drawn in.
     QRectF plot_area() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void draw_scales(class QPainter& p) const;
+    void draw_scales(QPainter& p) const;
     void draw_lines(QPainter& p) const;
     void draw_legend(QPainter& p) const;
 

@@ -34,7 +34,7 @@ QString number_text(double value, int decimals) {
 
 HistoryWindow::HistoryWindow(QWidget* parent, bool german, LossSource losses)
     : SecondaryWindow(parent, Window_Width_Twips, Window_Height_Twips), m_german(german) {
-    setObjectName(QStringLiteral("frm_Verlauf"));
+    setObjectName(QStringLiteral("history_window"));
     setFont(draw::dialog_font());
     m_worker = new LossWorker(std::move(losses), this);
     m_worker->on_loss = [this](std::size_t index, std::optional<double> loss) {
@@ -80,6 +80,10 @@ HistoryWindow::HistoryWindow(QWidget* parent, std::string log_path, bool german,
 HistoryWindow::HistoryWindow(QWidget* parent, LogContents log, bool german, LossSource losses)
     : HistoryWindow(parent, german, std::move(losses)) {
     take(std::move(log));
+}
+
+HistoryWindow::~HistoryWindow() {
+    m_worker->stop();
 }
 
 void HistoryWindow::reload() {

@@ -3,7 +3,8 @@
 // the logged games, as moving averages over the last 20 and 100 games, and
 // the mean loss per stone game by game. The losses are worked out in the
 // background, newest game first, and the chart fills in as they come; the
-// window only reads the games log.
+// work stops while the window is hidden and when it closes. The window only
+// reads the games log. Its OK button closes it as the close box and Esc do.
 
 #include "game/history.h"
 #include "records/games_log.h"
@@ -30,6 +31,9 @@ public:
     // Games already read; shown as they are.
     HistoryWindow(QWidget* parent, LogContents log, bool german,
                   LossSource losses = analysed_losses());
+    // Stops the analysis and waits for it, before anything it reports to
+    // is gone.
+    ~HistoryWindow() override;
 
     void set_language(bool german);
     bool german() const { return m_german; }
