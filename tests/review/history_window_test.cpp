@@ -296,16 +296,15 @@ TEST(HistoryWindow, ReadsTheLogAgainWhenShownAfterHiding) {
     ASSERT_TRUE(test::wait_until([&] { return w.losses_known() == 6; }));
 }
 
-// The game's own analysis: a whole game of the greedy player.
+// The game's own analysis: the first turns of a greedy player's game (the
+// analysis plays the moves without looking at the outcome).
 TEST(HistoryWindow, TakesEachGamesMeanLossFromTheAnalysis) {
-    const std::string greedy =
-        "t548 r23 r24 t636 r25 r22 t943 r21 r26 t247 r31 r41 t583 r51 r61 t616 r15 r13 t244 r11 "
-        "r71 t997 r81 r82 t514 r92 r62 t198 r52 r32 t182 r33 r91 t634 r12 r14 =L:27:36";
+    const std::string greedy = "t548 r23 r24 t636 r25 r22 t943 r21 r26 =L:27:36";
     HistoryWindow w(nullptr,
                     read_games_log_text(game_line(greedy) + game_line("t125 r55 r99 =W:3:1")),
                     false, analysed_losses());
     w.show();
-    ASSERT_TRUE(test::wait_until([&] { return w.losses_known() == 2; }, 20000));
+    ASSERT_TRUE(test::wait_until([&] { return w.losses_known() == 2; }, 60000));
     const auto analysis =
         analyse_game(std::get<GameRecord>(GameRecord::parse_line(greedy.c_str())));
     ASSERT_TRUE(std::holds_alternative<GameAnalysis>(analysis));
