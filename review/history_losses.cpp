@@ -70,11 +70,8 @@ void LossWorker::start(std::vector<Job> jobs) {
             missing.push_back(std::move(job));
         }
     }
-    if (missing.empty()) {
-        if (on_done)
-            on_done();
+    if (missing.empty())
         return;
-    }
     m_stop = false;
     m_finished_reported = false;
     m_thread = std::thread(&LossWorker::work, this, std::move(missing), m_generation);
@@ -103,11 +100,8 @@ void LossWorker::work(std::vector<Job> jobs, unsigned generation) {
     QMetaObject::invokeMethod(
         this,
         [this, generation] {
-            if (generation != m_generation)
-                return;
-            m_finished_reported = true;
-            if (on_done)
-                on_done();
+            if (generation == m_generation)
+                m_finished_reported = true;
         },
         Qt::QueuedConnection);
 }

@@ -60,9 +60,8 @@ public:
     // Stops the work and waits for the thread: no report comes afterwards.
     ~LossWorker() override;
 
-    // Runs after each game with its number and loss, and once all are done.
+    // Runs after each game with its number and loss.
     std::function<void(std::size_t index, std::optional<double> loss)> on_loss;
-    std::function<void()> on_done;
 
     // Stops any earlier work, reports the games already in the cache at
     // once, and works through the others in the order given.
