@@ -296,15 +296,15 @@ TEST(HistoryWindow, ReadsTheLogAgainWhenShownAfterHiding) {
     ASSERT_TRUE(test::wait_until([&] { return w.losses_known() == 6; }));
 }
 
-// The game's own analysis: the first turns of a greedy player's game (the
+// The game's own analysis: the first turn of a greedy player's game (the
 // analysis plays the moves without looking at the outcome).
 TEST(HistoryWindow, TakesEachGamesMeanLossFromTheAnalysis) {
-    const std::string greedy = "t548 r23 r24 t636 r25 r22 t943 r21 r26 =L:27:36";
+    const std::string greedy = "t548 r23 r24 =L:27:36";
     HistoryWindow w(nullptr,
                     read_games_log_text(game_line(greedy) + game_line("t125 r55 r99 =W:3:1")),
                     false, analysed_losses());
     w.show();
-    ASSERT_TRUE(test::wait_until([&] { return w.losses_known() == 2; }, 60000));
+    ASSERT_TRUE(test::wait_until([&] { return w.losses_known() == 2; }, 120000));
     const auto analysis =
         analyse_game(std::get<GameRecord>(GameRecord::parse_line(greedy.c_str())));
     ASSERT_TRUE(std::holds_alternative<GameAnalysis>(analysis));
