@@ -73,6 +73,14 @@ inline const QColor Bar_Won = rgb(255, 0, 0);
 inline const QColor Bar_Lost = rgb(0, 0, 255);
 inline const QColor Bar_Drawn = Black;
 
+// History window: the won share in the statistics' colour for games won.
+inline const QColor History_Ground = White;
+inline const QColor History_Frame = rgb(128, 128, 128);
+inline const QColor History_Grid = rgb(224, 224, 224);
+inline const QColor History_Won_Share = Statistics_Won;
+inline const QColor History_Points = rgb(0, 128, 0);
+inline const QColor History_Loss = rgb(128, 0, 128);
+
 // Money window.
 inline const QColor Money_Background = rgb(0, 0, 64);
 inline const QColor Money_Message = rgb(0, 192, 0);

@@ -110,7 +110,7 @@ tamblor_check_test_names() {
 tamblor_check_format() {
     local files first
     mapfile -t files < <(cd "$TAMBLOR_ROOT" &&
-        find game draw windows records stakes shell tools tests bench fuzz -type f \
+        find game draw windows records stakes review shell tools tests bench fuzz -type f \
             \( -name '*.cpp' -o -name '*.h' \) | sort)
     if ! first="$(cd "$TAMBLOR_ROOT" && clang-format --dry-run --Werror "${files[@]}" 2>&1)"; then
         first="$(grep -m1 -oE '^[^:]+:[0-9]+:[0-9]+: error' <<<"$first" | cut -d: -f1)"
