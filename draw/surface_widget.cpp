@@ -27,12 +27,21 @@ void SurfaceWidget::match_size() {
     }
 }
 
-void SurfaceWidget::set_zoom(double z) {
-    if (z == m_zoom)
+void SurfaceWidget::set_zoom(double z, const std::function<void()>& resize) {
+    if (z == m_zoom) {
+        if (resize)
+            resize();
         return;
+    }
+    // Leaving zoom 1, the widget still has its designed size; coming back,
+    // it must have it again before zoom 1 takes the size from it.
     if (m_zoom == 1)
         m_designed = size();
+    if (z == 1 && resize)
+        resize();
     m_zoom = z;
+    if (z != 1 && resize)
+        resize();
     match_size();
     update();
 }

@@ -57,8 +57,10 @@ public:
     // widget had at zoom 1 and draws at z times the density, so that a line
     // or a letter at zoom 2 looks as it does on a screen of twice the
     // density; mouse positions and the overlay follow. Whoever zooms the
-    // widget sets its size, z times the designed one.
-    void set_zoom(double z);
+    // widget gives it its size, z times the designed one, in `resize`: the
+    // surface takes the designed size from the widget while at zoom 1, so
+    // the two are changed in the order that keeps it.
+    void set_zoom(double z, const std::function<void()>& resize = {});
     double zoom() const { return m_zoom; }
 
 protected:

@@ -46,9 +46,11 @@ void zoom_one(QWidget* w, double z) {
         w->setProperty(Designed_Line_Width, frame->lineWidth());
     w->setProperty(Zoom_Property, z);
 
+    const QRect geometry = zoomed_rect(w->property(Designed_Geometry).toRect(), z);
     if (auto* surface = qobject_cast<SurfaceWidget*>(w))
-        surface->set_zoom(z);
-    w->setGeometry(zoomed_rect(w->property(Designed_Geometry).toRect(), z));
+        surface->set_zoom(z, [w, geometry] { w->setGeometry(geometry); });
+    else
+        w->setGeometry(geometry);
     QFont font = designed;
     if (designed.pointSizeF() > 0)
         font.setPointSizeF(designed.pointSizeF() * z);

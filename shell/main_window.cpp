@@ -265,9 +265,8 @@ void MainWindow::create_zoom_keys() {
 void MainWindow::apply_zoom(double z) {
     m_zoom = z;
     draw::remember_zoom(this, z);
-    m_surface->set_zoom(z);
+    m_surface->set_zoom(z, [this, z] { m_stage->set_zoom(z); });
     draw::zoom_controls(m_surface, z);
-    m_stage->set_zoom(z);
     for (QWidget* w : m_window_list.existing()) {
         if (auto* secondary = qobject_cast<SecondaryWindow*>(w))
             secondary->apply_zoom(z);
