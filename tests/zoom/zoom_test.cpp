@@ -10,14 +10,24 @@
 #include "draw/zoom.h"
 #include "game/board_mask.h"
 #include "records/statistics_window.h"
+#include "shell/dice_info_window.h"
+#include "shell/rules_window.h"
 #include "shell/zoom_stage.h"
+#include "stakes/money_window.h"
+#include "stakes/stake_rules_window.h"
 
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
+#include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 using namespace tamblor;
 using test::centre_of_cell;
@@ -204,6 +214,64 @@ TEST_F(Zoom, SecondaryWindowsOpenAtTheZoomFollowItAndComeBackAsDesigned) {
     EXPECT_EQ(opened.size(), designed);
     EXPECT_EQ(label->geometry(), label_designed);
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), points_designed);
+}
+
+TEST_F(Zoom, ScreenReadersFindEachCellWhereTheZoomedBoardShowsIt) {
+    window->set_zoom(2.0);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window->Bild());
+    ASSERT_TRUE(board && board->tableInterface());
+    const double cell_px = window->Bild()->width() / 9.0;
+    const Cell cells[] = {{1, 1}, {9, 9}, {3, 7}};
+    for (const Cell c : cells) {
+        SCOPED_TRACE(std::to_string(c.column) + "," + std::to_string(c.row));
+        QAccessibleInterface* cell = board->tableInterface()->cellAt(c.row - 1, c.column - 1);
+        ASSERT_TRUE(cell);
+        const QPoint centre =
+            window->Bild()->mapToGlobal(QPoint(static_cast<int>((c.column - 0.5) * cell_px),
+                                               static_cast<int>((c.row - 0.5) * cell_px)));
+        EXPECT_TRUE(cell->rect().contains(centre));
+        EXPECT_GT(cell->rect().width(), cell_px * 0.8);
+        EXPECT_EQ(board->childAt(centre.x(), centre.y()), cell);
+    }
+}
+
+// Every secondary window grows by the zoom (the money window's menu bar
+// keeps its height) and comes back to its designed size and layout.
+TEST_F(Zoom, EverySecondaryWindowZoomsAndComesBackAsDesigned) {
+    struct Case {
+        const char* name;
+        std::function<QWidget&()> window;
+        bool menu_bar;
+    };
+    const Case cases[] = {
+        {"statistics", [this]() -> QWidget& { return window->frm_Statistik(); }, false},
+        {"money", [this]() -> QWidget& { return window->frm_Geld(); }, true},
+        {"stake rules", [this]() -> QWidget& { return window->frm_GeldRegeln(); }, false},
+        {"rules", [this]() -> QWidget& { return window->frm_Regeln(); }, false},
+        {"dice information", [this]() -> QWidget& { return window->frm_KDX(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget& w = c.window();
+        w.show();
+        QApplication::processEvents();
+        const QSize designed = w.size();
+        std::vector<std::pair<QWidget*, QRect>> layout;
+        for (QWidget* child : w.findChildren<QWidget*>())
+            if (!child->isWindow())
+                layout.emplace_back(child, child->geometry());
+        const int menu = c.menu_bar ? w.findChild<QMenuBar*>()->height() : 0;
+
+        window->set_zoom(2.0);
+        EXPECT_EQ(w.width(), designed.width() * 2);
+        EXPECT_EQ(w.height(), menu + (designed.height() - menu) * 2);
+
+        window->set_zoom(1.0);
+        EXPECT_EQ(w.size(), designed);
+        for (const auto& [child, geometry] : layout)
+            EXPECT_EQ(child->geometry(), geometry) << child->objectName().toStdString();
+        w.hide();
+    }
 }
 
 } // namespace
