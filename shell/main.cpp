@@ -128,14 +128,16 @@ int main(int argc, char** argv) {
     zoom_keeper.setInterval(Zoom_Keep_Delay_ms);
     QObject::connect(&zoom_keeper, &QTimer::timeout,
                      [&settings, &window] { settings.save_zoom(window.zoom()); });
-    QObject::connect(&window, &tamblor::MainWindow::zoom_changed,
-                     [&zoom_keeper](double) { zoom_keeper.start(); });
 
     window.on_load();
     if (!chosen.german)
         window.switch_language();
+    // The kept zoom, as far as this screen has room for it; the zoom in the
+    // file changes only when the player changes it.
     if (chosen.zoom != tamblor::draw::Designed_Zoom)
         window.set_zoom(chosen.zoom);
+    QObject::connect(&window, &tamblor::MainWindow::zoom_changed,
+                     [&zoom_keeper](double) { zoom_keeper.start(); });
     window.show();
     if (!chosen.notice.isEmpty()) {
         std::fprintf(stderr, "tamblor: %s\n", chosen.notice.toLocal8Bit().constData());

@@ -148,5 +148,45 @@ TEST_F(ZoomedWindow, MaximisedPictureIsCentredAndFillsTheSmallerDimension) {
     exit_and_check();
 }
 
+// The window's size in a picture of it, below the menu bar.
+QSize client_size(const QImage& shot) {
+    return QSize(shot.width(), shot.height() - GameWindow::menu_height_in(shot));
+}
+
+TEST_F(ZoomedWindow, ZoomKeysAndTheKeptZoomUntilTheSettingsAreReset) {
+    m_window->launch();
+    ASSERT_EQ(client_size(m_window->still_shot()), Designed_Picture);
+    // Ctrl++ and Ctrl+= each one step up: 1.25, then 1.5.
+    m_window->activate_main_window();
+    m_window->press_keys(QStringList{QStringLiteral("ctrl+plus"), QStringLiteral("ctrl+equal")});
+    const QSize one_and_a_half(740, 635);
+    ASSERT_TRUE(
+        wait_until([&] { return client_size(m_window->still_shot()) == one_and_a_half; }, 15000))
+        << m_window->describe_picture(m_window->still_shot());
+    exit_and_check();
+
+    // The kept zoom at the next start.
+    m_window->start_process();
+    m_window->wait_for_window();
+    EXPECT_TRUE(wait_until(
+        [&] { return client_size(m_window->still_shot()) == one_and_a_half; }, 15000));
+    // Ctrl+- one step down, Ctrl+0 back to the designed size.
+    m_window->activate_main_window();
+    m_window->press_keys(QStringLiteral("ctrl+minus"));
+    EXPECT_TRUE(
+        wait_until([&] { return client_size(m_window->still_shot()) == QSize(616, 529); }, 15000));
+    m_window->press_keys(QStringLiteral("ctrl+0"));
+    EXPECT_TRUE(
+        wait_until([&] { return client_size(m_window->still_shot()) == Designed_Picture; }, 15000));
+    m_window->press_keys(QStringLiteral("ctrl+equal"));
+    EXPECT_TRUE(
+        wait_until([&] { return client_size(m_window->still_shot()) == QSize(616, 529); }, 15000));
+    exit_and_check();
+
+    m_window->launch({QStringLiteral("--reset-settings")});
+    EXPECT_EQ(client_size(m_window->still_shot()), Designed_Picture);
+    exit_and_check();
+}
+
 } // namespace
 } // namespace tamblor::e2e
