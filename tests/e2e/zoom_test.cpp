@@ -168,8 +168,8 @@ TEST_F(ZoomedWindow, ZoomKeysAndTheKeptZoomUntilTheSettingsAreReset) {
     // The kept zoom at the next start.
     m_window->start_process();
     m_window->wait_for_window();
-    EXPECT_TRUE(wait_until(
-        [&] { return client_size(m_window->still_shot()) == one_and_a_half; }, 15000));
+    EXPECT_TRUE(
+        wait_until([&] { return client_size(m_window->still_shot()) == one_and_a_half; }, 15000));
     // Ctrl+- one step down, Ctrl+0 back to the designed size.
     m_window->activate_main_window();
     m_window->press_keys(QStringLiteral("ctrl+minus"));
