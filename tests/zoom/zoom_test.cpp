@@ -11,6 +11,7 @@
 #include "game/board_mask.h"
 #include "records/statistics_window.h"
 #include "shell/dice_info_window.h"
+#include "shell/handbook_window.h"
 #include "shell/rules_window.h"
 #include "shell/zoom_stage.h"
 #include "stakes/money_window.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <functional>
 #include <limits>
@@ -272,6 +274,26 @@ TEST_F(Zoom, EverySecondaryWindowZoomsAndComesBackAsDesigned) {
             EXPECT_EQ(child->geometry(), geometry) << child->objectName().toStdString();
         w.hide();
     }
+}
+
+TEST_F(Zoom, HandbookOpensLargerAtTheZoomAndItsLettersFollowIt) {
+    window->handbook_command();
+    HandbookWindow* designed = window->handbook_if_created();
+    ASSERT_NE(designed, nullptr);
+    const QSize designed_size = designed->size();
+    const double designed_points = designed->text()->font().pointSizeF();
+    designed->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(window->handbook_if_created(), nullptr);
+
+    window->set_zoom(1.5);
+    window->handbook_command();
+    HandbookWindow* zoomed = window->handbook_if_created();
+    ASSERT_NE(zoomed, nullptr);
+    EXPECT_EQ(zoomed->size(), draw::zoomed_size(designed_size, 1.5));
+    EXPECT_DOUBLE_EQ(zoomed->text()->font().pointSizeF(), designed_points * 1.5);
+    window->set_zoom(1.0);
+    EXPECT_DOUBLE_EQ(zoomed->text()->font().pointSizeF(), designed_points);
 }
 
 } // namespace
