@@ -28,6 +28,12 @@ Surface::Surface() : m_typeface(dialog_font()) {
 void Surface::set_size(QSize logical, qreal dpr) {
     if (logical == m_logical && dpr == m_dpr && !m_Bild.isNull())
         return;
+    if (logical == m_logical && !m_Bild.isNull()) {
+        m_Bild = blank_image(logical, dpr, BackColor);
+        m_dpr = dpr;
+        draw_strokes_again();
+        return;
+    }
     QImage fresh = blank_image(logical, dpr, BackColor);
     if (!m_Bild.isNull()) {
         QPainter p(&fresh);
@@ -41,6 +47,44 @@ void Surface::set_size(QSize logical, qreal dpr) {
         m_width = logical.width();
         m_height = logical.height();
     }
+}
+
+Surface::Settings Surface::settings() const {
+    return Settings{BackColor, ForeColor, FillColor, DrawWidth, FillStyle,   CurrentX,  CurrentY,
+                    m_left,    m_top,     m_width,   m_height,  m_scale_set, m_typeface};
+}
+
+void Surface::restore(const Settings& s) {
+    BackColor = s.back_colour;
+    ForeColor = s.fore_colour;
+    FillColor = s.fill_colour;
+    DrawWidth = s.draw_width;
+    FillStyle = s.fill_style;
+    CurrentX = s.current_x;
+    CurrentY = s.current_y;
+    m_left = s.left;
+    m_top = s.top;
+    m_width = s.width;
+    m_height = s.height;
+    m_scale_set = s.scale_set;
+    m_typeface = s.typeface;
+}
+
+void Surface::keep_stroke(std::function<void(Surface&)> draw) {
+    if (!m_redrawing)
+        m_strokes.push_back(Stroke{settings(), std::move(draw)});
+}
+
+void Surface::draw_strokes_again() {
+    const Settings now = settings();
+    m_redrawing = true;
+    for (const Stroke& stroke : m_strokes) {
+        restore(stroke.settings);
+        stroke.draw(*this);
+    }
+    m_redrawing = false;
+    restore(now);
+    notify_change();
 }
 
 void Surface::Scale(double x1, double y1, double x2, double y2) {
@@ -83,6 +127,8 @@ void Surface::notify_change() {
 }
 
 void Surface::Cls() {
+    forget_strokes();
+    keep_stroke([](Surface& f) { f.Cls(); });
     m_Bild.fill(BackColor);
     CurrentX = m_left;
     CurrentY = m_top;
@@ -90,6 +136,8 @@ void Surface::Cls() {
 }
 
 void Surface::fill_background() {
+    forget_strokes();
+    keep_stroke([](Surface& f) { f.fill_background(); });
     m_Bild.fill(BackColor);
     notify_change();
 }
@@ -133,6 +181,7 @@ void Surface::Line(double x1, double y1, double x2, double y2) {
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2, const QColor& colour) {
+    keep_stroke([=](Surface& f) { f.Line(x1, y1, x2, y2, colour); });
     QPainter p(&m_Bild);
     p.setPen(make_pen(colour, DrawWidth));
     p.drawLine(to_pixels(x1, y1), to_pixels(x2, y2));
@@ -155,6 +204,7 @@ QBrush Surface::fill_brush() const {
 
 void Surface::box_with_fill(double x1, double y1, double x2, double y2, const QColor& colour,
                             const QBrush& filling) {
+    keep_stroke([=](Surface& f) { f.box_with_fill(x1, y1, x2, y2, colour, filling); });
     QPainter p(&m_Bild);
     p.setPen(make_pen(colour, DrawWidth));
     p.setBrush(filling);
@@ -174,6 +224,7 @@ void Surface::arc(double x, double y, double r, const QColor& colour, double sta
 
 void Surface::draw_arc(double x, double y, double r, const QColor& colour, double start, double end,
                        bool filled) {
+    keep_stroke([=](Surface& f) { f.draw_arc(x, y, r, colour, start, end, filled); });
     QPainter p(&m_Bild);
     p.setPen(make_pen(colour, DrawWidth));
     const QPointF centre = to_pixels(x, y);
@@ -202,6 +253,7 @@ QString Surface::number_text(long long figure) {
 
 void Surface::Print(const QString& text, Finish end) {
     if (!text.isEmpty()) {
+        keep_stroke([text, end](Surface& f) { f.Print(text, end); });
         QPainter p(&m_Bild);
         p.setFont(m_typeface);
         p.setPen(ForeColor);
@@ -225,6 +277,7 @@ void Surface::Print_number(long long figure, Finish end) {
 void Surface::clear_text_box(const QString& text) {
     if (text.isEmpty())
         return;
+    keep_stroke([text](Surface& f) { f.clear_text_box(text); });
     const QFontMetricsF metrics(m_typeface, &m_Bild);
     const QPointF top_left = to_pixels(CurrentX, CurrentY);
     const QRectF ink =

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace tamblor::draw {
 
@@ -26,8 +27,11 @@ class Surface {
 public:
     Surface();
 
-    // Logical size in pixels and device pixels per logical pixel. The
-    // picture is kept, scaled, when the size or density changes.
+    // Logical size in pixels and device pixels per logical pixel. When only
+    // the density changes, everything drawn since the surface was last
+    // cleared is drawn again at the new density, exactly as if it had been
+    // drawn there from the start; when the size changes, the picture is
+    // kept, scaled.
     void set_size(QSize logical, qreal dpr);
     QSize logical_size() const { return m_logical; }
     qreal dpr() const { return m_dpr; }
@@ -102,6 +106,31 @@ public:
     double TextHeight() const;
 
 private:
+    // What a drawing operation depends on besides its arguments.
+    struct Settings {
+        QColor back_colour, fore_colour, fill_colour;
+        int draw_width;
+        FillMode fill_style;
+        double current_x, current_y;
+        double left, top, width, height;
+        bool scale_set;
+        QFont typeface;
+    };
+    // A drawing operation as it was asked for, to be drawn again at another
+    // density.
+    struct Stroke {
+        Settings settings;
+        std::function<void(Surface&)> draw;
+    };
+    Settings settings() const;
+    void restore(const Settings& s);
+    void keep_stroke(std::function<void(Surface&)> draw);
+    void forget_strokes() {
+        if (!m_redrawing)
+            m_strokes.clear();
+    }
+    void draw_strokes_again();
+
     void notify_change();
     // The inside of a box or circle as FillStyle and FillColor say.
     QBrush fill_brush() const;
@@ -119,6 +148,8 @@ private:
     double m_height = 1;
     bool m_scale_set = false;
     QFont m_typeface;
+    std::vector<Stroke> m_strokes;
+    bool m_redrawing = false;
 };
 
 } // namespace tamblor::draw

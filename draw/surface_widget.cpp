@@ -14,11 +14,36 @@ SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void SurfaceWidget::match_size() {
-    const qreal dpr = devicePixelRatioF();
-    if (m_surface.logical_size() != size() || m_surface.dpr() != dpr) {
-        m_surface.set_size(size(), dpr);
-        m_needs_paint = true;
+    // At zoom 1 the surface is the widget's own size, whatever it is set to.
+    if (m_zoom == 1)
+        m_designed = size();
+    const qreal dpr = devicePixelRatioF() * m_zoom;
+    if (m_surface.logical_size() != m_designed || m_surface.dpr() != dpr) {
+        // Only a change of size needs the paint handler: a change of
+        // density draws the picture again by itself.
+        if (m_surface.logical_size() != m_designed)
+            m_needs_paint = true;
+        m_surface.set_size(m_designed, dpr);
     }
+}
+
+void SurfaceWidget::set_zoom(double z, const std::function<void()>& resize) {
+    if (z == m_zoom) {
+        if (resize)
+            resize();
+        return;
+    }
+    // Leaving zoom 1, the widget still has its designed size; coming back,
+    // it must have it again before zoom 1 takes the size from it.
+    if (m_zoom == 1)
+        m_designed = size();
+    if (z == 1 && resize)
+        resize();
+    m_zoom = z;
+    if (z != 1 && resize)
+        resize();
+    match_size();
+    update();
 }
 
 void SurfaceWidget::run_paint_handler() {
@@ -46,7 +71,7 @@ void SurfaceWidget::Refresh() {
 }
 
 void SurfaceWidget::place_at(const Surface& parent_surface, double x, double y) {
-    const QPointF point = parent_surface.to_pixels(x, y);
+    const QPointF point = parent_surface.to_pixels(x, y) * m_zoom;
     move(static_cast<int>(std::lround(point.x())), static_cast<int>(std::lround(point.y())));
 }
 
@@ -55,6 +80,11 @@ void SurfaceWidget::paintEvent(QPaintEvent*) {
     if (m_needs_paint)
         run_paint_handler();
     QPainter p(this);
+    if (m_zoom != 1) {
+        // The image covers the widget up to the rounding of its size.
+        p.fillRect(rect(), m_surface.BackColor);
+        p.scale(m_zoom, m_zoom);
+    }
     p.drawImage(QPointF(0, 0), m_surface.Bild());
     if (on_overlay)
         on_overlay(p);
@@ -73,7 +103,7 @@ void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         m_left_pressed = true;
     if (on_mouse_press)
-        on_mouse_press(event->button(), m_surface.to_units(event->position()));
+        on_mouse_press(event->button(), m_surface.to_units(event->position() / m_zoom));
 }
 
 void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {

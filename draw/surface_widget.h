@@ -31,7 +31,8 @@ public:
     // A key pressed while the surface has the focus; true when it was used.
     std::function<bool(QKeyEvent*)> on_key;
     // Paints over the picture each time it is put on the screen, in the
-    // widget's logical pixels, without touching the picture itself.
+    // surface's logical pixels (the widget's at zoom 1), without touching
+    // the picture itself.
     std::function<void(QPainter&)> on_overlay;
 
     // Retained drawing: the surface keeps what is drawn and is restored
@@ -52,6 +53,16 @@ public:
     // Brings the backing image to the widget's current size and density.
     void match_size();
 
+    // Shows the picture z times larger. The surface keeps the size the
+    // widget had at zoom 1 and draws at z times the density, so that a line
+    // or a letter at zoom 2 looks as it does on a screen of twice the
+    // density; mouse positions and the overlay follow. Whoever zooms the
+    // widget gives it its size, z times the designed one, in `resize`: the
+    // surface takes the designed size from the widget while at zoom 1, so
+    // the two are changed in the order that keeps it.
+    void set_zoom(double z, const std::function<void()>& resize = {});
+    double zoom() const { return m_zoom; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -69,6 +80,8 @@ private:
     bool m_needs_paint = true;
     bool m_in_handler = false;
     bool m_left_pressed = false;
+    double m_zoom = 1;
+    QSize m_designed;
 };
 
 } // namespace tamblor::draw

@@ -1,5 +1,7 @@
 #include "draw/whole_text.h"
 
+#include "draw/zoom.h"
+
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,26 +12,31 @@ namespace tamblor::draw {
 
 namespace {
 
-constexpr char Designed_Font[] = "tamblor_designed_font";
+constexpr char Whole_Text[] = "tamblor_whole_text";
 constexpr double Smallest_Points = 4.0;
 constexpr double Step_Points = 0.5;
 // The blank a line edit keeps on either side of its text.
 constexpr int Line_Edit_Margin = 2;
 
-// The font the control was laid out with, kept on its first shrinking.
+// The font the control was laid out with, at the window's zoom; the steps
+// of shrinking grow with the zoom, so that a zoomed text shrinks as far as
+// the designed one would.
 QFont font_as_designed(QWidget* w) {
-    const QVariant kept = w->property(Designed_Font);
-    if (kept.isValid())
-        return kept.value<QFont>();
-    w->setProperty(Designed_Font, w->font());
-    return w->font();
+    // Marks the control for the zoom, which fits its text again.
+    w->setProperty(Whole_Text, true);
+    QFont font = designed_font(w);
+    const double z = zoom_of(w);
+    if (z != Designed_Zoom && font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * z);
+    return font;
 }
 
 QFont fitting_font(QWidget* w, const QString& text, double width) {
     QFont font = font_as_designed(w);
+    const double z = zoom_of(w);
     double points = font.pointSizeF();
-    while (QFontMetricsF(font).horizontalAdvance(text) > width && points > Smallest_Points) {
-        points = std::max(Smallest_Points, points - Step_Points);
+    while (QFontMetricsF(font).horizontalAdvance(text) > width && points > Smallest_Points * z) {
+        points = std::max(Smallest_Points * z, points - Step_Points * z);
         font.setPointSizeF(points);
     }
     return font;

@@ -79,8 +79,10 @@ public:
             return {};
         draw::SurfaceWidget* board = m_access->board();
         const QRectF units = draw::cursor_frame(m_cell.column, m_cell.row);
-        const QRectF pixels = QRectF(board->surface().to_pixels(units.left(), units.top()),
-                                     board->surface().to_pixels(units.right(), units.bottom()))
+        // The surface's pixels are the widget's at zoom 1; the zoom enlarges them.
+        const double z = board->zoom();
+        const QRectF pixels = QRectF(board->surface().to_pixels(units.left(), units.top()) * z,
+                                     board->surface().to_pixels(units.right(), units.bottom()) * z)
                                   .normalized();
         return QRect(board->mapToGlobal(pixels.topLeft().toPoint()), pixels.size().toSize());
     }

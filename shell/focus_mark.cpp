@@ -1,6 +1,7 @@
 #include "shell/focus_mark.h"
 
 #include "draw/board_cursor.h"
+#include "draw/zoom.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -43,8 +44,18 @@ bool FocusMark::eventFilter(QObject* watched, QEvent* event) {
 
 void FocusMark::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // Zoomed as the board's frame is: the band drawn at the designed size on
+    // a painter scaled by the zoom.
+    const double z = draw::zoom_of(m_target);
+    if (z == draw::Designed_Zoom) {
+        draw::draw_focus_band(
+            p, rect().adjusted(Mark_Inset, Mark_Inset, -Mark_Inset - 1, -Mark_Inset - 1));
+        return;
+    }
+    p.scale(z, z);
+    const QRectF designed(QPointF(0, 0), QSizeF(size()) / z);
     draw::draw_focus_band(
-        p, rect().adjusted(Mark_Inset, Mark_Inset, -Mark_Inset - 1, -Mark_Inset - 1));
+        p, designed.adjusted(Mark_Inset, Mark_Inset, -Mark_Inset - 1, -Mark_Inset - 1));
 }
 
 } // namespace tamblor

@@ -92,11 +92,19 @@ das Feld im Rahmen setzen; auf einem Knopf: ihn drücken</td></tr>
 <tr><td>Umschalt+Eingabe auf „Klicken“</td><td>senkt den Einsatz um 10</td></tr>
 <tr><td>Strg+F</td><td>sucht in dieser Anleitung; Eingabe findet die nächste Stelle, Esc schließt die
 Suche</td></tr>
+<tr><td>Strg++ (oder Strg+=), Strg+-</td><td>vergrößert das ganze Bild, verkleinert es wieder</td></tr>
+<tr><td>Strg+0</td><td>das Bild in seiner ursprünglichen Größe</td></tr>
 </table>
 
+<h2>Größe des Fensters</h2>
+<p>Das Fenster lässt sich größer ziehen und maximieren: Brett, Seitenleiste, Knöpfe und Schrift
+wachsen gleichmäßig mit, so weit das Fenster es erlaubt, und das Bild steht in der Mitte. Strg++
+und Strg+- vergrößern und verkleinern in Stufen, Strg+0 kehrt zur ursprünglichen Größe zurück. Die
+anderen Fenster öffnen sich in derselben Größe. Das Menü behält seine Größe.</p>
+
 <h2>Sprache und Einstellungen</h2>
-<p>Der letzte Menüeintrag schaltet zwischen Deutsch und Englisch um. Die Sprache bleibt bis zum
-nächsten Start erhalten; <code>tamblor --reset-settings</code> beginnt wieder wie beim ersten
+<p>Der letzte Menüeintrag schaltet zwischen Deutsch und Englisch um. Die Sprache und die Größe
+des Bildes bleiben bis zum nächsten Start erhalten; <code>tamblor --reset-settings</code> beginnt wieder wie beim ersten
 Start.</p>
 )";
 
@@ -184,11 +192,19 @@ framed cell; on a button: press it</td></tr>
 <tr><td>Shift+Return on "click"</td><td>lowers the stake by 10</td></tr>
 <tr><td>Ctrl+F</td><td>searches these instructions; Return finds the next place, Esc closes the
 search</td></tr>
+<tr><td>Ctrl++ (or Ctrl+=), Ctrl+-</td><td>makes the whole picture larger, smaller again</td></tr>
+<tr><td>Ctrl+0</td><td>the picture at its original size</td></tr>
 </table>
 
+<h2>Window size</h2>
+<p>The window can be dragged larger and maximised: board, side panel, buttons and lettering grow
+evenly with it, as far as the window allows, and the picture stays in the middle. Ctrl++ and
+Ctrl+- zoom in and out in steps, Ctrl+0 goes back to the original size. The other windows open at
+the same size. The menu keeps its size.</p>
+
 <h2>Language and settings</h2>
-<p>The menu's last entry switches between German and English. The language stays for the next
-start; <code>tamblor --reset-settings</code> starts again as on the very first start.</p>
+<p>The menu's last entry switches between German and English. The language and the size of the
+picture stay for the next start; <code>tamblor --reset-settings</code> starts again as on the very first start.</p>
 )";
 } // namespace
 

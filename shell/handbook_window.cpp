@@ -1,5 +1,6 @@
 #include "shell/handbook_window.h"
 
+#include "draw/zoom.h"
 #include "shell/handbook_text.h"
 
 #include <QHBoxLayout>
@@ -64,6 +65,17 @@ HandbookWindow::HandbookWindow(QWidget* main_window, bool german)
 
     set_language(german);
     m_text->setFocus();
+}
+
+void HandbookWindow::apply_zoom(double z) {
+    QFont font = draw::designed_font(this);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * z);
+    setFont(font);
+    draw::remember_zoom(this, z);
+    if (!m_zoomed && !isVisible())
+        resize(draw::zoomed_size(QSize(Start_Width_px, Start_Height_px), z));
+    m_zoomed = true;
 }
 
 void HandbookWindow::set_language(bool german) {

@@ -24,6 +24,10 @@ public:
     QLineEdit* search_field() const { return m_search; }
     QLabel* search_result() const { return m_result; }
 
+    // Its letters z times their size, and at its first zoom its size too;
+    // the reader may resize it as before.
+    void apply_zoom(double z);
+
     // Opens the search bar with the focus in its field.
     void open_search();
     // Finds the next place of the field's text after the cursor, going on at
@@ -39,6 +43,7 @@ private:
     void close_search();
 
     bool m_german;
+    bool m_zoomed = false;
     QTextBrowser* m_text;
     QWidget* m_search_bar;
     QLineEdit* m_search;

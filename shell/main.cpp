@@ -2,6 +2,7 @@
 
 #include "draw/fonts.h"
 #include "draw/window_icon.h"
+#include "draw/zoom.h"
 #include "records/games_log.h"
 #include "records/record_message_window.h"
 #include "shell/command_line.h"
@@ -26,6 +27,7 @@ void quit_event_loop(int code) {
 }
 
 constexpr int Exit_No_Display = 1;
+constexpr int Zoom_Keep_Delay_ms = 500;
 
 bool display_named() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -119,9 +121,23 @@ int main(int argc, char** argv) {
     QObject::connect(&window, &tamblor::MainWindow::language_switched,
                      [&settings](bool german) { settings.save_language(german); });
 
+    // The zoom is kept once the player has stopped changing it: resizing the
+    // window by hand changes it many times a second.
+    QTimer zoom_keeper;
+    zoom_keeper.setSingleShot(true);
+    zoom_keeper.setInterval(Zoom_Keep_Delay_ms);
+    QObject::connect(&zoom_keeper, &QTimer::timeout,
+                     [&settings, &window] { settings.save_zoom(window.zoom()); });
+
     window.on_load();
     if (!chosen.german)
         window.switch_language();
+    // The kept zoom, as far as this screen has room for it; the zoom in the
+    // file changes only when the player changes it.
+    if (chosen.zoom != tamblor::draw::Designed_Zoom)
+        window.set_zoom(chosen.zoom);
+    QObject::connect(&window, &tamblor::MainWindow::zoom_changed,
+                     [&zoom_keeper](double) { zoom_keeper.start(); });
     window.show();
     if (!chosen.notice.isEmpty()) {
         std::fprintf(stderr, "tamblor: %s\n", chosen.notice.toLocal8Bit().constData());
@@ -137,6 +153,11 @@ int main(int argc, char** argv) {
     // window is on its way to the screen, so that it does not delay it.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(tamblor::window_icon_set()); });
     const int code = QApplication::exec();
+    // A zoom chosen just before the exit is kept as well.
+    if (zoom_keeper.isActive()) {
+        zoom_keeper.stop();
+        settings.save_zoom(window.zoom());
+    }
     g_main_window = nullptr;
     g_reporter = nullptr;
     // The exit has saved and chosen its status: a signal from here on, while

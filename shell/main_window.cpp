@@ -9,6 +9,7 @@
 #include "draw/side_panel.h"
 #include "draw/twips.h"
 #include "draw/whole_text.h"
+#include "draw/zoom.h"
 #include "game/player.h"
 #include "records/statistics_window.h"
 #include "shell/board_accessible.h"
@@ -18,6 +19,7 @@
 #include "shell/rules_window.h"
 #include "shell/shortcuts.h"
 #include "shell/window_placement.h"
+#include "shell/zoom_stage.h"
 #include "stakes/money_window.h"
 #include "stakes/stake_rules_window.h"
 #include "stakes/stakes.h"
@@ -40,9 +42,11 @@
 namespace tamblor {
 
 namespace {
+// The window can grow, and be maximised, for the zoom; it cannot shrink
+// below its designed size.
 constexpr Qt::WindowFlags Main_Window_Flags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 
 void set_colours(QWidget* w, const QColor& lettering, const QColor& background) {
     draw::set_colour(w, QPalette::WindowText, lettering);
@@ -118,6 +122,10 @@ MainWindow::~MainWindow() = default;
 
 template <class F> F* MainWindow::create_secondary_window(F* window, bool beside_main_window) {
     m_window_list.created(window);
+    // A window opens at the game's zoom; at the designed zoom it is left
+    // exactly as it was built.
+    if (m_zoom != draw::Designed_Zoom)
+        window->apply_zoom(m_zoom);
     if (beside_main_window)
         place_left_of_main_window(window, this);
     return window;
@@ -135,7 +143,10 @@ QLabel* MainWindow::create_label(const char* name, int l, int t, int w, int h) {
 void MainWindow::create_controls() {
     m_surface = new draw::SurfaceWidget(this);
     m_surface->setObjectName(QStringLiteral("frm_Tamblor_Flaeche"));
-    m_surface->setFixedSize(draw::twips_size(7395, 6345));
+    m_surface->resize(draw::twips_size(7395, 6345));
+    m_stage = new ZoomStage(this, m_surface, m_surface->size());
+    m_stage->ground = [this] { return m_surface->surface().BackColor; };
+    m_stage->on_room = [this](double fitting) { zoom_to_room(fitting); };
     auto& f = m_surface->surface();
     f.BackColor = colour::Window_Green;
     f.ForeColor = colour::Text;
@@ -145,7 +156,7 @@ void MainWindow::create_controls() {
     // the game draws on it later.
     m_surface->AutoRedraw_after_first_paint();
     m_surface->on_click = [this] { show_title_screen(); };
-    setCentralWidget(m_surface);
+    setCentralWidget(m_stage);
 
     m_Bild = new draw::SurfaceWidget(m_surface);
     m_Bild->setObjectName(QStringLiteral("Bild"));
@@ -231,6 +242,92 @@ void MainWindow::create_menus() {
     set_menu_captions(Wording::Designed);
     set_extra_menu_captions(Wording::Designed);
     set_shortcuts(this);
+    create_zoom_keys();
+}
+
+void MainWindow::create_zoom_keys() {
+    const auto key = [this](const char* name, QList<QKeySequence> keys, void (MainWindow::*act)()) {
+        auto* a = new QAction(this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcuts(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, act);
+        addAction(a);
+        return a;
+    };
+    m_zoom_in = key("zoom_in",
+                    {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                    &MainWindow::zoom_in);
+    m_zoom_out = key("zoom_out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &MainWindow::zoom_out);
+    m_zoom_reset = key("zoom_reset", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &MainWindow::zoom_reset);
+}
+
+void MainWindow::apply_zoom(double z) {
+    m_zoom = z;
+    draw::remember_zoom(this, z);
+    m_surface->set_zoom(z, [this, z] { m_stage->set_zoom(z); });
+    draw::zoom_controls(m_surface, z);
+    for (QWidget* w : m_window_list.existing()) {
+        if (auto* secondary = qobject_cast<SecondaryWindow*>(w))
+            secondary->apply_zoom(z);
+        else if (auto* handbook = qobject_cast<HandbookWindow*>(w))
+            handbook->apply_zoom(z);
+    }
+}
+
+double MainWindow::room_for_zoom() const {
+    if (isMaximized() || isFullScreen())
+        return draw::fitting_zoom(m_stage->designed(), m_stage->size());
+    const QScreen* monitor = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!monitor)
+        return draw::Largest_Zoom;
+    // The frame, the menu bar and whatever else stands around the stage keep
+    // their size at every zoom.
+    const QSize around = frameGeometry().size() - m_stage->size();
+    return draw::fitting_zoom(m_stage->designed(), monitor->availableGeometry().size() - around);
+}
+
+void MainWindow::set_zoom(double z) {
+    if (!draw::usable_zoom(z))
+        z = draw::Designed_Zoom;
+    z = std::min(z, room_for_zoom());
+    const bool changed = z != m_zoom;
+    apply_zoom(z);
+    if (!isMaximized() && !isFullScreen()) {
+        if (layout())
+            layout()->activate();
+        resize(size() - m_stage->size() + m_stage->picture_size());
+    }
+    if (changed)
+        emit zoom_changed(z);
+}
+
+void MainWindow::zoom_in() {
+    const double next = std::min(draw::zoom_in_step(m_zoom), room_for_zoom());
+    if (next > m_zoom)
+        set_zoom(next);
+}
+
+void MainWindow::zoom_out() {
+    set_zoom(draw::zoom_out_step(m_zoom));
+}
+
+void MainWindow::zoom_reset() {
+    set_zoom(draw::Designed_Zoom);
+}
+
+void MainWindow::zoom_to_room(double fitting) {
+    // Only the player's resizing counts: the window's own sizes before it is
+    // shown say nothing.
+    if (!isVisible())
+        return;
+    // A size the window was given for its zoom gives that zoom back, up to
+    // the rounding of its pixels.
+    if (draw::zoomed_size(m_stage->designed(), fitting) ==
+        draw::zoomed_size(m_stage->designed(), m_zoom))
+        return;
+    apply_zoom(fitting);
+    emit zoom_changed(fitting);
 }
 
 QAction* MainWindow::mnu_Spiel() const {
@@ -274,8 +371,6 @@ void MainWindow::set_up_window() {
     }
     m_surface->surface().Scale(0, 0, 500, 420);
     m_board_scale = draw::set_up_board_picture(*m_Bild, *m_surface);
-    // The client area keeps its designed size; the frame follows the menu bar.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 // ---- The steps that take time ----
@@ -337,6 +432,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::show_title_screen() {
+    // The space around a zoomed picture takes its new ground colour.
+    m_stage->update();
     draw::title_screen(m_surface->surface(), [this] {
         set_colours(m_lbl_Zug, colour::Palette_3, colour::Palette_1);
         set_colours(m_lbl_Meldungen, colour::Palette_12, colour::Palette_1);

@@ -40,6 +40,7 @@ namespace tamblor {
 
 class BoardAccessibility;
 class BoardKeys;
+class ZoomStage;
 
 class MainWindow final : public QMainWindow, private Playback::Stage {
     Q_OBJECT
@@ -100,6 +101,23 @@ public:
     QAction* mnu_Sprache() const { return m_mnu_Sprache; }
     // Added to the options menu: the handbook.
     QAction* mnu_handbook() const { return m_mnu_handbook; }
+    // The window's zoom keys (Ctrl++ and Ctrl+=, Ctrl+-, Ctrl+0): actions of
+    // the window, in no menu.
+    QAction* zoom_in_action() const { return m_zoom_in; }
+    QAction* zoom_out_action() const { return m_zoom_out; }
+    QAction* zoom_reset_action() const { return m_zoom_reset; }
+
+    // The zoom of the whole picture: the main window's and that of every
+    // secondary window. Setting it resizes the window to the designed size
+    // times the zoom, as far as the screen's free area allows; a maximised
+    // window keeps its size and the zoom stays within it. A zoom the game
+    // cannot show sets the designed one.
+    double zoom() const { return m_zoom; }
+    void set_zoom(double z);
+    void zoom_in();
+    void zoom_out();
+    void zoom_reset();
+    ZoomStage* zoom_stage() const { return m_stage; }
 
     // The secondary windows, created on their first reference.
     StatisticsWindow& frm_Statistik() { return m_frm_Statistik(); }
@@ -138,6 +156,8 @@ public:
 signals:
     // The language switch has captioned everything in the other language.
     void language_switched(bool german);
+    // The zoom changed, by its keys or by resizing the window.
+    void zoom_changed(double z);
 
 public:
     // A request to quit from outside (a signal, the end of the desktop
@@ -188,6 +208,15 @@ private:
     void set_extra_menu_captions(Wording wording);
     void create_controls();
     void create_menus();
+    void create_zoom_keys();
+    // Shows every window's picture at zoom z, without resizing the main
+    // window.
+    void apply_zoom(double z);
+    // The largest zoom that the screen's free area, or a maximised window,
+    // leaves room for.
+    double room_for_zoom() const;
+    // The player resized the window: the largest zoom that fits it.
+    void zoom_to_room(double fitting);
     void set_up_window();
     void show_title_screen();
     void to_money_rules();
@@ -207,6 +236,8 @@ private:
     WindowList m_window_list;
     std::unique_ptr<ExitRoutine> m_exit_routine;
 
+    ZoomStage* m_stage = nullptr;
+    double m_zoom = 1;
     draw::SurfaceWidget* m_surface = nullptr;
     draw::SurfaceWidget* m_Bild = nullptr;
     BoardKeys* m_board_keys = nullptr;
@@ -229,6 +260,9 @@ private:
     QAction* m_mnu_Geld = nullptr;
     QAction* m_mnu_Sprache = nullptr;
     QAction* m_mnu_handbook = nullptr;
+    QAction* m_zoom_in = nullptr;
+    QAction* m_zoom_out = nullptr;
+    QAction* m_zoom_reset = nullptr;
 
     // What the message and turn lines read before a hint took them over.
     std::optional<std::pair<QString, QString>> m_turn_lines_under_hint;

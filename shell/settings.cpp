@@ -1,8 +1,11 @@
 #include "shell/settings.h"
 
+#include "draw/zoom.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 
 namespace tamblor {
@@ -11,6 +14,15 @@ namespace {
 const QString Language_Key = QStringLiteral("language");
 const QString German = QStringLiteral("german");
 const QString English = QStringLiteral("english");
+const QString Zoom_Key = QStringLiteral("zoom");
+
+// A zoom written as the game writes it, and one the game can show; the
+// designed zoom otherwise.
+double zoom_from(const QVariant& value) {
+    bool read = false;
+    const double z = QLocale::c().toDouble(value.toString().trimmed(), &read);
+    return read && tamblor::draw::usable_zoom(z) ? z : tamblor::draw::Designed_Zoom;
+}
 
 // The first free name of .bad, .bad.2, .bad.3 ... beside the file.
 QString free_backup_name(const QString& file) {
@@ -68,6 +80,8 @@ Settings::Loaded Settings::load() {
         !language.isValid() || language.toString() == German || language.toString() == English;
     if (read.status() == QSettings::NoError && known_language) {
         loaded.german = language.toString() != English;
+        if (const QVariant zoom = read.value(Zoom_Key); zoom.isValid())
+            loaded.zoom = zoom_from(zoom);
         return loaded;
     }
     const QString backup = free_backup_name(m_file);
@@ -93,12 +107,20 @@ Settings::Loaded Settings::load() {
 }
 
 bool Settings::save_language(bool german) {
+    return save(Language_Key, german ? German : English);
+}
+
+bool Settings::save_zoom(double z) {
+    return save(Zoom_Key, QLocale::c().toString(z, 'g', 6));
+}
+
+bool Settings::save(const QString& key, const QString& value) {
     if (m_file.isEmpty() || !m_writable)
         return false;
     if (!QDir().mkpath(QFileInfo(m_file).absolutePath()))
         return false;
     QSettings write(m_file, QSettings::IniFormat);
-    write.setValue(Language_Key, german ? German : English);
+    write.setValue(key, value);
     write.sync();
     return write.status() == QSettings::NoError;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// What the player chose that outlasts a run: the language. The settings live
+// What the player chose that outlasts a run: the language and the zoom. The settings live
 // with QSettings in $XDG_CONFIG_HOME/tamblor/tamblor.conf (~/.config/tamblor/
 // when that variable is unset, empty or relative). Without the file the game
 // starts exactly as it always has; nothing is written until the player
@@ -21,6 +21,9 @@ public:
 
     struct Loaded {
         bool german = true; // the game's designed language
+        // The window's zoom; the designed 1 also when the file holds a zoom
+        // the game cannot show, which the next zoom the player sets replaces.
+        double zoom = 1;
         // For the player when the file had to be set aside or cannot be
         // read; empty otherwise.
         QString notice;
@@ -34,6 +37,9 @@ public:
     // Keeps the language for the next start. False when it cannot be kept.
     bool save_language(bool german);
 
+    // Keeps the zoom for the next start. False when it cannot be kept.
+    bool save_zoom(double z);
+
     // Removes the file: the next start is the designed one. False when a
     // file stays.
     bool reset();
@@ -41,6 +47,8 @@ public:
     const QString& file() const { return m_file; }
 
 private:
+    bool save(const QString& key, const QString& value);
+
     QString m_file;
     bool m_writable = true;
 };

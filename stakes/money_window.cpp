@@ -5,6 +5,7 @@
 #include "draw/palette.h"
 #include "draw/twips.h"
 #include "draw/whole_text.h"
+#include "draw/zoom.h"
 #include "stakes/stakes.h"
 #include "windows/accessible_texts.h"
 
@@ -16,6 +17,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tamblor {
 
@@ -70,12 +74,16 @@ QLineEdit* display_box(QWidget* parent, const char* name, const QString& text, Q
 // platform styles paint a light gradient over the palette's button colour,
 // so the face is set by a style sheet; a pressed button shows a darker face,
 // the focused one a heavier frame.
-QString flat_face_style(const QColor& surface) {
+// The frames grow with the zoom.
+QString flat_face_style(const QColor& surface, double z = draw::Designed_Zoom) {
     const QColor lettering = colour::Black;
-    return QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %2; }"
-                          " QPushButton:focus { border: 2px solid %2; }"
+    const auto width = [z](int designed) {
+        return QString::number(std::max(1L, std::lround(designed * z)));
+    };
+    return QStringLiteral("QPushButton { background-color: %1; color: %2; border: %4px solid %2; }"
+                          " QPushButton:focus { border: %5px solid %2; }"
                           " QPushButton:pressed { background-color: %3; }")
-        .arg(surface.name(), lettering.name(), surface.darker(130).name());
+        .arg(surface.name(), lettering.name(), surface.darker(130).name(), width(1), width(2));
 }
 
 QPushButton* flat_button(QWidget* parent, const char* name, const QString& text, QRect location,
@@ -108,6 +116,20 @@ MoneyWindow::MoneyWindow(QWidget* main_window, const Record& s,
     setFixedSize(draw::to_px(Client_Width), menu_height + draw::to_px(Client_Height));
     if (main_window)
         place_left_of_main_window(this, main_window);
+}
+
+void MoneyWindow::apply_zoom(double z) {
+    // The menu bar keeps its height, as the main window's does; the client
+    // area below it zooms.
+    const int menu_height = m_menu_bar->height();
+    const QSize client = draw::zoomed_size(designed_client(), z);
+    m_menu_bar->setGeometry(0, 0, client.width(), menu_height);
+    m_content->setGeometry(QRect(QPoint(0, menu_height), client));
+    draw::zoom_controls(m_content, z);
+    for (QPushButton* k : m_content->findChildren<QPushButton*>())
+        if (!k->styleSheet().isEmpty())
+            k->setStyleSheet(flat_face_style(k->palette().color(QPalette::Button), z));
+    setFixedSize(client.width(), menu_height + client.height());
 }
 
 void MoneyWindow::create_menu() {

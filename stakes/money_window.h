@@ -42,6 +42,9 @@ public:
     // in this order, from one column of the caption table.
     void set_captions(Wording wording);
 
+    // The menu bar keeps its height; the client area below it zooms.
+    void apply_zoom(double z) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

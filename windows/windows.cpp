@@ -1,6 +1,7 @@
 #include "windows/windows.h"
 
 #include "draw/twips.h"
+#include "draw/zoom.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -10,6 +11,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tamblor {
 
@@ -18,7 +20,13 @@ SecondaryWindow::SecondaryWindow(QWidget* main_window, int client_width_twips,
     : QWidget(main_window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(draw::twips_size(client_width_twips, client_height_twips));
+    m_designed_client = draw::twips_size(client_width_twips, client_height_twips);
+    setFixedSize(m_designed_client);
+}
+
+void SecondaryWindow::apply_zoom(double z) {
+    draw::zoom_controls(this, z);
+    setFixedSize(draw::zoomed_size(m_designed_client, z));
 }
 
 bool SecondaryWindow::event(QEvent* event) {
@@ -43,7 +51,9 @@ void return_key_clicks(QObject* button) {
 
 void place_left_of_main_window(QWidget* window, const QWidget* main_window) {
     const QPoint main_pos = main_window->pos();
-    window->move(main_pos.x() - draw::to_px(2700), main_pos.y());
+    const int distance =
+        static_cast<int>(std::lround(draw::to_px(2700) * draw::zoom_of(main_window)));
+    window->move(main_pos.x() - distance, main_pos.y());
 }
 
 namespace {

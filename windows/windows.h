@@ -25,11 +25,21 @@ public:
     // winId(), this leaves the main window's other children alone.
     void create_platform_window() { create(); }
 
+    // Shows the window's picture z times larger: its client area, controls
+    // and fonts. Windows with parts of their own placement zoom those here.
+    virtual void apply_zoom(double z);
+
 protected:
+    // The designed client area, in logical pixels at zoom 1.
+    QSize designed_client() const { return m_designed_client; }
+
     bool event(QEvent* event) override;
     // Esc does what the close box does, so that every window closes from
     // the keyboard.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QSize m_designed_client;
 };
 
 // Lets the Return key click a push button that has the focus, as it does in
@@ -37,7 +47,8 @@ protected:
 void return_key_clicks(QObject* button);
 
 // Places a window with its left edge 2700 twips left of the main window's
-// and its top at the main window's, both as outer frame positions.
+// (times the main window's zoom) and its top at the main window's, both as
+// outer frame positions.
 void place_left_of_main_window(QWidget* window, const QWidget* main_window);
 
 // Shows the window modally and returns at once; `afterwards` runs once the

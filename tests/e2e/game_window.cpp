@@ -101,7 +101,7 @@ void GameWindow::start_process(const QStringList& arguments, const QProcessEnvir
                                  m_process.errorString().toStdString());
 }
 
-void GameWindow::wait_for_board() {
+void GameWindow::wait_for_window() {
     const QString pid = QString::number(m_process.processId());
     const bool found = wait_until(
         [&] {
@@ -115,6 +115,10 @@ void GameWindow::wait_for_board() {
     if (!found)
         throw std::runtime_error("no window named Tamblor appears; the program said: " +
                                  program_output().toStdString());
+}
+
+void GameWindow::wait_for_board() {
+    wait_for_window();
     // The board is drawn when its grey diagonal shows and the picture holds
     // still.
     QImage last_shot;
@@ -159,13 +163,15 @@ std::string GameWindow::describe_picture(const QImage& shot) const {
         .toStdString();
 }
 
-bool GameWindow::learn_layout(const QImage& shot) {
-    m_menu_height = -1;
+int GameWindow::menu_height_in(const QImage& shot) {
     for (int y = 0; y < shot.height(); ++y)
-        if (shot.pixel(2, y) == Window_Green_Rgb) {
-            m_menu_height = y;
-            break;
-        }
+        if (shot.pixel(2, y) == Window_Green_Rgb)
+            return y;
+    return -1;
+}
+
+bool GameWindow::learn_layout(const QImage& shot) {
+    m_menu_height = menu_height_in(shot);
     if (m_menu_height < 0)
         return false;
     // The diagonal cells' grey fills more than a few pixels of every row and
@@ -399,6 +405,22 @@ void GameWindow::request_close() const {
 void GameWindow::move_to(QPoint p) const {
     xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), m_window,
              QString::number(p.x()), QString::number(p.y())});
+}
+
+void GameWindow::resize_to(QSize inner) const {
+    xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), m_window,
+             QString::number(inner.width()), QString::number(inner.height())});
+}
+
+void GameWindow::maximise() const {
+    bool ok = false;
+    const QString id = QStringLiteral("0x") + QString::number(m_window.toULongLong(&ok), 16);
+    const auto r =
+        m_x.execute(QStringLiteral("wmctrl"),
+                    {QStringLiteral("-i"), QStringLiteral("-r"), id, QStringLiteral("-b"),
+                     QStringLiteral("add,maximized_vert,maximized_horz")});
+    if (!ok || !r.ok())
+        throw std::runtime_error("wmctrl cannot maximise the window: " + r.error.toStdString());
 }
 
 QStringList GameWindow::windows_named(const QString& heading) const {

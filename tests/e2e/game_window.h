@@ -49,6 +49,9 @@ public:
     void start_process(const QStringList& arguments = {},
                        const QProcessEnvironment& extra_env = {});
     void wait_for_board();
+    // The first half of that: waits until the window is on the screen,
+    // whatever it shows.
+    void wait_for_window();
 
     // ---- Looking ----
     QImage window_shot() const;
@@ -87,6 +90,13 @@ public:
     void request_close() const;
     // Moves the main window, as a person would drag it.
     void move_to(QPoint top_left) const;
+    // Resizes the main window (its inner area, menu bar included), as a
+    // person would drag its edge; and maximises it.
+    void resize_to(QSize inner) const;
+    void maximise() const;
+    // The height of the menu bar in a picture of the main window: the first
+    // line of the window's green; -1 without one.
+    static int menu_height_in(const QImage& shot);
     // The program's windows with this title, other than the main window.
     QStringList windows_named(const QString& heading) const;
 

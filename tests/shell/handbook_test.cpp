@@ -78,6 +78,9 @@ TEST_F(Handbook, CoversEveryPartOfTheGameInBothLanguages) {
         {"handbook", "F1", "F1"},
         {"escape", "Esc", "Esc"},
         {"search", "Strg+F", "Ctrl+F"},
+        {"zoom in", "Strg++", "Ctrl++"},
+        {"zoom out", "Strg+-", "Ctrl+-"},
+        {"zoom back", "Strg+0", "Ctrl+0"},
         {"settings", "--reset-settings", "--reset-settings"},
     };
     for (bool german : {true, false}) {

@@ -144,4 +144,40 @@ TEST_F(SettingsOnDisk, ResetForgetsTheLanguage) {
     EXPECT_TRUE(Settings(file()).reset());
 }
 
+TEST_F(SettingsOnDisk, ZoomOutlastsTheRunBesideTheLanguage) {
+    ASSERT_TRUE(Settings(file()).save_language(false));
+    for (double z : {2.0, 1.25, 1.7364, 1.0}) {
+        SCOPED_TRACE(z);
+        ASSERT_TRUE(Settings(file()).save_zoom(z));
+        const Settings::Loaded loaded = Settings(file()).load();
+        EXPECT_DOUBLE_EQ(loaded.zoom, z);
+        EXPECT_FALSE(loaded.german);
+    }
+    // A file without a zoom starts at the designed one.
+    write_file("[General]\nlanguage=english\n");
+    EXPECT_DOUBLE_EQ(Settings(file()).load().zoom, 1.0);
+}
+
+TEST_F(SettingsOnDisk, ZoomTheGameCannotShowFallsBackToTheDesignedOneAndKeepsTheFile) {
+    const char* const values[] = {"0.5", "0", "-2", "9", "1e308", "nan", "inf", "two", "", "1,5"};
+    for (const char* value : values) {
+        SCOPED_TRACE(value);
+        const QByteArray bytes = QByteArray("[General]\nlanguage=english\nzoom=") + value + "\n";
+        write_file(bytes);
+        const Settings::Loaded loaded = Settings(file()).load();
+        EXPECT_DOUBLE_EQ(loaded.zoom, 1.0);
+        // The rest of the file holds: the language, no notice, nothing moved.
+        EXPECT_FALSE(loaded.german);
+        EXPECT_TRUE(loaded.notice.isEmpty());
+        EXPECT_EQ(read(file()), bytes);
+        EXPECT_FALSE(QFileInfo::exists(file() + QStringLiteral(".bad")));
+    }
+}
+
+TEST_F(SettingsOnDisk, ResetForgetsTheZoom) {
+    ASSERT_TRUE(Settings(file()).save_zoom(2.5));
+    EXPECT_TRUE(Settings(file()).reset());
+    EXPECT_DOUBLE_EQ(Settings(file()).load().zoom, 1.0);
+}
+
 } // namespace
