@@ -14,6 +14,7 @@
 #include "records/notice_router.h"
 #include "records/record.h"
 #include "records/statistics_window.h"
+#include "review/review_window.h"
 #include "shell/demo.h"
 #include "shell/dice_info_window.h"
 #include "shell/handbook_window.h"
@@ -52,6 +53,8 @@ public:
         RecordReporter* reporter = nullptr;
         // Each finished game's line for the games log.
         std::function<void(const step::GameRecorded&)> log_game = {};
+        // The games log's path, which the review reads; empty for none.
+        std::string games_log_path = {};
     };
 
     explicit MainWindow(Setup setup);
@@ -99,6 +102,8 @@ public:
     QAction* mnu_Sprache() const { return m_mnu_Sprache; }
     // Added to the options menu: the handbook.
     QAction* mnu_handbook() const { return m_mnu_handbook; }
+    // Added to the game menu after the demo: the review of the games.
+    QAction* mnu_review() const { return m_mnu_review; }
 
     // The secondary windows, created on their first reference.
     StatisticsWindow& frm_Statistik() { return m_frm_Statistik(); }
@@ -112,6 +117,7 @@ public:
     RulesWindow* frm_Regeln_if_created() const { return m_frm_Regeln.existing(); }
     DiceInfoWindow* frm_KDX_if_created() const { return m_frm_KDX.existing(); }
     HandbookWindow* handbook_if_created() const { return m_handbook.existing(); }
+    ReviewWindow* review_if_created() const { return m_review.existing(); }
     const WindowList& windows() const { return m_window_list; }
 
     // Hands a command to the game object and plays its steps; refused while
@@ -133,6 +139,7 @@ public:
     void money_command();
     void switch_language();
     void handbook_command();
+    void review_command();
 
 signals:
     // The language switch has captioned everything in the other language.
@@ -192,6 +199,7 @@ private:
 
     GameObject m_game;
     std::function<void(const step::GameRecorded&)> m_log_game;
+    std::string m_games_log_path;
     draw::SidePanel m_side_panel;
     draw::BoardScale m_board_scale;
     std::unique_ptr<draw::Blinker> m_blinker;
@@ -224,6 +232,7 @@ private:
     QAction* m_mnu_Geld = nullptr;
     QAction* m_mnu_Sprache = nullptr;
     QAction* m_mnu_handbook = nullptr;
+    QAction* m_mnu_review = nullptr;
 
     OnDemand<StatisticsWindow> m_frm_Statistik;
     OnDemand<MoneyWindow> m_frm_Geld;
@@ -231,6 +240,7 @@ private:
     OnDemand<RulesWindow> m_frm_Regeln;
     OnDemand<DiceInfoWindow> m_frm_KDX;
     OnDemand<HandbookWindow> m_handbook;
+    OnDemand<ReviewWindow> m_review;
 };
 
 } // namespace tamblor
