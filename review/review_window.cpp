@@ -123,6 +123,8 @@ void ReviewWindow::create_controls() {
     m_choice = new QComboBox(this);
     m_choice->setObjectName(QStringLiteral("cbo_review_game"));
     m_choice_label->setBuddy(m_choice);
+    connect(m_choice, qOverload<int>(&QComboBox::activated), this,
+            [this](int index) { choose_game(index); });
     m_history = new QPushButton(this);
     m_history->setObjectName(QStringLiteral("cmd_history"));
     m_history->hide();
@@ -272,9 +274,6 @@ void ReviewWindow::fill_choices(GameRecord current) {
         m_choice->addItem(choice_caption(c));
     if (m_choices.empty())
         m_choice->addItem(review_text(ReviewText::No_Game, m_german));
-    connect(
-        m_choice, qOverload<int>(&QComboBox::activated), this,
-        [this](int index) { choose_game(index); }, Qt::UniqueConnection);
 }
 
 QString ReviewWindow::choice_caption(const Choice& c) const {

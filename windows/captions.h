@@ -95,8 +95,9 @@ inline constexpr std::array<CaptionRow, 29> Caption_Table{{
     // so that those two letters do the same whether a menu is open or not.
     {CaptionTarget::mnu_handbook, "&Anleitung", "&Anleitung", "&instructions"},
     // In the game menu, after the demo: a look back at the game just played
-    // and the earlier ones of the games log. R and r are free in that menu.
-    {CaptionTarget::mnu_review, "&Rückblick", "&Rückblick", "&review"},
+    // and the earlier ones of the games log. Its key is not the first letter:
+    // R is the rules' key on the menu bar, in both languages.
+    {CaptionTarget::mnu_review, "Rückb&lick", "Rückb&lick", "re&view"},
 }};
 
 // Every target has exactly one row.
