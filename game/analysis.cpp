@@ -40,7 +40,67 @@ double after_throw_quick(const Position& q) {
     return calibrated(evaluate(q));
 }
 
-double luck_of(const Position& before, const Position& after) {
+// A new game, where no red stone stands yet: the evaluation knows no such
+// position, so the first throw is valued in full, each of the 216 once for
+// every game, and the new game's value is their mean.
+struct Opening {
+    std::array<double, Throw_Count> after{};
+    std::array<double, Throw_Count> raw{};
+    double value = 0;
+    double raw_value = 0;
+};
+
+const Opening& opening() {
+    static const Opening o = [] {
+        Opening made;
+        const ThrowOdds& odds = throw_odds();
+        for (std::size_t i = 0; i < odds.throws.size(); ++i) {
+            // Throws of the same three numbers name the same cells, and
+            // lead to the same board: valued once.
+            std::size_t same = 0;
+            while (odds.named[same] != odds.named[i])
+                ++same;
+            if (same < i) {
+                made.after[i] = made.after[same];
+                made.raw[i] = made.raw[same];
+            } else {
+                Position q;
+                q.throw_dice(odds.throws[i]);
+                if (q.over()) {
+                    made.after[i] = position_value(q);
+                    made.raw[i] = made.after[i] / 100;
+                } else {
+                    for (const FirstLook& look : first_look(q)) {
+                        made.raw[i] = std::max(made.raw[i], look.value);
+                        made.after[i] = std::max(made.after[i], percent_of(look));
+                    }
+                }
+            }
+            made.value += made.after[i] / Throw_Count;
+            made.raw_value += made.raw[i] / Throw_Count;
+        }
+        return made;
+    }();
+    return o;
+}
+
+bool new_game(const Position& p) {
+    return p.turn() == Turn::FirstThrow && !p.over();
+}
+
+std::size_t throw_index(const Throw& t) {
+    const ThrowOdds& odds = throw_odds();
+    return static_cast<std::size_t>(std::find(odds.throws.begin(), odds.throws.end(), t) -
+                                    odds.throws.begin());
+}
+
+} // namespace
+
+double throw_luck(const Position& before, const Throw& t) {
+    Position after = before;
+    after.throw_dice(t);
+    if (new_game(before))
+        return opening().after[throw_index(t)] - opening().value;
     const ThrowOdds& odds = throw_odds();
     double sum = 0;
     for (const Throw& t : odds.throws) {
@@ -51,6 +111,8 @@ double luck_of(const Position& before, const Position& after) {
     return after_throw_quick(after) - sum / Throw_Count;
 }
 
+namespace {
+
 std::string token_of(const RecordMove& m) {
     if (const auto* t = std::get_if<Throw>(&m))
         return throw_token(*t);
@@ -58,6 +120,10 @@ std::string token_of(const RecordMove& m) {
 }
 
 } // namespace
+
+double percent_of(const FirstLook& look) {
+    return look.exact ? exact_percent(look.value) : calibrated(look.value);
+}
 
 double calibrated(double chance) {
     const auto& k = Value_Calibration;
@@ -106,15 +172,20 @@ double rating_of(double mean_loss) {
         return 0;
     for (std::size_t i = 1; i < loss.size(); ++i)
         if (mean_loss >= loss[i])
-            return static_cast<double>(i - 1) +
-                   (loss[i - 1] - mean_loss) / (loss[i - 1] - loss[i]);
+            return static_cast<double>(i - 1) + (loss[i - 1] - mean_loss) / (loss[i - 1] - loss[i]);
     return 3;
 }
 
 std::vector<CellValue> value_cells(const Position& p) {
+    std::vector<FirstLook> looks;
+    deep_look(p, 0, looks);
+    return value_cells(looks);
+}
+
+std::vector<CellValue> value_cells(std::span<const FirstLook> looks) {
     std::vector<CellValue> cells;
-    for (const FirstLook& look : first_look(p))
-        cells.push_back({look.cell, look.exact ? exact_percent(look.value) : calibrated(look.value)});
+    for (const FirstLook& look : looks)
+        cells.push_back({look.cell, percent_of(look)});
     // Equal values keep the board's order, row by row.
     std::stable_sort(cells.begin(), cells.end(),
                      [](const CellValue& x, const CellValue& y) { return x.value > y.value; });
@@ -124,10 +195,14 @@ std::vector<CellValue> value_cells(const Position& p) {
 double raw_position_value(const Position& p) {
     if (p.over())
         return outcome_percent(p.outcome()) / 100;
+    if (new_game(p))
+        return opening().raw_value;
     if (!p.Spieler())
-        return turn_end_value(p);
+        return second_look_value(p);
+    std::vector<FirstLook> looks;
+    deep_look(p, 0, looks);
     double best = 0;
-    for (const FirstLook& look : first_look(p))
+    for (const FirstLook& look : looks)
         best = std::max(best, look.value);
     return best;
 }
@@ -135,8 +210,10 @@ double raw_position_value(const Position& p) {
 double position_value(const Position& p) {
     if (p.over())
         return outcome_percent(p.outcome());
+    if (new_game(p))
+        return opening().value;
     if (!p.Spieler())
-        return calibrated(turn_end_value(p));
+        return calibrated(second_look_value(p));
     const auto cells = value_cells(p);
     return cells.empty() ? 0 : cells.front().value;
 }
@@ -168,10 +245,8 @@ std::variant<GameAnalysis, RecordError> analyse_game(const GameRecord& game,
     std::vector<CellValue> cells;
     const auto value_after = [&cells](const Position& q) {
         cells.clear();
-        if (q.over())
-            return outcome_percent(q.outcome());
-        if (!q.Spieler())
-            return calibrated(turn_end_value(q));
+        if (q.over() || !q.Spieler())
+            return position_value(q);
         cells = value_cells(q);
         return cells.front().value;
     };
@@ -183,7 +258,7 @@ std::variant<GameAnalysis, RecordError> analyse_game(const GameRecord& game,
         a.before = p;
         if (const auto* t = std::get_if<Throw>(&a.move)) {
             p.throw_dice(*t);
-            a.luck = luck_of(a.before, p);
+            a.luck = throw_luck(a.before, *t);
             a.luck_class = luck_class(a.luck);
         } else {
             const Cell c = std::get<Cell>(a.move);

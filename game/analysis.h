@@ -7,6 +7,7 @@
 // function of the record, so a window may run it on a worker thread.
 
 #include "game/game_record.h"
+#include "game/player.h"
 #include "game/position.h"
 
 #include <array>
@@ -85,6 +86,13 @@ std::variant<GameAnalysis, RecordError> analyse_game(const GameRecord& game,
                                                      const AnalysisProgress& progress = {});
 GameSummary summarise(std::span<const ActionAnalysis> actions);
 
+// The luck of throw t in position `before` (the dice to throw): the value
+// after it minus the mean over all 216 throws. The 216 are valued by the
+// evaluation the look-ahead averages over a throw, calibrated, and the first
+// throw of a game, where that evaluation knows no position, by the first
+// look at every cell.
+double throw_luck(const Position& before, const Throw& t);
+
 // The classes' thresholds, in points of expected score: a stone that loses
 // at least `doubtful` (`bad`, `very_bad`) points, a throw whose luck is at
 // least `lucky` points or at most -`lucky`.
@@ -102,6 +110,10 @@ LuckClass luck_class(double luck);
 // into an expected score in percent, by the monotone map of
 // value_calibration.h.
 double calibrated(double chance);
+// A cell's value in percent from the strongest player's look at it, and
+// every cell so, best first (value_cells(p) is this of deep_look).
+double percent_of(const FirstLook& look);
+std::vector<CellValue> value_cells(std::span<const FirstLook> looks);
 // The raw estimate that position_value calibrates (exact 1, 1/2, 0 at a
 // game's end); the calibration tool fits the map to it.
 double raw_position_value(const Position& p);

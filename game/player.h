@@ -60,20 +60,28 @@ struct LookaheadDepth {
 // copied); the lab and the tests compare depths with it.
 std::unique_ptr<Player> make_lookahead(std::string_view name, LookaheadDepth depth);
 
-// The strongest player's first look, for the analysis of a game. For every
-// legal cell of p (red to place), the best value among the ways to complete
-// the turn that begin with it: the mean evaluation over the 216 throws that
-// follow the turn's end, or the exact outcome (1, 1/2, 0) when the turn ends
-// the game. A chance to win from 0 to 1, in the order of the legal cells.
+// The strongest player's judgement of every legal cell of p (red to place),
+// for the analysis of a game: each cell's value is the best among the ways
+// to complete the turn that begin with it, and a way is valued as the player
+// values it: over the throw after it (the mean evaluation over the 216
+// throws, the first look), and for the best few again over two throws (the
+// second look); the exact outcome (1, 1/2, 0) when the turn ends the game.
+// A chance to win from 0 to 1, in the order of the legal cells.
 struct FirstLook {
     Cell cell;
     double value = 0;
     bool exact = false; // the best way to complete the turn ends the game
 };
+// The first look alone.
 std::vector<FirstLook> first_look(const Position& p);
-// The first look's value of a turn's end, where the dice are to throw: the
+// Both looks, as the player's choice with this seed and no time limit sees
+// them; returns that choice, the cell `choose` names.
+Cell deep_look(const Position& p, std::uint64_t seed, std::vector<FirstLook>& cells);
+// A turn's end, where the dice are to throw, valued by the first look: the
 // mean evaluation over the 216 throws; exact when the game is over.
 double turn_end_value(const Position& p);
+// The same by the second look: over two throws, red's best turn between.
+double second_look_value(const Position& p);
 
 // The strongest player's cell for p within `budget` (hint and demo).
 Cell best_cell(const Position& p, std::chrono::microseconds budget, std::uint64_t seed = 0);

@@ -196,6 +196,22 @@ public:
     LookaheadPlayer(std::string_view name, LookaheadDepth depth) : m_name(name), m_depth(depth) {}
     std::string_view name() const override { return m_name; }
     Cell choose(const Position& p, const Request& request) const override {
+        return decide(p, request, nullptr);
+    }
+
+    // The turns as choose() values them, for the analysis: every way to
+    // complete the turn by the first look, best first, and the values over
+    // two throws of the first `second.size()` of them.
+    struct Look {
+        std::vector<Completion> turns;
+        std::vector<double> second;
+    };
+    Cell look(const Position& p, std::uint64_t seed, Look& seen) const {
+        return decide(p, {seed, std::nullopt}, &seen);
+    }
+
+private:
+    Cell decide(const Position& p, const Request& request, Look* seen) const {
         const auto order = one_move(p, request.seed);
         if (order.empty())
             return {};
@@ -206,7 +222,8 @@ public:
         CellList firsts;
         for (const Scored& s : order)
             firsts.push(s.cell);
-        std::vector<Completion> turns;
+        Look own;
+        std::vector<Completion>& turns = (seen ? *seen : own).turns;
         each_completion(p, firsts, [&](Cell first, const Position& end) {
             if (out_of_time())
                 return false;
@@ -221,12 +238,12 @@ public:
         });
         if (out_of_time())
             return turns.front().first;
-        return second_look(turns, out_of_time);
+        return second_look(turns, out_of_time, (seen ? *seen : own).second);
     }
 
-private:
     template <class Stop>
-    Cell second_look(const std::vector<Completion>& turns, const Stop& out_of_time) const {
+    Cell second_look(const std::vector<Completion>& turns, const Stop& out_of_time,
+                     std::vector<double>& second) const {
         std::size_t k = std::min(turns.size(), m_depth.least);
         while (k < std::min(turns.size(), m_depth.most) &&
                turns.front().value - turns[k].value <= m_depth.margin)
@@ -245,6 +262,7 @@ private:
                                       : over_throws(end, value, out_of_time);
             if (!v)
                 return best;
+            second.push_back(*v);
             if (*v > best_value) {
                 best_value = *v;
                 best = turns[i].first;
@@ -283,22 +301,29 @@ std::unique_ptr<Player> make_player(std::string_view name) {
     return nullptr;
 }
 
-std::vector<FirstLook> first_look(const Position& p) {
-    // Each way to complete the turn is valued once, under the stone tried
-    // first; its value belongs to both of its stones, for either may be
-    // placed first, unless the other one alone would end the game.
-    const CellList firsts = cells_of(p.legal_cells());
+namespace {
+
+const LookaheadPlayer& strongest() {
+    static const LookaheadPlayer player(Strongest_Player, Depths.back());
+    return player;
+}
+
+// Each way to complete the turn was valued once, under the stone tried
+// first; its value belongs to both of its stones, for either may be placed
+// first, unless the other one alone would end the game.
+std::vector<FirstLook> cell_values(const Position& p, const LookaheadPlayer::Look& seen,
+                                   bool deep) {
     std::vector<FirstLook> looks;
-    looks.reserve(static_cast<std::size_t>(firsts.size));
     BoardMask ends_alone = 0;
-    for (const Cell c : firsts) {
+    const BoardMask legal = p.legal_cells();
+    for (BoardMask m = legal; m != 0; m &= m - 1) {
+        const Cell c = mask::cell_of(mask::lowest(m));
         looks.push_back({c, -1, false});
         Position q = p;
         q.place(c);
         if (q.over())
             ends_alone |= mask::of(c);
     }
-    const BoardMask legal = p.legal_cells();
     const auto credit = [&looks](Cell c, double v, bool exact) {
         for (FirstLook& look : looks)
             if (look.cell == c) {
@@ -307,15 +332,41 @@ std::vector<FirstLook> first_look(const Position& p) {
                 return;
             }
     };
-    each_completion(p, firsts, [&](Cell first, const Position& end) {
-        const double v = after_throws(end);
-        credit(first, v, end.over());
-        const BoardMask second = end.red() & ~p.red() & ~mask::of(first) & legal & ~ends_alone;
+    for (std::size_t i = 0; i < seen.turns.size(); ++i) {
+        const Completion& t = seen.turns[i];
+        const double v = deep && i < seen.second.size() ? seen.second[i] : t.value;
+        credit(t.first, v, t.end.over());
+        const BoardMask second = t.end.red() & ~p.red() & ~mask::of(t.first) & legal & ~ends_alone;
         if (second != 0)
-            credit(mask::cell_of(mask::lowest(second)), v, end.over());
+            credit(mask::cell_of(mask::lowest(second)), v, t.end.over());
+    }
+    return looks;
+}
+
+} // namespace
+
+std::vector<FirstLook> first_look(const Position& p) {
+    LookaheadPlayer::Look seen;
+    each_completion(p, cells_of(p.legal_cells()), [&seen](Cell first, const Position& end) {
+        seen.turns.push_back({first, end, after_throws(end)});
         return true;
     });
-    return looks;
+    return cell_values(p, seen, false);
+}
+
+Cell deep_look(const Position& p, std::uint64_t seed, std::vector<FirstLook>& cells) {
+    LookaheadPlayer::Look seen;
+    const Cell choice = strongest().look(p, seed, seen);
+    cells = cell_values(p, seen, true);
+    return choice;
+}
+
+double second_look_value(const Position& p) {
+    if (p.over())
+        return evaluate(p);
+    return *over_throws(
+        p, [](const Position& q) { return best_turn_deeper(q, Depths.back().inner); },
+        [] { return false; });
 }
 
 double turn_end_value(const Position& p) {
@@ -327,8 +378,7 @@ std::unique_ptr<Player> make_lookahead(std::string_view name, LookaheadDepth dep
 }
 
 Cell best_cell(const Position& p, std::chrono::microseconds budget, std::uint64_t seed) {
-    static const LookaheadPlayer strongest(Strongest_Player, Depths.back());
-    return strongest.choose(p, {seed, budget});
+    return strongest().choose(p, {seed, budget});
 }
 
 } // namespace tamblor

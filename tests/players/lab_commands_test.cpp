@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -288,6 +289,9 @@ TEST(LabJson, EveryCommandPrintsOneValidJsonValueEndingInANewline) {
         {{"duel", "random", "greedy", "--games", "3", "--json"}, "duel"},
         {{"replay", folder / "games.txt", "--json"}, "replay"},
         {{"replay", folder / "binary.txt", "--json"}, "replay"},
+        {{"analyse", folder / "games.txt", "--json"}, "analyse"},
+        {{"hint", "t548 r23 r24 t636", "--json"}, "hint"},
+        {{"calibrate", "--games", "1", "--threads", "1", "--json"}, "calibrate"},
     };
     for (const Case& test_case : cases) {
         SCOPED_TRACE(test_case.args.back() + " " + test_case.args.front());
@@ -299,6 +303,89 @@ TEST(LabJson, EveryCommandPrintsOneValidJsonValueEndingInANewline) {
         EXPECT_NE(r.out.find("\"command\": \"" + std::string(test_case.command) + "\""),
                   std::string::npos);
     }
+}
+
+// The analysis commands read a file or a position from a person: whatever
+// is wrong is named by its token, with exit status 2.
+TEST(LabAnalysis, BadInputNamesTheTokenAndGivesTwoGoodInputGivesZero) {
+    Folder folder;
+    const std::string game = one_game_line(folder);
+    write_file(folder / "games.txt", game + "\n\n" + game + "\n");
+    write_file(folder / "log.txt", "2026-12-13T14:05:09Z " + game + " demo\n");
+    write_file(folder / "bad-token.txt", game + "\nt548 r23 rx4 =L:1:2\n");
+    write_file(folder / "refused.txt", "t548 r23 r99 =L:1:2\n");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        const char* on_err; // a part of standard error naming the fault
+    };
+    const Case cases[] = {
+        {"a record file", {"analyse", folder / "games.txt"}, 0, ""},
+        {"one game of it", {"analyse", folder / "games.txt", "--game", "2"}, 0, ""},
+        {"a games log line", {"analyse", folder / "log.txt"}, 0, ""},
+        {"a missing file", {"analyse", folder / "missing.txt"}, 2, "No such file or directory"},
+        {"a directory", {"analyse", folder / ""}, 2, "a directory, not a record file"},
+        {"a malformed token", {"analyse", folder / "bad-token.txt"}, 2, "bad-token.txt:2: 'rx4'"},
+        {"a stone the rules refuse", {"analyse", folder / "refused.txt"}, 2, ":1: 'r99'"},
+        {"a game past the file's end",
+         {"analyse", folder / "games.txt", "--game", "3"},
+         2,
+         "--game 3: '"},
+        {"game 0", {"analyse", folder / "games.txt", "--game", "0"}, 2, "--game: bad value '0'"},
+        {"no file", {"analyse"}, 2, "analyse: needs a record file"},
+        {"moves to a stone", {"hint", "t548 r23 r24 t636"}, 0, ""},
+        {"the first stone", {"hint", "t548"}, 0, ""},
+        {"a position text",
+         {"hint", "........./.R......./.R.B.B..B/.RB.B..BB/.R.B...B./..B..B.../........./"
+                  "...BB..../..BB..... first 0 t943"},
+         0,
+         ""},
+        {"a throw not on the dice", {"hint", "t125 r11"}, 2, "'t125'"},
+        {"a malformed move", {"hint", "t548 r2"}, 2, "'r2'"},
+        {"a stone the rules refuse", {"hint", "t548 r23 r99"}, 2, "'r99'"},
+        {"the dice to throw", {"hint", "t548 r23 r24"}, 2, "the dice are to throw"},
+        {"a broken position text",
+         {"hint", "........./.R......./.R.B.B..B/.RB.B..BB/.R.B...B./..B..B.../........./"
+                  "...BB..../..BB..... fist 0 t943"},
+         2,
+         "'fist'"},
+        {"no position", {"hint"}, 2, "hint: needs a position"},
+        {"no games to calibrate on", {"calibrate", "--games", "0"}, 2, "--games: bad value"},
+        {"--fit elsewhere", {"analyse", folder / "games.txt", "--fit"}, 2, "--fit: unknown option"},
+    };
+    for (const Case& test_case : cases) {
+        SCOPED_TRACE(test_case.name);
+        const LabRun r = lab(test_case.args);
+        EXPECT_EQ(r.status, test_case.status) << r.err;
+        EXPECT_NE(r.err.find(test_case.on_err), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.empty(), test_case.status != 0);
+    }
+}
+
+// Every legal cell once, best first, as `hint` prints it.
+TEST(LabAnalysis, HintListsEveryLegalCellOnceBestFirst) {
+    const LabRun r = lab({"hint", "t548 r23 r24 t636"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string position_line, token, cell, percent;
+    std::getline(lines, position_line);
+    double value = 0, previous = 101;
+    std::set<std::string> cells;
+    while (lines >> token >> cell >> value >> percent) {
+        EXPECT_LE(value, previous) << token;
+        previous = value;
+        EXPECT_TRUE(cells.insert(token).second) << token;
+    }
+    const LabRun position = lab({"position", "--moves", "t548 r23 r24 t636", "--json"});
+    const std::string legal_key = "\"legal\": \"";
+    const std::size_t from = position.out.find(legal_key) + legal_key.size();
+    std::istringstream legal(position.out.substr(from, position.out.find('"', from) - from));
+    std::set<std::string> expected;
+    for (std::string t; legal >> t;)
+        expected.insert(t);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(cells, expected);
 }
 
 TEST(LabJson, HelpKeepsItsLineBreaks) {

@@ -46,6 +46,12 @@ std::optional<Command> command_of(const std::string& word) {
         return Command::Position;
     if (word == "signature")
         return Command::Signature;
+    if (word == "analyse")
+        return Command::Analyse;
+    if (word == "hint")
+        return Command::Hint;
+    if (word == "calibrate")
+        return Command::Calibrate;
     if (word == "help" || word == "--help" || word == "-h")
         return Command::Help;
     if (word == "--version")
@@ -55,11 +61,16 @@ std::optional<Command> command_of(const std::string& word) {
 
 // Which options each command takes.
 bool takes(Command c, const std::string& option) {
-    const bool games = c == Command::Play || c == Command::Duel || c == Command::Fit;
+    const bool games =
+        c == Command::Play || c == Command::Duel || c == Command::Fit || c == Command::Calibrate;
     if (option == "--json")
         return c != Command::Fit;
     if (option == "--threads")
-        return games || c == Command::Signature;
+        return games || c == Command::Signature || c == Command::Analyse;
+    if (option == "--game")
+        return c == Command::Analyse;
+    if (option == "--fit")
+        return c == Command::Calibrate;
     if (option == "--games" || option == "--seed")
         return games;
     if (option == "--moves")
@@ -81,7 +92,7 @@ public:
         const auto command = command_of(m_args[0]);
         if (!command)
             return ArgError{m_args[0], "unknown command (odds, play, duel, replay, fit, position, "
-                                       "signature, help)"};
+                                       "signature, analyse, hint, calibrate, help)"};
         m_options.command = *command;
         for (m_i = 1; m_i < m_args.size(); ++m_i) {
             if (auto error = one(m_args[m_i]))
@@ -108,8 +119,12 @@ private:
         const Command c = m_options.command;
         if (c == Command::Duel && m_options.players.size() < 2)
             return add_player(arg);
-        if (c == Command::Replay && m_options.file.empty()) {
+        if ((c == Command::Replay || c == Command::Analyse) && m_options.file.empty()) {
             m_options.file = arg;
+            return std::nullopt;
+        }
+        if (c == Command::Hint && m_options.position.empty()) {
+            m_options.position = arg;
             return std::nullopt;
         }
         if (c == Command::Position && m_options.position.empty() && !m_options.moves) {
@@ -129,6 +144,10 @@ private:
     std::optional<ArgError> option(const std::string& name) {
         if (name == "--json") {
             m_options.json = true;
+            return std::nullopt;
+        }
+        if (name == "--fit") {
+            m_options.fit = true;
             return std::nullopt;
         }
         if (m_i + 1 >= m_args.size())
@@ -169,6 +188,11 @@ private:
             if (!n)
                 return ArgError{name, bad.message + ": a whole number from 0 to 2^64-1"};
             m_options.seed = *n;
+        } else if (name == "--game") {
+            const auto n = number<long long>(value, 1, Max_Games);
+            if (!n)
+                return ArgError{name, bad.message + ": a whole number from 1 to 100000000"};
+            m_options.game = *n;
         } else if (name == "--budget") {
             const auto n = number<long long>(value, 0, 3'600'000);
             if (!n)
@@ -189,6 +213,10 @@ private:
             return ArgError{"duel", "needs two player names (" + player_list() + ")"};
         if (c == Command::Replay && m_options.file.empty())
             return ArgError{"replay", "needs a record file"};
+        if (c == Command::Analyse && m_options.file.empty())
+            return ArgError{"analyse", "needs a record file or a games log"};
+        if (c == Command::Hint && m_options.position.empty())
+            return ArgError{"hint", "needs a position text or a game's moves"};
         if (c == Command::Position && m_options.position.empty())
             return ArgError{"position", "needs a position text or --moves MOVES"};
         if ((c == Command::Play || c == Command::Fit) && m_options.players.empty())
@@ -222,23 +250,35 @@ std::string help_text() {
            "                        shows the position text they lead to\n"
            "  signature             one number from a fixed set of seeded games of every\n"
            "                        player; it changes only when the rules or the play do\n"
+           "  analyse FILE          analyses every game of a record file or a games log:\n"
+           "                        each stone's loss against the best cell, each throw's\n"
+           "                        luck, and the game's summary\n"
+           "  hint POSITION         every legal cell with its value, best first; POSITION\n"
+           "                        is a position text or a game's moves (t125 r11 ...)\n"
+           "  calibrate             checks the values against the outcomes of seeded games\n"
+           "                        of the strongest player, tenth by tenth\n"
            "  help                  this text\n"
            "\n"
            "options:\n"
            "  --player NAME         play, fit: the player (default: the strongest)\n"
-           "  --games N             play, duel, fit: games to play (default 1000)\n"
-           "  --seed S              play, duel, fit: first seed; game i uses a seed derived\n"
-           "                        from S and i (default 1)\n"
+           "  --games N             play, duel, fit, calibrate: games to play (default 1000)\n"
+           "  --seed S              play, duel, fit, calibrate: first seed; game i uses a\n"
+           "                        seed derived from S and i (default 1)\n"
            "  --budget MS           play, duel: time cap per decision in milliseconds\n"
-           "  --threads T           play, duel, fit, signature: threads (default: every core)\n"
+           "  --threads T           play, duel, fit, calibrate, analyse, signature: threads\n"
+           "                        (default: every core)\n"
+           "  --game N              analyse: only game N of the file (from 1)\n"
+           "  --fit                 calibrate: fit the map from estimate to expected score\n"
+           "                        and print it as C++ instead\n"
            "  --record FILE         play, duel: one line per game (duel: A's game, then B's):\n"
            "                        tABC a throw (die 1, 2, 3), rCR a red stone\n"
            "                        (column, row), last =W:RED:BLUE (W, L or D)\n"
            "  --json                machine-readable output\n"
            "  --version             the version, and nothing else\n"
            "\n"
-           "exit status: 0 done, 1 a replayed game does not check out or a player named an\n"
-           "illegal cell, 2 a bad argument or a file that cannot be read or written\n"
+           "exit status: 0 done, 1 a replayed game does not check out, a player named an\n"
+           "illegal cell or calibrate found a tenth off, 2 a bad argument, a file that\n"
+           "cannot be read or written, or a game or position analyse or hint cannot read\n"
            "\n"
            "players: " +
            player_list() + "\n";

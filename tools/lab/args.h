@@ -10,7 +10,20 @@
 
 namespace tamblor::lab {
 
-enum class Command { Help, Version, Odds, Play, Duel, Replay, Fit, Position, Signature };
+enum class Command {
+    Help,
+    Version,
+    Odds,
+    Play,
+    Duel,
+    Replay,
+    Fit,
+    Position,
+    Signature,
+    Analyse,
+    Hint,
+    Calibrate,
+};
 
 struct Options {
     Command command = Command::Help;
@@ -20,9 +33,11 @@ struct Options {
     std::optional<long long> budget_ms;
     int threads = 0; // 0: every core
     std::string record;
-    std::string file;     // replay
-    std::string position; // position: a position text, or moves with --moves
+    std::string file;     // replay, analyse
+    std::string position; // position, hint: a position text, or moves with --moves
     bool moves = false;
+    std::optional<long long> game; // analyse: only this game of the file, from 1
+    bool fit = false;              // calibrate: fit the map instead of checking it
     bool json = false;
 };
 

@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include "analyse.h"
+#include "calibrate.h"
 #include "escape.h"
 #include "fit.h"
 #include "game_run.h"
@@ -311,6 +313,12 @@ int run_command(const Options& o, std::ostream& out, std::ostream& err) {
         return 0;
     case Command::Position:
         return position_command(o.position, o.moves, o.json, out, err);
+    case Command::Analyse:
+        return analyse_command(o.file, o.game, o.threads, o.json, out, err);
+    case Command::Hint:
+        return hint_command(o.position, o.json, out, err);
+    case Command::Calibrate:
+        return calibrate_command(o.games, o.seed, o.threads, o.fit, o.json, out);
     case Command::Signature: {
         const std::uint64_t number = signature(signature_set(), o.threads);
         out << (o.json ? "{\"command\": \"signature\", \"signature\": " + std::to_string(number) +
