@@ -264,9 +264,15 @@ void ReviewWindow::fill_choices(GameRecord current) {
         m_choices.push_back({QString(), std::move(current), false});
     if (!m_log_path.empty()) {
         LogContents log = read_games_log(m_log_path);
-        for (auto game = log.games.rbegin(); game != log.games.rend(); ++game)
-            m_choices.push_back(
-                {QString::fromStdString(game->time_stamp), std::move(game->record), game->demo});
+        for (std::size_t i = log.games.size(); i-- > 0;) {
+            LoggedGame& game = log.games[i];
+            QString name = QString::fromStdString(game.time_stamp);
+            name.replace(QLatin1Char('T'), QLatin1Char(' '));
+            name.remove(QLatin1Char('Z'));
+            if (name.isEmpty())
+                name = QStringLiteral("#%1").arg(i + 1);
+            m_choices.push_back({name, std::move(game.record), game.demo});
+        }
     }
     const QSignalBlocker quiet(m_choice);
     m_choice->clear();
@@ -294,14 +300,9 @@ QString ReviewWindow::choice_caption(const Choice& c) const {
     }
     if (c.demo)
         result += QStringLiteral(", ") + review_text(ReviewText::Demo_Game, m_german);
-    if (c.time_stamp.isEmpty() && c.record.outcome == Outcome::None)
+    if (c.name.isEmpty())
         return review_text(ReviewText::This_Game, m_german).arg(result);
-    if (c.time_stamp.isEmpty())
-        return review_text(ReviewText::This_Game, m_german).arg(result);
-    QString when = c.time_stamp;
-    when.replace(QLatin1Char('T'), QLatin1Char(' '));
-    when.remove(QLatin1Char('Z'));
-    return review_text(ReviewText::Logged_Game, m_german).arg(when, result);
+    return review_text(ReviewText::Logged_Game, m_german).arg(c.name, result);
 }
 
 int ReviewWindow::game_count() const {
@@ -370,7 +371,10 @@ void ReviewWindow::start_analysis() {
         if (const auto* done = std::get_if<GameAnalysis>(&result)) {
             QMetaObject::invokeMethod(
                 this,
-                [this, generation, summary = done->summary] { on_finished(generation, summary); },
+                [this, generation, summary = done->summary, start = done->start_value] {
+                    on_start_value(generation, start);
+                    on_finished(generation, summary);
+                },
                 Qt::QueuedConnection);
         } else {
             QMetaObject::invokeMethod(
@@ -584,6 +588,8 @@ void ReviewWindow::show_step() {
                                  .arg(number(m_actions[m_step - 1].value)));
         else
             m_value->clear();
+    }
+    {} {
         const QSignalBlocker quiet(m_list);
         m_list->setCurrentRow(static_cast<int>(m_step));
     }

@@ -118,7 +118,9 @@ protected:
 
 private:
     struct Choice {
-        QString time_stamp; // empty for the main window's game
+        // How the log names the game: its time stamp, or its place in the
+        // log for a line without one; empty for the main window's game.
+        QString name;
         GameRecord record;
         bool demo = false;
     };

@@ -95,8 +95,12 @@ inline constexpr std::array<ReviewTextRow, 44> Review_Text_Table{{
     {ReviewText::Move_List, "Aktionen", "actions"},
     {ReviewText::Board, "Spielbrett im Rückblick", "board of the review"},
     {ReviewText::Value_After, "Wert danach: %1 %", "value after: %1 %"},
-    {ReviewText::Summary, "Punkte verloren: %1   Glück: %2   Verlust je Stein: %3   Wertung: %4",
-     "points lost: %1   luck: %2   loss per stone: %3   rating: %4"},
+    // The rating's scale: the computer players' own mean loss per stone.
+    {ReviewText::Summary,
+     "Punkte verloren: %1   Glück: %2   Verlust je Stein: %3   Wertung: %4 (0 zufällig, "
+     "1 gierig, 2 vorausschauend, 3 fehlerlos)",
+     "points lost: %1   luck: %2   loss per stone: %3   rating: %4 (0 random, 1 greedy, "
+     "2 lookahead, 3 flawless)"},
     {ReviewText::Analysing, "Analyse: %1 von %2", "analysis: %1 of %2"},
     {ReviewText::Analysed, "Analyse fertig", "analysis done"},
     {ReviewText::Unreadable, "Partie nicht lesbar: %1", "game cannot be read: %1"},

@@ -445,6 +445,9 @@ TEST_F(ReviewTest, ClosingOrChangingTheGameMidAnalysisIsSafe) {
     ASSERT_EQ(log.append(logged.to_line()), "");
     open(long_game, log.path());
     ASSERT_EQ(window->game_count(), 2);
+    // A plain record line in the log is named by its place, never taken for
+    // the main window's game.
+    EXPECT_TRUE(window->game_choice()->itemText(1).startsWith(QStringLiteral("#1 ")));
     window->choose_game(1);
     ASSERT_TRUE(wait_for_analysis());
     ASSERT_EQ(window->analysed().size(), expected.actions.size());
@@ -474,6 +477,9 @@ TEST_F(ReviewTest, ReadsTheGamesLogLatestFirstAndLeavesItAsItWas) {
     EXPECT_EQ(window->game_shown().moves, later.moves);
     EXPECT_TRUE(
         window->game_choice()->itemText(0).contains(review_text(ReviewText::Demo_Game, true)));
+    EXPECT_TRUE(
+        window->game_choice()->itemText(1).startsWith(QStringLiteral("2027-01-15 08:00:00")))
+        << window->game_choice()->itemText(1).toStdString();
     window->choose_game(1);
     EXPECT_EQ(window->game_shown().moves, earlier.moves);
     EXPECT_EQ(window->steps(), earlier.moves.size() + 1);
