@@ -3,7 +3,13 @@
 //                       one core (items per second = games per second)
 //   BM_StrongestChoice  the strongest player's time for one draw over the
 //                       draws of seeded games, with p50 and p95 in ms
+//   BM_WholeGameAnalysed  the analysis of one seeded game of the strongest
+//                       player on one core (every stone against the best
+//                       cell, every throw's luck); first_ms is the first
+//                       analysis in the process, which also values a new
+//                       game's 216 first throws once
 
+#include "game/analysis.h"
 #include "game/player.h"
 #include "game/seeds.h"
 
@@ -100,6 +106,42 @@ void BM_StrongestChoice(benchmark::State& state) {
 }
 // Every draw of the sample once per repetition.
 BENCHMARK(BM_StrongestChoice)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// A whole seeded game of the strongest player, as its record.
+GameRecord strongest_game() {
+    GameRecord record;
+    const auto player = make_player(Strongest_Player);
+    Position p;
+    ClockRandom dice(derive_seed(7, 0));
+    while (!p.over()) {
+        if (!p.Spieler()) {
+            const Throw t = Wurf_Neu(dice);
+            p.throw_dice(t);
+            record.thrown(t);
+            continue;
+        }
+        const Cell c = player->choose(p, {0, std::nullopt});
+        p.place(c);
+        record.placed(c);
+    }
+    record.outcome = p.outcome();
+    record.counts = p.counts();
+    return record;
+}
+
+void BM_WholeGameAnalysed(benchmark::State& state) {
+    static const GameRecord game = strongest_game();
+    static const double first_ms = [] {
+        const double start = thread_cpu_ms();
+        benchmark::DoNotOptimize(analyse_game(game));
+        return thread_cpu_ms() - start;
+    }();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(analyse_game(game));
+    state.counters["first_ms"] = first_ms;
+    state.counters["actions"] = static_cast<double>(game.moves.size());
+}
+BENCHMARK(BM_WholeGameAnalysed)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -236,7 +236,7 @@ void run_in_process(const XSession& x, const QString& path, int repetitions, Ser
         r[QStringLiteral("cpu_share")].push_back(real_time > 0 ? 100.0 * cpu / real_time : 0);
         r[QStringLiteral("items")].push_back(
             run.value(QStringLiteral("items_per_second")).toDouble());
-        for (const char* counter : {"p50_ms", "p95_ms"})
+        for (const char* counter : {"p50_ms", "p95_ms", "first_ms"})
             if (run.contains(QLatin1String(counter)))
                 r[QString::fromLatin1(counter)].push_back(
                     run.value(QLatin1String(counter)).toDouble());
@@ -318,6 +318,11 @@ int main(int argc, char** argv) {
                   row("BM_StrongestChoice/iterations:200", "p50_ms"), std::nullopt);
         text_line("strongest player, time per draw, p95", "ms",
                   row("BM_StrongestChoice/iterations:200", "p95_ms"), std::nullopt);
+        text_line("whole game analysed (a seeded game of the strongest player), one core", "ms",
+                  row("BM_WholeGameAnalysed", "real"), std::nullopt);
+        text_line(
+            "whole game analysed, the first in a process (with a new game's value), processor time",
+            "ms", row("BM_WholeGameAnalysed", "first_ms"), std::nullopt);
         text_line("board paint (paint_board_picture, mid-game board)", "µs",
                   row("BM_DrawBoard", "real"), std::nullopt);
         text_line("throw display (Wurf_Anzeigen)", "µs", row("BM_Wurf_Anzeigen", "real"),

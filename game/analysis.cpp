@@ -12,15 +12,20 @@ namespace tamblor {
 namespace {
 
 // The computer players' mean loss per stone, from
-//   tamblor-lab play --player P --games 200 --seed 7001 --record P.txt
+//   tamblor-lab play --player P --games 40 --seed 7001 --record P.txt
 //   tamblor-lab analyse P.txt --json   (its "all" summary)
+// random 1141 stones, greedy 1354, lookahead 1408. The look-ahead loses a
+// little because its seed breaks ties among its candidates, and the
+// analysis looks with seed 0.
 constexpr std::array<ReferenceLoss, 3> References = {{
-    {"random", 20.0},
-    {"greedy", 3.0},
-    {"lookahead", 0.3},
+    {"random", 3.54},
+    {"greedy", 0.71},
+    {"lookahead", 0.062},
 }};
 
-constexpr ClassThresholds Thresholds{2.0, 5.0, 10.0, 10.0};
+// Chosen from the losses and lucks of those games (`analyse --json`, its
+// "distribution"); docs/coach.md gives the figures.
+constexpr ClassThresholds Thresholds{2.0, 5.0, 10.0, 15.0};
 
 // An ended game's exact value.
 double exact_percent(double chance) {

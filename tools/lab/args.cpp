@@ -254,7 +254,7 @@ std::string help_text() {
            "                        each stone's loss against the best cell, each throw's\n"
            "                        luck, and the game's summary\n"
            "  hint POSITION         every legal cell with its value, best first; POSITION\n"
-           "                        is a position text or a game's moves (t125 r11 ...)\n"
+           "                        is a position text or a game's moves (t548 r23 ...)\n"
            "  calibrate             checks the values against the outcomes of seeded games\n"
            "                        of the strongest player, tenth by tenth\n"
            "  help                  this text\n"
