@@ -449,7 +449,7 @@ void ReviewWindow::set_language(bool german) {
     update_summary();
     show_step();
     if (m_practising)
-        show_practice_moment();
+        tell_practice();
 }
 
 void ReviewWindow::set_texts() {
@@ -730,8 +730,7 @@ void ReviewWindow::show_practice_moment() {
     ++m_values_generation; // a value still being worked out is for the moment left
     m_values.cancel();
     m_step = m_moments[m_moment];
-    m_practice_text->setText(
-        review_text(ReviewText::Practice_Place, m_german).arg(m_moment + 1).arg(m_moments.size()));
+    tell_practice();
     m_position->setText(review_text(ReviewText::Action_Of, m_german).arg(m_step).arg(steps() - 1));
     m_value->clear();
     m_next->setEnabled(false);
@@ -739,6 +738,21 @@ void ReviewWindow::show_practice_moment() {
     m_stop->show();
     m_try_again->setEnabled(false);
     show_step();
+}
+
+void ReviewWindow::tell_practice() {
+    QString text;
+    if (m_answer)
+        text = review_text(ReviewText::Practice_Told, m_german)
+                   .arg(cell_text(m_answer->chosen), number(m_answer->chosen_value),
+                        cell_text(m_answer->best), number(m_answer->best_value));
+    else if (m_waiting_for_values)
+        text = review_text(ReviewText::Practice_Wait, m_german);
+    else
+        text = review_text(ReviewText::Practice_Place, m_german)
+                   .arg(m_moment + 1)
+                   .arg(m_moments.size());
+    m_practice_text->setText(text);
 }
 
 void ReviewWindow::practice_press(Cell cell) {
@@ -751,7 +765,7 @@ void ReviewWindow::practice_press(Cell cell) {
     }
     m_practice_stone = cell;
     m_waiting_for_values = true;
-    m_practice_text->setText(review_text(ReviewText::Practice_Wait, m_german));
+    tell_practice();
     m_board->Refresh();
     const unsigned generation = m_values_generation;
     m_values.start([this, generation, before, cell](const std::atomic<bool>& stop) {
@@ -777,9 +791,7 @@ void ReviewWindow::on_values(unsigned generation, Cell chosen,
         if (v.cell == chosen)
             answer.chosen_value = v.value;
     m_answer = answer;
-    m_practice_text->setText(review_text(ReviewText::Practice_Told, m_german)
-                                 .arg(cell_text(answer.chosen), number(answer.chosen_value),
-                                      cell_text(answer.best), number(answer.best_value)));
+    tell_practice();
     m_next->setEnabled(true);
     m_board->Refresh();
     emit practice_told();

@@ -143,6 +143,8 @@ private:
     void show_step();
     void paint_board();
     void show_practice_moment();
+    // The practice line for where the practice stands, in the language.
+    void tell_practice();
     bool step_key(int key);
     bool board_key(QKeyEvent* event);
     QString number(double value, int decimals = 1) const;

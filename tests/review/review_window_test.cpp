@@ -380,6 +380,13 @@ TEST_F(ReviewTest, PracticeTellsTheStonesValueAgainstTheBestThenShowsTheBest) {
     EXPECT_GT(pixels_in_cell(*window->board(), first.best_cell, colour::Hint), 20);
     EXPECT_GT(pixels_in_cell(*window->board(), chosen, colour::Red_Stone), 0);
     EXPECT_TRUE(window->next_button()->isEnabled());
+    // The language switch words the answer anew and keeps it.
+    window->set_language(false);
+    ASSERT_TRUE(window->practice_answer().has_value());
+    EXPECT_TRUE(window->practice_label()->text().contains(
+        QLocale(QLocale::English).toString(first.best, 'f', 1)))
+        << window->practice_label()->text().toStdString();
+    window->set_language(true);
 
     // The keyboard places a stone too: Space shows the frame, arrows move
     // it, Space sets the stone.
