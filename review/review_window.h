@@ -172,7 +172,6 @@ private:
     std::optional<Cell> m_practice_stone;
     std::optional<PracticeAnswer> m_answer;
     bool m_waiting_for_values = false;
-    bool m_refused_press = false;
     draw::BoardCursor m_cursor;
 
     std::function<void()> m_open_history;

@@ -559,3 +559,30 @@ TEST(ReviewTexts, EveryTextHasBothLanguagesAndTheWindowsAccessKeysAreDistinct) {
 
 } // namespace
 } // namespace tamblor
+
+namespace tamblor {
+namespace {
+
+// Without any game the review says so and still opens; the history chart,
+// which lives elsewhere, gets its button once an opener is handed in.
+TEST_F(ReviewTest, WithoutAGameItSaysSoAndTheHistoryButtonWaitsForItsOpener) {
+    open(GameRecord());
+    EXPECT_EQ(window->game_count(), 0);
+    EXPECT_EQ(window->steps(), 1u);
+    EXPECT_EQ(window->game_choice()->itemText(0), review_text(ReviewText::No_Game, true));
+    ASSERT_TRUE(wait_for_analysis());
+    window->set_language(false);
+    EXPECT_EQ(window->game_choice()->itemText(0), review_text(ReviewText::No_Game, false));
+
+    EXPECT_FALSE(window->history_button()->isVisible());
+    int opened = 0;
+    window->set_history_opener([&opened] { ++opened; });
+    EXPECT_TRUE(window->history_button()->isVisible());
+    window->history_button()->click();
+    EXPECT_EQ(opened, 1);
+    window->set_history_opener({});
+    EXPECT_FALSE(window->history_button()->isVisible());
+}
+
+} // namespace
+} // namespace tamblor
