@@ -15,12 +15,12 @@ namespace {
 //   tamblor-lab play --player P --games 40 --seed 7001 --record P.txt
 //   tamblor-lab analyse P.txt --json   (its "all" summary)
 // random 1141 stones, greedy 1354, lookahead 1408. The look-ahead loses a
-// little because its seed breaks ties among its candidates, and the
-// analysis looks with seed 0.
+// little because its seed orders equal candidates, and the analysis looks
+// with seed 0.
 constexpr std::array<ReferenceLoss, 3> References = {{
-    {"random", 3.54},
-    {"greedy", 0.71},
-    {"lookahead", 0.062},
+    {"random", 3.70},
+    {"greedy", 0.64},
+    {"lookahead", 0.0054},
 }};
 
 // Chosen from the losses and lucks of those games (`analyse --json`, its

@@ -332,9 +332,17 @@ std::vector<FirstLook> cell_values(const Position& p, const LookaheadPlayer::Loo
                 return;
             }
     };
+    // A turn the player did not take to the second look ranked below every
+    // one it did, and keeps that rank: it is worth at most the least of them.
+    double cap = 1;
+    if (deep)
+        for (const double v : seen.second)
+            cap = std::min(cap, v);
     for (std::size_t i = 0; i < seen.turns.size(); ++i) {
         const Completion& t = seen.turns[i];
-        const double v = deep && i < seen.second.size() ? seen.second[i] : t.value;
+        const bool deeper = deep && i < seen.second.size();
+        const double v =
+            deeper ? seen.second[i] : (t.end.over() ? t.value : std::min(t.value, cap));
         credit(t.first, v, t.end.over());
         const BoardMask second = t.end.red() & ~p.red() & ~mask::of(t.first) & legal & ~ends_alone;
         if (second != 0)

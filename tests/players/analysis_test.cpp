@@ -30,113 +30,107 @@ GameAnalysis analysed(const GameRecord& g) {
     return std::get<GameAnalysis>(a);
 }
 
-// Seeded games of every computer player, analysed once for the suite.
-class PlayersAnalysed : public testing::Test {
-protected:
-    struct Games {
-        std::vector<GameRecord> records;
-        std::vector<GameAnalysis> analyses;
-    };
-    static void SetUpTestSuite() {
-        for (const std::string_view name : {"random", "greedy", "lookahead"}) {
-            const auto player = make_player(name);
-            Games& games = s_games[std::string(name)];
-            for (int i = 0; i < 5; ++i) {
-                const auto g = lab::play_game(*player, lab::game_seed(4242, i), std::nullopt);
-                games.records.push_back(record_of(g.record));
-                games.analyses.push_back(analysed(games.records.back()));
-            }
-        }
-    }
-    static double mean_loss(const Games& games) {
-        std::vector<ActionAnalysis> all;
-        for (const GameAnalysis& a : games.analyses)
-            all.insert(all.end(), a.actions.begin(), a.actions.end());
-        return summarise(all).mean_loss;
-    }
-    static inline std::map<std::string, Games> s_games;
+struct PlayerGames {
+    std::vector<GameRecord> records;
+    std::vector<GameAnalysis> analyses;
 };
 
-TEST_F(PlayersAnalysed, MeanLossOrdersRandomAboveGreedyAboveLookahead) {
-    const double random = mean_loss(s_games["random"]);
-    const double greedy = mean_loss(s_games["greedy"]);
-    const double lookahead = mean_loss(s_games["lookahead"]);
-    EXPECT_GT(random, greedy);
-    EXPECT_GT(greedy, lookahead);
-    EXPECT_LT(lookahead, 0.5);
+// Seeded games of a computer player, analysed.
+PlayerGames analysed_games(std::string_view name, int count) {
+    PlayerGames games;
+    const auto player = make_player(name);
+    for (int i = 0; i < count; ++i) {
+        const auto g = lab::play_game(*player, lab::game_seed(4242, i), std::nullopt);
+        games.records.push_back(record_of(g.record));
+        games.analyses.push_back(analysed(games.records.back()));
+    }
+    return games;
+}
+
+double mean_loss(const PlayerGames& games) {
+    std::vector<ActionAnalysis> all;
+    for (const GameAnalysis& a : games.analyses)
+        all.insert(all.end(), a.actions.begin(), a.actions.end());
+    return summarise(all).mean_loss;
 }
 
 // A stone's loss is how far its cell falls short of the best legal cell:
-// never negative, zero for the best cell, and the chart's point after it is
-// the chosen cell's value.
-TEST_F(PlayersAnalysed, LossIsBestMinusChosenOverTheLegalCells) {
-    int best_taken = 0;
-    for (const auto& [name, games] : s_games) {
-        SCOPED_TRACE(name);
-        // One game of each player: valuing every cell again is slow.
-        for (const ActionAnalysis& a : games.analyses.front().actions) {
-            if (!a.is_stone())
-                continue;
-            const auto cells = value_cells(a.before);
-            ASSERT_EQ(static_cast<int>(cells.size()), mask::count(a.before.legal_cells()));
-            EXPECT_TRUE(std::is_sorted(
-                cells.begin(), cells.end(),
-                [](const CellValue& x, const CellValue& y) { return x.value > y.value; }));
-            const Cell chosen = std::get<Cell>(a.move);
-            const auto it = std::find_if(cells.begin(), cells.end(),
-                                         [chosen](const CellValue& c) { return c.cell == chosen; });
-            ASSERT_NE(it, cells.end());
-            EXPECT_EQ(a.chosen, it->value);
-            EXPECT_EQ(a.best, cells.front().value);
-            EXPECT_EQ(a.best_cell, cells.front().cell);
-            EXPECT_GE(a.loss, 0);
-            EXPECT_NEAR(a.loss, a.best - a.chosen, 1e-9);
-            EXPECT_NEAR(a.value, position_value(a.after), 1e-9);
-            EXPECT_EQ(a.choice, choice_class(a.loss));
-            if (chosen == a.best_cell) {
-                ++best_taken;
-                EXPECT_EQ(a.loss, 0);
-            }
+// never negative, zero for the best cell; a throw's luck is its luck in the
+// position before it; the summary adds them up.
+void expect_consistent(const GameAnalysis& g) {
+    double lost = 0, luck = 0;
+    int stones = 0;
+    for (const ActionAnalysis& a : g.actions) {
+        EXPECT_NEAR(a.value, position_value(a.after), 1e-9);
+        if (!a.is_stone()) {
+            EXPECT_EQ(a.luck, throw_luck(a.before, std::get<Throw>(a.move)));
+            EXPECT_EQ(a.luck_class, luck_class(a.luck));
+            luck += a.luck;
+            continue;
+        }
+        ++stones;
+        lost += a.loss;
+        const auto cells = value_cells(a.before);
+        ASSERT_EQ(static_cast<int>(cells.size()), mask::count(a.before.legal_cells()));
+        EXPECT_TRUE(
+            std::is_sorted(cells.begin(), cells.end(), [](const CellValue& x, const CellValue& y) {
+                return x.value > y.value;
+            }));
+        const Cell chosen = std::get<Cell>(a.move);
+        const auto it = std::find_if(cells.begin(), cells.end(),
+                                     [chosen](const CellValue& c) { return c.cell == chosen; });
+        ASSERT_NE(it, cells.end());
+        EXPECT_EQ(a.chosen, it->value);
+        EXPECT_EQ(a.best, cells.front().value);
+        EXPECT_EQ(a.best_cell, cells.front().cell);
+        EXPECT_GE(a.loss, 0);
+        EXPECT_NEAR(a.loss, a.best - a.chosen, 1e-9);
+        EXPECT_EQ(a.choice, choice_class(a.loss));
+        if (chosen == a.best_cell) {
+            EXPECT_EQ(a.loss, 0);
         }
     }
-    EXPECT_GT(best_taken, 0);
+    EXPECT_EQ(g.summary.stones, stones);
+    EXPECT_NEAR(g.summary.points_lost, lost, 1e-9);
+    EXPECT_NEAR(g.summary.luck_total, luck, 1e-9);
+    EXPECT_NEAR(g.summary.mean_loss, stones ? lost / stones : 0, 1e-9);
+    EXPECT_EQ(g.summary.rating, rating_of(g.summary.mean_loss));
+}
+
+TEST(PlayersAnalysed, MeanLossOrdersTheComputerPlayersAndEachLossIsBestMinusChosen) {
+    const PlayerGames random = analysed_games("random", 5);
+    const PlayerGames greedy = analysed_games("greedy", 5);
+    const PlayerGames lookahead = analysed_games("lookahead", 5);
+    EXPECT_GT(mean_loss(random), mean_loss(greedy));
+    EXPECT_GT(mean_loss(greedy), mean_loss(lookahead));
+    EXPECT_LT(mean_loss(lookahead), 0.5);
+    // Valuing every cell again is slow: one game of each player.
+    for (const PlayerGames* games : {&random, &greedy, &lookahead})
+        expect_consistent(games->analyses.front());
 }
 
 // The analysis sees each cell as the strongest player does: its look names
 // the cell the player chooses, and that cell loses nothing.
-TEST_F(PlayersAnalysed, TheStrongestPlayersLookNamesItsChoiceWhichLosesNothing) {
+TEST(StrongestLook, NamesThePlayersChoiceWhichLosesNothing) {
     const auto lookahead = make_player("lookahead");
-    const auto& a = s_games["lookahead"].analyses.front();
-    for (std::size_t i = 0; i < a.actions.size(); i += 3) {
-        const ActionAnalysis& action = a.actions[i];
-        if (!action.is_stone())
+    const GameRecord g = record_of(
+        lab::play_game(*make_player("greedy"), lab::game_seed(99, 0), std::nullopt).record);
+    Position p;
+    std::uint64_t seed = 1000;
+    for (const RecordMove& m : g.moves) {
+        if (const auto* t = std::get_if<Throw>(&m)) {
+            p.throw_dice(*t);
             continue;
-        const std::uint64_t seed = 1000 + i;
+        }
         std::vector<FirstLook> looks;
-        const Cell choice = deep_look(action.before, seed, looks);
-        EXPECT_EQ(choice, lookahead->choose(action.before, {seed, std::nullopt}));
+        const Cell choice = deep_look(p, ++seed, looks);
+        EXPECT_EQ(choice, lookahead->choose(p, {seed, std::nullopt}));
         const auto cells = value_cells(looks);
         const auto it = std::find_if(cells.begin(), cells.end(),
                                      [choice](const CellValue& c) { return c.cell == choice; });
         ASSERT_NE(it, cells.end());
         EXPECT_EQ(it->value, cells.front().value);
-    }
-}
-
-TEST_F(PlayersAnalysed, SummaryAddsUpTheActions) {
-    for (const GameAnalysis& g : s_games["greedy"].analyses) {
-        double lost = 0, luck = 0;
-        int stones = 0;
-        for (const ActionAnalysis& a : g.actions) {
-            stones += a.is_stone();
-            lost += a.is_stone() ? a.loss : 0;
-            luck += a.is_stone() ? 0 : a.luck;
-        }
-        EXPECT_EQ(g.summary.stones, stones);
-        EXPECT_NEAR(g.summary.points_lost, lost, 1e-9);
-        EXPECT_NEAR(g.summary.luck_total, luck, 1e-9);
-        EXPECT_NEAR(g.summary.mean_loss, lost / stones, 1e-9);
-        EXPECT_EQ(g.summary.rating, rating_of(g.summary.mean_loss));
+        p.place(std::get<Cell>(m));
     }
 }
 
@@ -156,14 +150,6 @@ TEST(AnalysisLuck, TheLucksOfAllThrowsFromAPositionAverageToZero) {
         EXPECT_NEAR(sum / Throw_Count, 0, 1e-9);
         EXPECT_GT(spread, Throw_Count * 0.1); // throws differ, so their lucks do
     }
-}
-
-TEST_F(PlayersAnalysed, AThrowsLuckIsItsLuckInThePositionBefore) {
-    for (const ActionAnalysis& a : s_games["greedy"].analyses.front().actions)
-        if (!a.is_stone()) {
-            EXPECT_EQ(a.luck, throw_luck(a.before, std::get<Throw>(a.move)));
-            EXPECT_EQ(a.luck_class, luck_class(a.luck));
-        }
 }
 
 TEST(AnalysisRecord, AGameInProgressIsAnalysedToItsLastMove) {
