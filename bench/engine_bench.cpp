@@ -1,11 +1,13 @@
 // In-process measurements of the window: the board paint, the throw
-// display, and the CPU a capture animation costs over its wall time. The
-// position alone is measured by player_bench.
+// display, the CPU a capture animation costs over its wall time, and the
+// review window from its creation to its first paint. The position alone is
+// measured by player_bench.
 
 #include "draw/board_picture.h"
 #include "draw/side_panel.h"
 #include "game/dice.h"
 #include "game/position.h"
+#include "review/review_window.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -106,6 +109,66 @@ BENCHMARK(BM_CaptureAnimation)
     ->MeasureProcessCPUTime()
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
+
+// A game of random legal moves from a fixed seed, to its end.
+GameRecord seeded_game() {
+    std::mt19937 source(11);
+    std::uniform_int_distribution<int> face(1, 6);
+    GameRecord record;
+    Position p;
+    while (!p.over()) {
+        if (!p.Spieler()) {
+            const Throw t = Throw::from_faces(face(source), face(source), face(source));
+            p.throw_dice(t);
+            record.thrown(t);
+            continue;
+        }
+        std::vector<Cell> legal;
+        for (int column = 1; column <= 9; ++column)
+            for (int row = 1; row <= 9; ++row)
+                if (mask::has(p.legal_cells(), Cell(column, row)))
+                    legal.emplace_back(column, row);
+        const Cell c =
+            legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(source)];
+        p.place(c);
+        record.placed(c);
+    }
+    return record;
+}
+
+// Notes the first paint of the review's board.
+class FirstPaint : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+// The review opened on a whole game, from its creation until its board is
+// first painted; the analysis it starts runs on meanwhile and is stopped
+// with the window, outside the timing.
+void BM_ReviewOpenToFirstPaint(benchmark::State& state) {
+    BenchWindow& f = BenchWindow::shared();
+    const GameRecord game = seeded_game();
+    for (auto _ : state) {
+        FirstPaint watch;
+        auto* review = new ReviewWindow(f.main_window.get(), true, game, {});
+        review->board()->installEventFilter(&watch);
+        review->show();
+        while (!watch.painted)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.PauseTiming();
+        delete review;
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ReviewOpenToFirstPaint)->UseRealTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

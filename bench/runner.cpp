@@ -327,6 +327,8 @@ int main(int argc, char** argv) {
                   row("BM_DrawBoard", "real"), std::nullopt);
         text_line("throw display (Wurf_Anzeigen)", "µs", row("BM_Wurf_Anzeigen", "real"),
                   std::nullopt);
+        text_line("review window: open to first paint (a whole game, analysis starting)", "ms",
+                  row("BM_ReviewOpenToFirstPaint/iterations:20/real_time", "real"), std::nullopt);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_runner: %s\n", e.what());
         return 1;

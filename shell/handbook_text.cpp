@@ -75,6 +75,14 @@ Spiel → Vorführen lässt den Computer
 würfeln und Ihre Steine setzen, bis Sie klicken oder eine Taste drücken. Ein Spiel, in dem
 vorgeführt wurde, zählt nicht, rechnet keinen Einsatz ab und lässt Ihre Statistik unverändert.</p>
 
+<h2>Rückblick und Üben</h2>
+<p>Spiel → Rückblick (Strg+R) zeigt neben dem Spiel die laufende oder eben beendete Partie und jede
+frühere aus dem Partienprotokoll: das Brett nach jeder Aktion (Pfeiltasten links und rechts, Pos1,
+Ende oder die Knöpfe), die Vorteilskurve mit Ihrem erwarteten Ergebnis (ein Klick springt dorthin),
+jede Aktion mit ihrer Bewertung und die Zusammenfassung der Partie. Bei einem fragwürdigen Stein
+zeigt die grüne Raute das beste Feld. „nochmal üben“ geht die schlechten Steine der Partie durch:
+Sie setzen einen Stein, das Fenster nennt seinen Wert und den des besten Feldes und zeigt es.</p>
+
 <h2>Die Tasten</h2>
 <table border="1" cellpadding="3">
 <tr><th>Taste</th><th>Wirkung</th></tr>
@@ -85,6 +93,7 @@ das Feld im Rahmen setzen; auf einem Knopf: ihn drücken</td></tr>
 <tr><td>Strg+N</td><td>neues Spiel</td></tr>
 <tr><td>H</td><td>Tipp</td></tr>
 <tr><td>D</td><td>Vorführen</td></tr>
+<tr><td>Strg+R</td><td>Rückblick</td></tr>
 <tr><td>Strg+Q</td><td>beenden</td></tr>
 <tr><td>F1</td><td>diese Anleitung</td></tr>
 <tr><td>Alt und der unterstrichene Buchstabe</td><td>öffnet ein Menü oder wählt einen Eintrag</td></tr>
@@ -175,6 +184,14 @@ keyboard frame jumps to the cell, so Space takes it. game → demo lets the comp
 stones until you click or press a key. A game in which the demo played is not counted, settles no
 stake and leaves your statistics alone.</p>
 
+<h2>Review and practice</h2>
+<p>game → review (Ctrl+R) shows beside the game the game in progress or just finished and any earlier
+game of the games log: the board after every action (the Left and Right arrow keys, Home, End or the
+buttons), the advantage chart of your expected score (a click jumps there), every action with its
+class and the game's summary. For a flagged stone the green diamond marks the best cell. "try again"
+goes through the game's bad stones: you place a stone, and the window tells its value and the best
+cell's, and shows the best.</p>
+
 <h2>Keys</h2>
 <table border="1" cellpadding="3">
 <tr><th>Key</th><th>What it does</th></tr>
@@ -185,6 +202,7 @@ framed cell; on a button: press it</td></tr>
 <tr><td>Ctrl+N</td><td>new game</td></tr>
 <tr><td>H</td><td>hint</td></tr>
 <tr><td>D</td><td>demo</td></tr>
+<tr><td>Ctrl+R</td><td>review</td></tr>
 <tr><td>Ctrl+Q</td><td>exit</td></tr>
 <tr><td>F1</td><td>these instructions</td></tr>
 <tr><td>Alt and the underlined letter</td><td>opens a menu or chooses an entry</td></tr>

@@ -35,6 +35,10 @@ void MainWindow::set_all_captions(bool german) {
     set_extra_menu_captions(wording);
     if (HandbookWindow* handbook = m_handbook.existing())
         handbook->set_language(german);
+    if (ReviewWindow* review = m_review.existing())
+        review->set_language(german);
+    if (HistoryWindow* history = m_history.existing())
+        history->set_language(german);
     emit language_switched(german);
 }
 
@@ -63,6 +67,7 @@ void MainWindow::set_extra_menu_captions(Wording wording) {
     m_mnu_hint->setText(caption_text(CaptionTarget::mnu_hint, wording));
     m_mnu_demo->setText(caption_text(CaptionTarget::mnu_demo, wording));
     m_mnu_handbook->setText(caption_text(CaptionTarget::mnu_handbook, wording));
+    m_mnu_review->setText(caption_text(CaptionTarget::mnu_review, wording));
 }
 
 } // namespace tamblor

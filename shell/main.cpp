@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tamblor: the games log %s was not written: %s\n",
                          games_log.path().c_str(), problem.c_str());
     };
-    tamblor::MainWindow window({nullptr, data_folder, quit_event_loop, &reporter, log_game});
+    tamblor::MainWindow window(
+        {nullptr, data_folder, quit_event_loop, &reporter, log_game, games_log.path()});
     reporter.set_parent(&window);
     g_reporter = &reporter;
     // SIGTERM, SIGINT and SIGHUP save and leave as the exit command does.

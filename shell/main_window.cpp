@@ -61,7 +61,7 @@ constexpr int Wait_For_Window_Step_ms = 50;
 
 MainWindow::MainWindow(Setup setup)
     : QMainWindow(nullptr, Main_Window_Flags), m_game(GameObject::Setup{setup.random_source}),
-      m_log_game(std::move(setup.log_game)),
+      m_log_game(std::move(setup.log_game)), m_games_log_path(std::move(setup.games_log_path)),
       m_notices(setup.reporter, [this] { return m_game.german(); }),
       m_data_file(setup.data_folder,
                   [this](const RecordNotice& notice) { m_notices.receive(notice); }),
@@ -89,6 +89,15 @@ MainWindow::MainWindow(Setup setup)
       }),
       m_handbook([this] {
           return create_secondary_window(new HandbookWindow(this, m_game.german()), false);
+      }),
+      m_review([this] {
+          return create_secondary_window(
+              new ReviewWindow(this, m_game.german(), m_game.game_record(), m_games_log_path),
+              false);
+      }),
+      m_history([this] {
+          return create_secondary_window(new HistoryWindow(this, m_games_log_path, m_game.german()),
+                                         false);
       }) {
     m_window_list.created(this);
     m_exit_routine = std::make_unique<ExitRoutine>(
@@ -220,6 +229,7 @@ void MainWindow::create_menus() {
     m_mnu_neu = m_mnu_Spiel->addAction(QString(), this, [this] { new_game_command(); });
     m_mnu_hint = m_mnu_Spiel->addAction(QString(), this, [this] { hint_command(); });
     m_mnu_demo = m_mnu_Spiel->addAction(QString(), this, [this] { demo_command(); });
+    m_mnu_review = m_mnu_Spiel->addAction(QString(), this, [this] { review_command(); });
     m_mnu_exit = m_mnu_Spiel->addAction(QString(), this, [this] { Beenden(); });
     m_mnu_Optionen = bar->addMenu(QString());
     m_mnu_Optionen->setObjectName(QStringLiteral("mnu_Optionen"));
@@ -239,6 +249,7 @@ void MainWindow::create_menus() {
     m_mnu_Geld->setObjectName(QStringLiteral("mnu_Geld"));
     m_mnu_Sprache->setObjectName(QStringLiteral("mnu_Sprache"));
     m_mnu_handbook->setObjectName(QStringLiteral("mnu_handbook"));
+    m_mnu_review->setObjectName(QStringLiteral("mnu_review"));
     set_menu_captions(Wording::Designed);
     set_extra_menu_captions(Wording::Designed);
     set_shortcuts(this);
@@ -512,6 +523,26 @@ void MainWindow::handbook_command() {
     HandbookWindow& w = m_handbook();
     w.show();
     w.raise();
+    w.activateWindow();
+}
+
+void MainWindow::review_command() {
+    // The review is read beside the game, which goes on meanwhile. Asked for
+    // again, it shows the game as it stands now.
+    if (ReviewWindow* open = m_review.existing())
+        open->reload(m_game.game_record());
+    ReviewWindow& w = m_review();
+    w.set_history_opener([this] { history_command(); });
+    show_modeless(&w);
+    w.activateWindow();
+}
+
+void MainWindow::history_command() {
+    // Opened again, it reads the log as it now stands.
+    if (HistoryWindow* open = m_history.existing())
+        open->reload();
+    HistoryWindow& w = m_history();
+    show_modeless(&w);
     w.activateWindow();
 }
 

@@ -14,6 +14,8 @@
 #include "records/notice_router.h"
 #include "records/record.h"
 #include "records/statistics_window.h"
+#include "review/history_window.h"
+#include "review/review_window.h"
 #include "shell/demo.h"
 #include "shell/dice_info_window.h"
 #include "shell/handbook_window.h"
@@ -54,6 +56,8 @@ public:
         RecordReporter* reporter = nullptr;
         // Each finished game's line for the games log.
         std::function<void(const step::GameRecorded&)> log_game = {};
+        // The games log's path, which the review reads; empty for none.
+        std::string games_log_path = {};
     };
 
     explicit MainWindow(Setup setup);
@@ -118,6 +122,8 @@ public:
     void zoom_out();
     void zoom_reset();
     ZoomStage* zoom_stage() const { return m_stage; }
+    // Added to the game menu after the demo: the review of the games.
+    QAction* mnu_review() const { return m_mnu_review; }
 
     // The secondary windows, created on their first reference.
     StatisticsWindow& frm_Statistik() { return m_frm_Statistik(); }
@@ -131,6 +137,8 @@ public:
     RulesWindow* frm_Regeln_if_created() const { return m_frm_Regeln.existing(); }
     DiceInfoWindow* frm_KDX_if_created() const { return m_frm_KDX.existing(); }
     HandbookWindow* handbook_if_created() const { return m_handbook.existing(); }
+    ReviewWindow* review_if_created() const { return m_review.existing(); }
+    HistoryWindow* history_if_created() const { return m_history.existing(); }
     const WindowList& windows() const { return m_window_list; }
 
     // Hands a command to the game object and plays its steps; refused while
@@ -152,6 +160,9 @@ public:
     void money_command();
     void switch_language();
     void handbook_command();
+    void review_command();
+    // The player's history, opened from the review.
+    void history_command();
 
 signals:
     // The language switch has captioned everything in the other language.
@@ -226,6 +237,7 @@ private:
 
     GameObject m_game;
     std::function<void(const step::GameRecorded&)> m_log_game;
+    std::string m_games_log_path;
     draw::SidePanel m_side_panel;
     draw::BoardScale m_board_scale;
     std::unique_ptr<draw::Blinker> m_blinker;
@@ -266,6 +278,7 @@ private:
 
     // What the message and turn lines read before a hint took them over.
     std::optional<std::pair<QString, QString>> m_turn_lines_under_hint;
+    QAction* m_mnu_review = nullptr;
 
     OnDemand<StatisticsWindow> m_frm_Statistik;
     OnDemand<MoneyWindow> m_frm_Geld;
@@ -273,6 +286,8 @@ private:
     OnDemand<RulesWindow> m_frm_Regeln;
     OnDemand<DiceInfoWindow> m_frm_KDX;
     OnDemand<HandbookWindow> m_handbook;
+    OnDemand<ReviewWindow> m_review;
+    OnDemand<HistoryWindow> m_history;
 };
 
 } // namespace tamblor

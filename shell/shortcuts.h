@@ -17,12 +17,14 @@ struct ShortcutRow {
     const char* keys;  // in QKeySequence's portable text
 };
 
-inline constexpr std::array<ShortcutRow, 5> Shortcut_Table{{
+inline constexpr std::array<ShortcutRow, 6> Shortcut_Table{{
     {"mnu_neu", "Ctrl+N"},
     {"mnu_exit", "Ctrl+Q"},
     {"mnu_hint", "H"},
     {"mnu_demo", "D"},
     {"mnu_handbook", "F1"},
+    // Not a plain R: that is the rules' access key on the menu bar.
+    {"mnu_review", "Ctrl+R"},
 }};
 
 // Gives every entry of the table that the window holds its shortcut.

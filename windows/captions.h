@@ -45,6 +45,7 @@ enum class CaptionTarget {
     mnu_hint,
     mnu_demo,
     mnu_handbook,
+    mnu_review,
 };
 
 // One row of the caption table; the texts are UTF-8.
@@ -58,7 +59,7 @@ struct CaptionRow {
 // The rows in the order the language switch sets them. The menu entries
 // added to the game come last; their access keys are used by no other entry
 // of the game menu in either language.
-inline constexpr std::array<CaptionRow, 28> Caption_Table{{
+inline constexpr std::array<CaptionRow, 29> Caption_Table{{
     {CaptionTarget::mnu_Spiel, "&Spiel", "&Spiel", "&game"},
     {CaptionTarget::mnu_neu, "&neu", "&neu", "&new"},
     {CaptionTarget::mnu_exit, "&beenden", "&Beenden", "&exit"},
@@ -93,6 +94,10 @@ inline constexpr std::array<CaptionRow, 28> Caption_Table{{
     // In the options menu, after the statistics. Its key is neither H nor D,
     // so that those two letters do the same whether a menu is open or not.
     {CaptionTarget::mnu_handbook, "&Anleitung", "&Anleitung", "&instructions"},
+    // In the game menu, after the demo: a look back at the game just played
+    // and the earlier ones of the games log. Its key is not the first letter:
+    // R is the rules' key on the menu bar, in both languages.
+    {CaptionTarget::mnu_review, "Rückb&lick", "Rückb&lick", "re&view"},
 }};
 
 // Every target has exactly one row.

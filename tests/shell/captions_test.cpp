@@ -58,7 +58,7 @@ TEST(CaptionTable, EveryRowHasItsTextsAndTheAddedEntriesComeLast) {
     }
     const auto position = [](CaptionTarget target) { return &row_of(target) - &Caption_Table[0]; };
     const CaptionTarget added_entries[] = {CaptionTarget::mnu_hint, CaptionTarget::mnu_demo,
-                                           CaptionTarget::mnu_handbook};
+                                           CaptionTarget::mnu_handbook, CaptionTarget::mnu_review};
     const auto is_added = [&](CaptionTarget t) {
         return std::find(std::begin(added_entries), std::end(added_entries), t) !=
                std::end(added_entries);
@@ -117,6 +117,7 @@ TEST(CaptionTable, HoldsTheSwitchTextsAtTheirSteps) {
         {26, CaptionTarget::mnu_hint, "&Tipp", "&hint"},
         {27, CaptionTarget::mnu_demo, "&Vorführen", "&demo"},
         {28, CaptionTarget::mnu_handbook, "&Anleitung", "&instructions"},
+        {29, CaptionTarget::mnu_review, "Rückb&lick", "re&view"},
     };
     for (const auto& test_case : cases) {
         SCOPED_TRACE(test_case.step);
@@ -168,7 +169,7 @@ TEST(CaptionTable, MenuCaptionsCarryOneAccessKeyInEveryColumn) {
         CaptionTarget::mnu_Optionen,     CaptionTarget::mnu_Statistik, CaptionTarget::mnu_Regeln,
         CaptionTarget::mnu_NerikWuerfel, CaptionTarget::mnu_Sprache,   CaptionTarget::mnu_Geld,
         CaptionTarget::mnu_GeldRegeln,   CaptionTarget::cmd_loeschen,  CaptionTarget::mnu_hint,
-        CaptionTarget::mnu_demo,         CaptionTarget::mnu_handbook};
+        CaptionTarget::mnu_demo,         CaptionTarget::mnu_handbook,  CaptionTarget::mnu_review};
     for (CaptionTarget target : menu_entries) {
         for (Wording wording : {Wording::Designed, Wording::German, Wording::English}) {
             const QString text = caption_text(target, wording);
@@ -251,6 +252,8 @@ QString shown_captions(MainWindow& f, CaptionTarget target) {
         return f.mnu_demo()->text();
     case CaptionTarget::mnu_handbook:
         return f.mnu_handbook()->text();
+    case CaptionTarget::mnu_review:
+        return f.mnu_review()->text();
     }
     return {};
 }

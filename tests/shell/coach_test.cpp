@@ -68,22 +68,25 @@ QByteArray data_file(const QString& path) {
 
 } // namespace
 
-TEST_F(MainWindowTest, HintAndDemoSitBetweenNewAndExitInBothLanguages) {
-    EXPECT_EQ(game_menu_entries(*window), (QStringList{"&neu", "&Tipp", "&Vorführen", "&beenden"}));
+TEST_F(MainWindowTest, HintDemoAndReviewSitBetweenNewAndExitInBothLanguages) {
+    EXPECT_EQ(game_menu_entries(*window),
+              (QStringList{"&neu", "&Tipp", "&Vorführen", "Rückb&lick", "&beenden"}));
     window->switch_language();
-    EXPECT_EQ(game_menu_entries(*window), (QStringList{"&new", "&hint", "&demo", "&exit"}));
+    EXPECT_EQ(game_menu_entries(*window),
+              (QStringList{"&new", "&hint", "&demo", "re&view", "&exit"}));
     window->switch_language();
-    EXPECT_EQ(game_menu_entries(*window), (QStringList{"&neu", "&Tipp", "&Vorführen", "&Beenden"}));
+    EXPECT_EQ(game_menu_entries(*window),
+              (QStringList{"&neu", "&Tipp", "&Vorführen", "Rückb&lick", "&Beenden"}));
 }
 
 // The new entries' access keys clash with no other entry of the game menu
 // and no menu title, in either language.
-TEST_F(MainWindowTest, HintAndDemoAccessKeysClashWithNothing) {
+TEST_F(MainWindowTest, HintDemoAndReviewAccessKeysClashWithNothing) {
     for (bool in_english : {false, true}) {
         SCOPED_TRACE(in_english ? "English" : "German");
         if (in_english)
             window->switch_language();
-        for (QAction* fresh : {window->mnu_hint(), window->mnu_demo()}) {
+        for (QAction* fresh : {window->mnu_hint(), window->mnu_demo(), window->mnu_review()}) {
             const QChar key = access_key(fresh->text());
             ASSERT_FALSE(key.isNull()) << fresh->text().toStdString();
             QList<QAction*> others = window->menuBar()->actions();

@@ -72,6 +72,8 @@ TEST_F(Handbook, CoversEveryPartOfTheGameInBothLanguages) {
         {"lowering the stake", "Umschalt+Eingabe", "Shift+Return"},
         {"hint", "grünen Raute", "green diamond"},
         {"demo", "Vorführen", "demo"},
+        {"review", "Strg+R", "Ctrl+R"},
+        {"practice", "nochmal üben", "try again"},
         {"arrow keys", "Pfeiltasten", "Arrow keys"},
         {"new game", "Strg+N", "Ctrl+N"},
         {"quit", "Strg+Q", "Ctrl+Q"},

@@ -40,10 +40,9 @@ TEST_F(MainWindowTest, StartsWithOpeningMessageEmptyLabelsAndDesignMenus) {
         EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
     EXPECT_TRUE(window->mnu_Geld()->isEnabled());
     EXPECT_EQ(window->cmd_Wuerfeln()->text(), "Würfeln");
-    EXPECT_EQ(
-        menu_texts(*window),
-        "&Spiel|  &neu|  &Tipp|  &Vorführen|  &beenden|&Optionen|  &Statistik|  &Anleitung|&Regeln|"
-        "&Nerik'sche Würfel|&Geld|&englisch");
+    EXPECT_EQ(menu_texts(*window), "&Spiel|  &neu|  &Tipp|  &Vorführen|  Rückb&lick|  "
+                                   "&beenden|&Optionen|  &Statistik|  &Anleitung|&Regeln|"
+                                   "&Nerik'sche Würfel|&Geld|&englisch");
     EXPECT_TRUE(window->game().german());
     EXPECT_EQ(s().Kredit, 5000);
 }
@@ -59,9 +58,9 @@ TEST_F(MainWindowTest, ClientAreaAndBoardHaveTheirDesignedSizes) {
 
 TEST_F(MainWindowTest, OneSwitchTurnsEveryCaptionEnglishAndTwoTurnThemGermanAgain) {
     window->switch_language();
-    EXPECT_EQ(menu_texts(*window),
-              "&game|  &new|  &hint|  &demo|  &exit|&options|  &statistics|  &instructions|&rules|"
-              "&Nerik'ian Dice|&Money|germ&an");
+    EXPECT_EQ(menu_texts(*window), "&game|  &new|  &hint|  &demo|  re&view|  &exit|&options|  "
+                                   "&statistics|  &instructions|&rules|"
+                                   "&Nerik'ian Dice|&Money|germ&an");
     EXPECT_EQ(window->cmd_Wuerfeln()->text(), "Throw Dice");
     EXPECT_EQ(window->lbl_Meldungen()->text(), "Play dice");
     EXPECT_EQ(window->windowTitle(), "Tamblor");
@@ -75,10 +74,9 @@ TEST_F(MainWindowTest, OneSwitchTurnsEveryCaptionEnglishAndTwoTurnThemGermanAgai
     EXPECT_FALSE(window->frm_Statistik().isVisible());
 
     window->switch_language();
-    EXPECT_EQ(
-        menu_texts(*window),
-        "&Spiel|  &neu|  &Tipp|  &Vorführen|  &Beenden|&Optionen|  &Statistik|  &Anleitung|&Regeln|"
-        "&Nerik'sche Würfel|&Geld|&englisch");
+    EXPECT_EQ(menu_texts(*window), "&Spiel|  &neu|  &Tipp|  &Vorführen|  Rückb&lick|  "
+                                   "&Beenden|&Optionen|  &Statistik|  &Anleitung|&Regeln|"
+                                   "&Nerik'sche Würfel|&Geld|&englisch");
     EXPECT_EQ(statistics.lbl_Spiele(1)->text(), "gewonnen");
     EXPECT_EQ(statistics.cmd_loeschen()->text(), "&löschen");
     EXPECT_EQ(window->lbl_Meldungen()->text(), "Würfeln Sie endlich");
