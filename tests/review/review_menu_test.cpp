@@ -4,6 +4,7 @@
 
 #include "shell/main_window_fixture.h"
 
+#include "review/history_window.h"
 #include "review/review_window.h"
 #include "windows/review_texts.h"
 
@@ -69,6 +70,33 @@ TEST_F(ReviewFromTheMenu, TheLanguageSwitchRecaptionsTheOpenReview) {
     ASSERT_TRUE(wait_for_move());
     EXPECT_EQ(review->windowTitle(), review_text(ReviewText::Title, true));
     EXPECT_EQ(window->mnu_review()->text(), QStringLiteral("Rückb&lick"));
+}
+
+// The history opens from the review's button on the games log the program
+// keeps, one window however often it is asked for, in the game's language
+// and following its switch.
+TEST_F(ReviewFromTheMenu, TheReviewsHistoryButtonOpensTheHistoryInTheGamesLanguage) {
+    window->mnu_review()->trigger();
+    ReviewWindow* review = window->review_if_created();
+    ASSERT_NE(review, nullptr);
+    ASSERT_FALSE(review->history_button()->isHidden()) << "the program gives the button its opener";
+    EXPECT_EQ(window->history_if_created(), nullptr) << "made only when asked for";
+
+    review->history_button()->click();
+    HistoryWindow* history = window->history_if_created();
+    ASSERT_NE(history, nullptr);
+    EXPECT_TRUE(history->isVisible());
+    EXPECT_TRUE(history->german());
+    review->history_button()->click();
+    EXPECT_EQ(window->history_if_created(), history) << "one history window";
+
+    window->switch_language();
+    ASSERT_TRUE(wait_for_move());
+    EXPECT_FALSE(history->german());
+    QPointer<HistoryWindow> guarded(history);
+    QTest::keyClick(history, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guarded.isNull() || !guarded->isVisible());
 }
 
 } // namespace
