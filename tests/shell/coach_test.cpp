@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -153,6 +154,12 @@ TEST_F(MainWindowTest, HintTellsItsValueAndSpaceTakesTheHintedCell) {
                   other.captured(1) + "," + other.captured(2));
         EXPECT_TRUE(mask::has(game_no().legal_cells(),
                               Cell{other.captured(1).toInt(), other.captured(2).toInt()}));
+
+        // Both lines are read whole: neither text is cut off by its label.
+        for (QLabel* line : {window->lbl_Meldungen(), window->lbl_Zug()})
+            EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text()),
+                      line->contentsRect().width())
+                << line->text().toStdString();
 
         const draw::BoardCursor& cursor = window->board_keys()->cursor();
         EXPECT_EQ(cursor.cursor_column(), c.column);
