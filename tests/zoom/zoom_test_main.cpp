@@ -10,7 +10,10 @@
 
 int main(int argc, char** argv) {
     QTemporaryDir runtime_dir;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    // The test script names the plain offscreen platform for every test;
+    // these need its larger screen all the same.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
         const QString config = runtime_dir.filePath(QStringLiteral("screens.json"));
         QFile f(config);
         if (!f.open(QIODevice::WriteOnly) ||
