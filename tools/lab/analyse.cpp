@@ -2,6 +2,7 @@
 
 #include "escape.h"
 #include "parallel.h"
+#include "record_file.h"
 
 #include "game/analysis.h"
 #include "game/position_text.h"
@@ -71,16 +72,6 @@ struct LineGame {
     long long line = 0; // from 1
     GameRecord record;
 };
-
-// Why the file cannot be read, or empty when it can.
-std::string unreadable(const std::string& file) {
-    struct stat st {};
-    if (stat(file.c_str(), &st) != 0)
-        return std::strerror(errno);
-    if (S_ISDIR(st.st_mode))
-        return "a directory, not a record file";
-    return {};
-}
 
 std::string summary_text(const GameSummary& s) {
     return std::to_string(s.stones) + " stones, points lost " + format("%.1f", s.points_lost) +

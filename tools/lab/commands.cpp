@@ -238,16 +238,6 @@ int duel(const Options& o, std::ostream& out, std::ostream& err) {
     return sa.illegal + sb.illegal > 0 ? 1 : 0;
 }
 
-// Why the record file cannot be read, or empty when it can.
-std::string unreadable(const std::string& file) {
-    struct stat st {};
-    if (stat(file.c_str(), &st) != 0)
-        return std::strerror(errno);
-    if (S_ISDIR(st.st_mode))
-        return "a directory, not a record file";
-    return {};
-}
-
 int replay_file(const Options& o, std::ostream& out, std::ostream& err) {
     std::string why = unreadable(o.file);
     std::ifstream in;

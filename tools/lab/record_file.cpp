@@ -117,4 +117,14 @@ std::string RecordFile::commit() {
     return reason(m_error) + "; the file is left as it was";
 }
 
+// Why the record file cannot be read, or empty when it can.
+std::string unreadable(const std::string& file) {
+    struct stat st {};
+    if (stat(file.c_str(), &st) != 0)
+        return std::strerror(errno);
+    if (S_ISDIR(st.st_mode))
+        return "a directory, not a record file";
+    return {};
+}
+
 } // namespace tamblor::lab

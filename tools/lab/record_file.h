@@ -41,4 +41,7 @@ private:
     int m_error = 0; // the first errno of a failed write
 };
 
+// Why the record file cannot be read, or empty when it can.
+std::string unreadable(const std::string& file);
+
 } // namespace tamblor::lab
